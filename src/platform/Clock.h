@@ -1,0 +1,41 @@
+#pragma once
+
+namespace vitrino {
+
+struct CalendarDay {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+};
+
+struct ClockTime {
+    int hour = 0;
+    int minute = 0;
+};
+
+// Today's date and the time of day in local time; tests install a fixed clock.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual CalendarDay Today() const = 0;
+    virtual ClockTime Now() const = 0;
+};
+
+CalendarDay Today();
+ClockTime Now();
+
+// Installs a clock (nullptr: the system clock) and returns the previous one.
+Clock* SetClock(Clock* clock);
+
+class ScopedClock {
+public:
+    explicit ScopedClock(Clock& clock) : m_previous(SetClock(&clock)) {}
+    ~ScopedClock() { SetClock(m_previous); }
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+
+private:
+    Clock* m_previous;
+};
+
+} // namespace vitrino

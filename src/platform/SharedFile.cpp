@@ -1,0 +1,118 @@
+#include "SharedFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vitrino {
+namespace {
+
+// Open-file-description locks belong to the open file, not to the process, so two opens of one
+// file conflict as they do between processes; plain POSIX locks are the fallback where they are absent.
+#ifdef F_OFD_SETLK
+constexpr int kSetLock = F_OFD_SETLK;
+#else
+constexpr int kSetLock = F_SETLK;
+#endif
+
+int SetLock(int fd, short type, std::int64_t position, std::int64_t count) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = position;
+    lock.l_len = count;
+    lock.l_pid = 0;
+    return ::fcntl(fd, kSetLock, &lock) == 0 ? 0 : errno;
+}
+
+std::int64_t Nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+} // namespace
+
+SharedFile::~SharedFile() { Close(); }
+
+int SharedFile::OpenOrCreate(const std::string& path) {
+    Close();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    m_fd = fd;
+    return 0;
+}
+
+void SharedFile::Close() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+int SharedFile::Length(std::int64_t& length) const {
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        return errno;
+    length = info.st_size;
+    return 0;
+}
+
+int SharedFile::Stamp(FileStamp& stamp) const {
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        return errno;
+    stamp = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), info.st_size,
+             Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+    return 0;
+}
+
+int SharedFile::ReadAt(std::int64_t position, void* buffer, std::size_t count, std::size_t& got) const {
+    got = 0;
+    auto* bytes = static_cast<char*>(buffer);
+    while (got < count) {
+        const ssize_t n = ::pread(m_fd, bytes + got, count - got, position + static_cast<std::int64_t>(got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int SharedFile::WriteAt(std::int64_t position, const void* data, std::size_t count) {
+    const auto* bytes = static_cast<const char*>(data);
+    std::size_t written = 0;
+    while (written < count) {
+        const ssize_t n =
+            ::pwrite(m_fd, bytes + written, count - written, position + static_cast<std::int64_t>(written));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return ENOSPC;
+        written += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int SharedFile::TryLock(std::int64_t position, std::int64_t count) { return SetLock(m_fd, F_WRLCK, position, count); }
+
+int SharedFile::Unlock(std::int64_t position, std::int64_t count) { return SetLock(m_fd, F_UNLCK, position, count); }
+
+bool SharedFile::Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+std::int64_t SharedFile::SizeOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return -1;
+    return info.st_size;
+}
+
+} // namespace vitrino

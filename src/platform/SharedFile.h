@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace vitrino {
+
+// What identifies one state of a file's contents: any write by anyone changes it.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// A file opened (or created, never truncated) for reading and writing, shared with every other
+// opener, with byte-range locks that hold between processes and between two opens in one process.
+// Every operation returns 0 or the errno of the failure.
+class SharedFile {
+public:
+    SharedFile() = default;
+    ~SharedFile();
+    SharedFile(const SharedFile&) = delete;
+    SharedFile& operator=(const SharedFile&) = delete;
+
+    [[nodiscard]] int OpenOrCreate(const std::string& path);
+    void Close();
+    bool IsOpen() const { return m_fd >= 0; }
+
+    [[nodiscard]] int Length(std::int64_t& length) const;
+    [[nodiscard]] int Stamp(FileStamp& stamp) const;
+
+    // Reads up to count bytes; bytes beyond the end of the file are not touched.
+    [[nodiscard]] int ReadAt(std::int64_t position, void* buffer, std::size_t count, std::size_t& got) const;
+    [[nodiscard]] int WriteAt(std::int64_t position, const void* data, std::size_t count);
+
+    // One attempt each; a range held by another opener fails with EAGAIN.
+    [[nodiscard]] int TryLock(std::int64_t position, std::int64_t count);
+    [[nodiscard]] int Unlock(std::int64_t position, std::int64_t count);
+
+    static bool Exists(const std::string& path);
+    // Size of the file at path, or -1 when there is none.
+    static std::int64_t SizeOf(const std::string& path);
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace vitrino

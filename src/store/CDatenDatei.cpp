@@ -1,0 +1,445 @@
+#include "CDatenDatei.h"
+
+#include "CDatenPuffer.h"
+#include "CNummerSatz.h"
+#include "DiskError.h"
+#include "platform/Messages.h"
+#include "platform/Progress.h"
+#include "platform/TextCodec.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kLockPatience = 4999ms;
+constexpr auto kLockRetryPause = 500ms;
+
+// Appends lock this byte, far behind any real data, so that two processes never number and place
+// a record at the same time; reading and rewriting slots does not touch it.
+constexpr std::int64_t kAppendLockPosition = INT64_MAX - 1;
+
+// The numbers a pass over all slots takes from one slot: repaired as the pass repairs a used record.
+vitrino::NumberingCache::SlotNumbers EffectiveNumbers(const std::uint8_t* bytes, int length, int recordSize) {
+    CDatenPuffer buffer(recordSize, CDatenPuffer::Load);
+    CNummerSatz head;
+    if (buffer.GetData()) {
+        std::memcpy(buffer.GetData(), bytes, static_cast<std::size_t>(std::min(length, recordSize)));
+        head.Exchange(buffer);
+    }
+    if (head.Belegt == 1 && !head.IsValid())
+        head.Repair();
+    return {head.Belegt, head.Nummer, head.Extern};
+}
+
+} // namespace
+
+CDatenDatei::~CDatenDatei() { m_file.Close(); }
+
+void CDatenDatei::ReportError(vitrino::FileErrorCause cause) const { vitrino::ShowDiskError(cause, GetFilePath()); }
+
+template <typename Visit> bool CDatenDatei::ScanSlots(CDatensatz& record, bool includeFree, Visit visit) {
+    const int total = GetRecordCount();
+    const int perBlock = m_recordSize > 0 ? kBlockBytes / m_recordSize : 0;
+    if (perBlock <= 0)
+        return total == 0;
+    std::vector<std::uint8_t> block;
+    for (int first = 0; first < total; first += perBlock) {
+        const int count = std::min(perBlock, total - first);
+        if (!LoadBlock(first, count, block))
+            return false;
+        for (int i = 0; i < count; ++i) {
+            const std::uint8_t* bytes = block.data() + std::size_t(i) * std::size_t(m_recordSize);
+            if (ProcessSlot(bytes, first + i, record, includeFree) && !visit())
+                return true;
+        }
+    }
+    return true;
+}
+
+int CDatenDatei::LockRange(std::int64_t position, std::int64_t count) {
+    if (!m_file.IsOpen() || count <= 0)
+        return 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (std::chrono::steady_clock::now() - start > kLockPatience)
+            return 0;
+        if (m_file.TryLock(position, count) == 0)
+            return 1;
+        std::this_thread::sleep_for(kLockRetryPause);
+    }
+}
+
+int CDatenDatei::UnlockRange(std::int64_t position, std::int64_t count) {
+    if (const int error = m_file.Unlock(position, count)) {
+        ReportError(vitrino::CauseFromErrno(error));
+        return 0;
+    }
+    return 1;
+}
+
+void CDatenDatei::Define(CDatensatz& prototype, int prototypeBufferSize, std::string fileName) {
+    CDatenPuffer buffer(prototypeBufferSize, CDatenPuffer::Store);
+    prototype.Exchange(buffer);
+    m_recordSize = buffer.GetPosition();
+    m_fileName = std::move(fileName);
+    CheckControlSize(m_recordSize);
+}
+
+void CDatenDatei::CheckControlSize(int recordSize) {
+    if (recordSize == m_controlSize)
+        return;
+    char text[1024];
+    std::snprintf(text, sizeof text,
+                  "WARNUNG!!\nControlSize stimmt nicht %sberein.\nSize=%lu ControlSize=%lu\nDaten k%snnen "
+                  "besch%sdigt werden!!Datei %s",
+                  "\xFC", static_cast<unsigned long>(recordSize), static_cast<unsigned long>(m_controlSize), "\xF6",
+                  "\xE4", vitrino::Cp1252FromUtf8(GetFilePath()).c_str());
+    vitrino::ShowMessage(text, {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
+}
+
+int CDatenDatei::Open() {
+    if (m_openCount > 0) {
+        ++m_openCount;
+        return 1;
+    }
+    if (const int error = m_file.OpenOrCreate(GetFilePath())) {
+        // Creating in a directory that does not exist is a bad path, not a missing file.
+        ReportError(error == ENOENT ? vitrino::FileErrorCause::BadPath : vitrino::CauseFromErrno(error));
+        return 0;
+    }
+    m_openCount = 1;
+    return 1;
+}
+
+void CDatenDatei::Close() {
+    if (m_openCount <= 0)
+        return;
+    if (--m_openCount == 0)
+        m_file.Close();
+}
+
+void CDatenDatei::Reset() {
+    m_file.Close();
+    m_openCount = 0;
+    m_slotIndex.Clear();
+    if (m_progressOwner)
+        vitrino::EndProgress();
+    m_cache.clear();
+    m_firstCached = m_cachedCount = m_cursor = m_slotTotal = 0;
+    m_stopRequest = m_progressOwner = false;
+    m_numbering.Invalidate();
+}
+
+int CDatenDatei::GetRecordCount() const {
+    if (m_recordSize <= 0)
+        return 0;
+    std::int64_t length = 0;
+    if (IsOpen()) {
+        if (m_file.Length(length) != 0)
+            return 0;
+    } else {
+        length = std::max<std::int64_t>(vitrino::SharedFile::SizeOf(GetFilePath()), 0);
+    }
+    return static_cast<int>(std::min<std::int64_t>((length + m_recordSize - 1) / m_recordSize, INT_MAX));
+}
+
+int CDatenDatei::ReadRecord(std::int32_t slot, CDatensatz& record) {
+    if (!Open())
+        return 0;
+    if (slot < 0 || slot >= GetRecordCount()) {
+        Close();
+        return 0;
+    }
+    const std::int64_t position = std::int64_t{slot} * m_recordSize;
+    if (!LockRange(position, m_recordSize)) {
+        Close();
+        return 0;
+    }
+    CDatenPuffer loaded(m_recordSize, CDatenPuffer::Load);
+    std::size_t got = 0;
+    int error = loaded.GetData() ? m_file.ReadAt(position, loaded.GetData(), static_cast<std::size_t>(m_recordSize), got)
+                                 : ENOMEM;
+    if (error == ENOMEM) {
+        UnlockRange(position, m_recordSize);
+        Close();
+        return 0;
+    }
+    if (error == 0) {
+        record.Dnr = slot;
+        record.Exchange(loaded);
+        bool rewrite = record.NeedsRewrite();
+        if (!record.IsValid()) {
+            if (!record.Repair()) {
+                UnlockRange(position, m_recordSize);
+                Close();
+                return 0;
+            }
+            rewrite = true;
+        }
+        if (rewrite) {
+            CDatenPuffer stored(m_recordSize, CDatenPuffer::Store);
+            record.Exchange(stored);
+            error = WriteSlot(record, stored.GetData(), stored.GetPosition());
+        }
+    }
+    if (error != 0) {
+        UnlockRange(position, m_recordSize);
+        Close();
+        ReportError(vitrino::CauseFromErrno(error));
+        return 0;
+    }
+    UnlockRange(position, m_recordSize);
+    Close();
+    IndexIfNumbered(record);
+    return 1;
+}
+
+int CDatenDatei::WriteRecord(CDatensatz& record) {
+    if (!Open())
+        return 0;
+    if (record.Dnr < 0) {
+        Close();
+        return 0;
+    }
+    const std::int64_t position = std::int64_t{record.Dnr} * m_recordSize;
+    if (!LockRange(position, m_recordSize)) {
+        Close();
+        return 0;
+    }
+    if (!record.IsValid() && !record.Repair()) {
+        UnlockRange(position, m_recordSize);
+        Close();
+        return 0;
+    }
+    CDatenPuffer stored(m_recordSize, CDatenPuffer::Store);
+    record.Exchange(stored);
+    if (const int error = stored.GetData() ? WriteSlot(record, stored.GetData(), stored.GetPosition()) : ENOMEM) {
+        UnlockRange(position, m_recordSize);
+        Close();
+        if (error != ENOMEM)
+            ReportError(vitrino::CauseFromErrno(error));
+        return 0;
+    }
+    UnlockRange(position, m_recordSize);
+    Close();
+    IndexIfNumbered(record);
+    return 1;
+}
+
+int CDatenDatei::WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length) {
+    const std::int64_t position = std::int64_t{record.Dnr} * m_recordSize;
+    vitrino::FileStamp before;
+    const bool known = m_file.Stamp(before) == 0 &&
+                       m_numbering.IsCurrentFor(before, static_cast<int>((before.size + m_recordSize - 1) / m_recordSize));
+    if (const int error = m_file.WriteAt(position, bytes, static_cast<std::size_t>(length))) {
+        m_numbering.Invalidate();
+        return error;
+    }
+    vitrino::FileStamp after;
+    const bool headWritten = length >= std::min(m_recordSize, 9);
+    if (known && headWritten && record.Dnr <= m_numbering.SlotCount() && m_file.Stamp(after) == 0) {
+        m_numbering.UpdateSlot(record.Dnr, EffectiveNumbers(bytes, length, m_recordSize));
+        m_numbering.Restamp(after);
+    } else {
+        m_numbering.Invalidate();
+    }
+    return 0;
+}
+
+int CDatenDatei::AppendRecord(CNummerSatz& record) {
+    if (!Open())
+        return 0;
+    if (!LockRange(kAppendLockPosition, 1)) {
+        Close();
+        return 0;
+    }
+    std::int32_t nextNummer = 0;
+    std::int32_t wantedExtern = record.Extern;
+    std::int32_t freeSlot = 0;
+    const std::int32_t externNr = NextNumbers(nextNummer, wantedExtern, freeSlot);
+    record.Dnr = freeSlot;
+    record.Nummer = nextNummer;
+    record.Extern = externNr;
+    record.Belegt = 1;
+    const int result = WriteRecord(record);
+    UnlockRange(kAppendLockPosition, 1);
+    Close();
+    return result;
+}
+
+std::int32_t CDatenDatei::NextNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot) {
+    const int slotCount = GetRecordCount();
+    freeSlot = slotCount;
+    nextNummer = slotCount + 1;
+    if (!Open())
+        return wantedExtern;
+    if (wantedExtern < 1)
+        wantedExtern = 1;
+
+    vitrino::FileStamp stamp;
+    if (m_file.Stamp(stamp) != 0 || !m_numbering.IsCurrentFor(stamp, slotCount))
+        RebuildNumbering(slotCount);
+
+    if (const int firstFree = m_numbering.FirstFreeSlot(); firstFree >= 0)
+        freeSlot = firstFree;
+    if (std::int32_t highest = 0; m_numbering.HighestNummer(highest) && highest >= nextNummer)
+        nextNummer = highest + 1;
+    Close();
+    return m_numbering.SmallestFreeExtern(wantedExtern);
+}
+
+void CDatenDatei::RebuildNumbering(int slotCount) {
+    vitrino::FileStamp before;
+    const bool stamped = m_file.Stamp(before) == 0;
+    m_numbering.BeginPass();
+    CNummerSatz head;
+    bool complete = false;
+    try {
+        complete = ScanSlots(head, true, [&] {
+            m_numbering.AddSlot({head.Belegt, head.Nummer, head.Extern});
+            return true;
+        });
+    } catch (const std::bad_alloc&) {
+        m_numbering.BeginPass();
+    }
+    vitrino::FileStamp after;
+    if (complete && stamped && m_numbering.SlotCount() == slotCount && m_file.Stamp(after) == 0 && after == before)
+        m_numbering.CompletePass(after);
+}
+
+bool CDatenDatei::LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer) {
+    const std::int64_t position = std::int64_t{first} * m_recordSize;
+    const std::int64_t length = std::int64_t{count} * m_recordSize;
+    if (!LockRange(position, length))
+        return false;
+    try {
+        buffer.assign(static_cast<std::size_t>(length), 0);
+    } catch (const std::bad_alloc&) {
+        UnlockRange(position, length);
+        return false;
+    }
+    std::size_t got = 0;
+    const int error = m_file.ReadAt(position, buffer.data(), buffer.size(), got);
+    UnlockRange(position, length);
+    return error == 0;
+}
+
+bool CDatenDatei::ProcessSlot(const std::uint8_t* bytes, int slot, CDatensatz& record, bool includeFree) {
+    CDatenPuffer loaded(m_recordSize, CDatenPuffer::Load);
+    if (!loaded.GetData())
+        return false;
+    std::memcpy(loaded.GetData(), bytes, static_cast<std::size_t>(m_recordSize));
+    record.Dnr = slot;
+    record.Exchange(loaded);
+    const bool used = record.Belegt == 1;
+    if (used) {
+        bool rewrite = record.NeedsRewrite();
+        if (!record.IsValid()) {
+            record.Repair();
+            rewrite = true;
+        }
+        if (rewrite)
+            WriteRecord(record);
+    }
+    IndexIfNumbered(record);
+    return used || includeFree;
+}
+
+int CDatenDatei::ReadNext(CDatensatz& record, bool includeFree) {
+    if (!IsIterating()) {
+        if (m_recordSize <= 0 || !Open())
+            return 0;
+        m_cache.clear();
+        m_cursor = 0;
+        m_firstCached = 1; // forces the first block load at slot 0
+        m_cachedCount = kBlockBytes / m_recordSize;
+        m_slotTotal = GetRecordCount();
+        m_stopRequest = false;
+        m_progressOwner = !vitrino::IsProgressRunning();
+        if (m_progressOwner)
+            vitrino::StartProgress(m_slotTotal);
+    }
+    bool delivered = false;
+    if (!m_stopRequest) {
+        while (!delivered && m_cursor < m_slotTotal) {
+            if (m_cursor < m_firstCached || m_cursor >= m_firstCached + m_cachedCount) {
+                m_firstCached = m_cursor;
+                m_cachedCount = std::min(m_cachedCount, m_slotTotal - m_cursor);
+                if (!LoadBlock(m_firstCached, m_cachedCount, m_cache))
+                    break;
+            }
+            const std::size_t offset = std::size_t(m_cursor - m_firstCached) * std::size_t(m_recordSize);
+            delivered = ProcessSlot(m_cache.data() + offset, m_cursor, record, includeFree);
+            if (m_progressOwner)
+                vitrino::SetProgress(m_cursor);
+            ++m_cursor;
+        }
+    }
+    if (delivered)
+        return 1;
+    EndIteration();
+    return 0;
+}
+
+void CDatenDatei::EndIteration() {
+    m_cursor = m_cachedCount = m_slotTotal = m_firstCached = 0;
+    m_cache.clear();
+    m_stopRequest = false;
+    Close(); // the iteration's own Open
+    if (m_progressOwner)
+        vitrino::EndProgress();
+    m_progressOwner = false;
+}
+
+int CDatenDatei::Find(std::int32_t value, CNummerSatz* record) {
+    CNummerSatz scratch;
+    CNummerSatz& target = record ? *record : scratch;
+    if (m_indexMode) {
+        if (const int slot = m_slotIndex.FirstEntryOf(value); slot >= 0 && ReadRecord(slot, target)) {
+            if (target.Nummer == value)
+                return 1;
+            UpdateIndex(target);
+        }
+    }
+    if (!Open())
+        return 0;
+    CNummerSatz head;
+    int found = -1;
+    ScanSlots(head, false, [&] {
+        if (head.Nummer != value)
+            return true;
+        found = head.Dnr;
+        return false;
+    });
+    Close();
+    if (found < 0)
+        return 0;
+    return record ? ReadRecord(found, *record) : 1;
+}
+
+void CDatenDatei::UpdateIndex(const CNummerSatz& record) {
+    if (!m_indexMode || record.Dnr < 0 || record.Dnr >= vitrino::SlotIndex::kMaxEntries ||
+        record.Dnr > m_slotIndex.Count())
+        return;
+    try {
+        m_slotIndex.Set(record.Dnr, record.Belegt == 1 ? record.Nummer : 0);
+    } catch (const std::bad_alloc&) {
+        m_slotIndex.Clear();
+    }
+}
+
+void CDatenDatei::IndexIfNumbered(const CDatensatz& record) {
+    if (!m_indexMode || !record.UsesSlotIndex())
+        return;
+    if (const auto* numbered = dynamic_cast<const CNummerSatz*>(&record))
+        UpdateIndex(*numbered);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "NumberingCache.h"
+#include "SlotIndex.h"
+#include "platform/FileErrorCause.h"
+#include "platform/SharedFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CDatensatz;
+class CNummerSatz;
+
+// A file of fixed-size record slots without header: slot n begins at byte n * S. The file assigns
+// "Nummer" and "Extern" on append, reuses free slots, reads sequentially through a 256 KiB block
+// cache, finds records by "Nummer" through a slot index, locks every byte range it touches and shows
+// every disk error in German before returning 0. The operating-system file is open only while an
+// operation or an iteration runs.
+class CDatenDatei {
+public:
+    // A sequential pass reads blocks of at most this many bytes under one lock.
+    static constexpr int kBlockBytes = 262'144;
+
+    CDatenDatei() = default;
+    virtual ~CDatenDatei();
+    CDatenDatei(const CDatenDatei&) = delete;
+    CDatenDatei& operator=(const CDatenDatei&) = delete;
+
+    virtual int LockRange(std::int64_t position, std::int64_t count);
+    virtual int UnlockRange(std::int64_t position, std::int64_t count);
+    // What an append would assign: the next "Nummer", the free slot, and (returned) the "Extern".
+    virtual std::int32_t NextNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot);
+    // The first used slot whose "Nummer" is value, read into record (which may be null).
+    virtual int Find(std::int32_t value, CNummerSatz* record);
+    virtual void UpdateIndex(const CNummerSatz& record);
+    // Forgets everything about the file (after it was replaced behind our back).
+    virtual void Reset();
+    virtual void Define(CDatensatz& prototype, int prototypeBufferSize, std::string fileName);
+    virtual void CheckControlSize(int recordSize);
+    virtual int Open();
+    virtual bool IsOpen() const { return m_openCount > 0; }
+    virtual void Close();
+    virtual int ReadRecord(std::int32_t slot, CDatensatz& record);
+    virtual int WriteRecord(CDatensatz& record);
+    virtual int AppendRecord(CNummerSatz& record);
+    virtual int FindByNummer(std::int32_t value, CNummerSatz& record) { return Find(value, &record); }
+    virtual int GetRecordCount() const;
+    // One step of a sequential pass; 0 ends it (and the next call starts again at slot 0).
+    virtual int ReadNext(CDatensatz& record, bool includeFree);
+    virtual void StopIteration() { m_stopRequest = true; }
+    virtual std::string GetFilePath() const { return m_fileName; }
+
+    int GetRecordSize() const { return m_recordSize; }
+    int GetControlSize() const { return m_controlSize; }
+    const std::string& GetFileName() const { return m_fileName; }
+    bool IsIndexMode() const { return m_indexMode; }
+
+protected:
+    void SetControlSize(int controlSize) { m_controlSize = controlSize; }
+    void SetIndexMode(bool on) { m_indexMode = on; }
+
+private:
+    bool IsIterating() const { return m_cachedCount > 0; }
+    void EndIteration();
+    void ReportError(vitrino::FileErrorCause cause) const;
+    // Reads count slots from first into buffer (zero-filled behind the end) under one lock; silent.
+    bool LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer);
+    // Loads one slot into record and applies what every pass does to it: repair and write back,
+    // keep the slot index. Returns whether the pass delivers it.
+    bool ProcessSlot(const std::uint8_t* bytes, int slot, CDatensatz& record, bool includeFree);
+    // A full pass of its own (not the iteration's) over the slots; visit returns false to stop.
+    // False when a block could not be read.
+    template <typename Visit> bool ScanSlots(CDatensatz& record, bool includeFree, Visit visit);
+    // Writes serialised bytes into the slot at record.Dnr; keeps the numbering cache current.
+    int WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length);
+    void IndexIfNumbered(const CDatensatz& record);
+    void RebuildNumbering(int slotCount);
+
+    std::string m_fileName;
+    int m_openCount = 0;
+    vitrino::SharedFile m_file;
+    int m_recordSize = 0;
+
+    // iteration state; a cached slot count of 0 means no iteration is running
+    std::vector<std::uint8_t> m_cache;
+    int m_firstCached = 0;
+    int m_cachedCount = 0;
+    int m_cursor = 0;
+    int m_slotTotal = 0;
+    bool m_stopRequest = false;
+    bool m_progressOwner = false;
+
+    vitrino::SlotIndex m_slotIndex;
+    bool m_indexMode = false;
+    int m_controlSize = 0;
+
+    vitrino::NumberingCache m_numbering;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+class CDatenPuffer;
+
+// Root of every stored record: whether its slot is in use, and which slot it came from.
+// Public fields carry their stored names.
+class CDatensatz {
+public:
+    CDatensatz() = default;
+    virtual ~CDatensatz() = default;
+
+    virtual void Clear();
+    virtual void Exchange(CDatenPuffer& buffer);
+    virtual bool IsValid() const;
+    // Brings out-of-range fields back into range; 1 when the record is usable afterwards.
+    virtual bool Repair();
+    // A record that wants to be written back after every read.
+    virtual bool NeedsRewrite() const { return false; }
+    // Whether the container keeps this record's "Nummer" in its slot index.
+    virtual bool UsesSlotIndex() const { return false; }
+
+    std::int32_t Belegt = 0; // 1 = slot in use, 0 = free
+    std::int32_t Dnr = 0;    // slot index: set on every read, decides where a write goes; not stored
+
+protected:
+    CDatensatz(const CDatensatz&) = default;
+    CDatensatz& operator=(const CDatensatz&) = default;
+};

@@ -1,0 +1,88 @@
+#include "CNummerSatz.h"
+
+#include "CDatenDatei.h"
+#include "CDatenPuffer.h"
+#include "CFeldAustausch.h"
+
+void CNummerSatz::Clear() {
+    CDatensatz::Clear();
+    Nummer = 0;
+    Extern = 0;
+}
+
+void CNummerSatz::Exchange(CDatenPuffer& buffer) {
+    CDatensatz::Exchange(buffer);
+    buffer.Int32(Nummer);
+    buffer.Int32(Extern);
+}
+
+bool CNummerSatz::IsValid() const {
+    return CDatensatz::IsValid() && Nummer >= 0 && Extern >= -1 && Extern <= 999'999;
+}
+
+bool CNummerSatz::Repair() {
+    CDatensatz::Repair();
+    if (Nummer < -1)
+        Nummer = 0;
+    if (Extern < -1 || Extern > 999'999)
+        Extern = -1;
+    return true;
+}
+
+void CNummerSatz::DescribeFields(CFeldAustausch& fields) const {
+    fields.IntField("Belegt", Belegt);
+    fields.UnsignedField("Dnr", static_cast<std::uint32_t>(Dnr));
+    fields.LongField("Nummer", Nummer);
+    fields.LongField("Extern", Extern);
+    fields.MarkReadOnly("Dnr");
+}
+
+int CNummerSatz::Save() {
+    CDatenDatei* file = GetFile();
+    return file ? file->WriteRecord(*this) : 0;
+}
+
+int CNummerSatz::Add() {
+    CDatenDatei* file = GetFile();
+    return file ? file->AppendRecord(*this) : 0;
+}
+
+int CNummerSatz::Delete(std::int32_t n) {
+    CDatenDatei* file = GetFile();
+    if (!file || !file->Open())
+        return 0;
+    int result = 0;
+    if (n == -1) {
+        Belegt = 0;
+        result = Save();
+    } else {
+        CNummerSatz head;
+        if (file->FindByNummer(n, head)) {
+            head.Belegt = 0;
+            result = file->WriteRecord(head);
+            Belegt = 0;
+        }
+    }
+    file->Close();
+    return result;
+}
+
+int CNummerSatz::LoadSlot(std::int32_t slot) {
+    CDatenDatei* file = GetFile();
+    return file ? file->ReadRecord(slot, *this) : 0;
+}
+
+int CNummerSatz::LoadNext(bool includeFree) {
+    CDatenDatei* file = GetFile();
+    return file ? file->ReadNext(*this, includeFree) : 0;
+}
+
+int CNummerSatz::LoadByNummer(std::int32_t nummer) {
+    CDatenDatei* file = GetFile();
+    return file ? file->FindByNummer(nummer, *this) : 0;
+}
+
+int CNummerSatz::CountSlots() const {
+    const CDatenDatei* file = GetFile();
+    return file ? file->GetRecordCount() : 0;
+}
