@@ -1,0 +1,18 @@
+#pragma once
+
+#include "StringTable.h"
+
+#include <span>
+
+// The string table is kept in parts, one per area of the program, each in its own file; the ids are
+// unique across all parts (a test checks it).
+namespace vitrino::strings {
+
+std::span<const StringResource> AppStrings();         // StringsApp.cpp: start-up, settings, about
+std::span<const StringResource> InterchangeStrings(); // StringsInterchange.cpp: package, merge, admin, backup, take-over, update
+std::span<const StringResource> ViewStrings();        // StringsViews.cpp: menus, commands, views, dialogs, controls
+
+// Every part, for the lookup and for the uniqueness test.
+std::span<const std::span<const StringResource>> AllParts();
+
+} // namespace vitrino::strings
