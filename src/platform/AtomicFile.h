@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vitrino {
+
+// Replaces the file at path by contents as a whole: the bytes go to a temporary file beside it,
+// are flushed to the disk and the temporary file is renamed over the target, so that a reader sees
+// the old file or the new one, never a part. Returns 0 or the errno of the failure; after a failure
+// the target is as it was and no temporary file is left behind.
+[[nodiscard]] int ReplaceFileContents(const std::string& path, std::string_view contents);
+
+} // namespace vitrino
