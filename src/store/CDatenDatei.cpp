@@ -29,12 +29,9 @@ constexpr std::int64_t kAppendLockPosition = INT64_MAX - 1;
 
 // The numbers a pass over all slots takes from one slot: repaired as the pass repairs a used record.
 vitrino::NumberingCache::SlotNumbers EffectiveNumbers(const std::uint8_t* bytes, int length, int recordSize) {
-    CDatenPuffer buffer(recordSize, CDatenPuffer::Load);
+    CDatenPuffer buffer(bytes, std::min(length, recordSize));
     CNummerSatz head;
-    if (buffer.GetData()) {
-        std::memcpy(buffer.GetData(), bytes, static_cast<std::size_t>(std::min(length, recordSize)));
-        head.Exchange(buffer);
-    }
+    head.Exchange(buffer);
     if (head.Belegt == 1 && !head.IsValid())
         head.Repair();
     return {head.Belegt, head.Nummer, head.Extern};
@@ -322,7 +319,7 @@ bool CDatenDatei::LoadBlock(int first, int count, std::vector<std::uint8_t>& buf
     if (!LockRange(position, length))
         return false;
     try {
-        buffer.assign(static_cast<std::size_t>(length), 0);
+        buffer.resize(static_cast<std::size_t>(length));
     } catch (const std::bad_alloc&) {
         UnlockRange(position, length);
         return false;
@@ -330,14 +327,12 @@ bool CDatenDatei::LoadBlock(int first, int count, std::vector<std::uint8_t>& buf
     std::size_t got = 0;
     const int error = m_file.ReadAt(position, buffer.data(), buffer.size(), got);
     UnlockRange(position, length);
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(), std::uint8_t{0}); // a short last slot
     return error == 0;
 }
 
 bool CDatenDatei::ProcessSlot(const std::uint8_t* bytes, int slot, CDatensatz& record, bool includeFree) {
-    CDatenPuffer loaded(m_recordSize, CDatenPuffer::Load);
-    if (!loaded.GetData())
-        return false;
-    std::memcpy(loaded.GetData(), bytes, static_cast<std::size_t>(m_recordSize));
+    CDatenPuffer loaded(bytes, m_recordSize);
     record.Dnr = slot;
     record.Exchange(loaded);
     const bool used = record.Belegt == 1;
@@ -440,6 +435,6 @@ void CDatenDatei::UpdateIndex(const CNummerSatz& record) {
 void CDatenDatei::IndexIfNumbered(const CDatensatz& record) {
     if (!m_indexMode || !record.UsesSlotIndex())
         return;
-    if (const auto* numbered = dynamic_cast<const CNummerSatz*>(&record))
+    if (const CNummerSatz* numbered = record.AsNummerSatz())
         UpdateIndex(*numbered);
 }

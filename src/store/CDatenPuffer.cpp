@@ -19,52 +19,16 @@ std::uint64_t GetLittleEndian(const std::uint8_t* at, int width) {
     return value;
 }
 
-std::int32_t SignExtend(std::uint64_t value, int width) {
-    const int shift = 64 - 8 * width;
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(value << shift) >> shift);
-}
-
 } // namespace
 
 CDatenPuffer::CDatenPuffer(int capacity, Direction direction)
-    : m_data(capacity > 0 ? new (std::nothrow) std::uint8_t[capacity]() : nullptr), m_current(m_data.get()),
-      m_capacity(m_data ? capacity : 0), m_direction(direction) {}
+    : m_owned(capacity > 0 ? new (std::nothrow) std::uint8_t[capacity]() : nullptr), m_data(m_owned.get()),
+      m_current(m_data), m_capacity(m_data ? capacity : 0), m_direction(direction) {}
 
-std::uint8_t* CDatenPuffer::Take(int width) {
-    if (!m_data || width < 0 || m_position + width > m_capacity)
-        return nullptr;
-    std::uint8_t* at = m_current;
-    m_current += width;
-    m_position += width;
-    return at;
-}
-
-void CDatenPuffer::Int32(std::int32_t& value) {
-    if (std::uint8_t* at = Take(4)) {
-        if (IsStoring())
-            PutLittleEndian(at, static_cast<std::uint32_t>(value), 4);
-        else
-            value = SignExtend(GetLittleEndian(at, 4), 4);
-    }
-}
-
-void CDatenPuffer::Int16(std::int32_t& value) {
-    if (std::uint8_t* at = Take(2)) {
-        if (IsStoring())
-            PutLittleEndian(at, static_cast<std::uint32_t>(value), 2);
-        else
-            value = SignExtend(GetLittleEndian(at, 2), 2);
-    }
-}
-
-void CDatenPuffer::Int8(std::int32_t& value) {
-    if (std::uint8_t* at = Take(1)) {
-        if (IsStoring())
-            *at = static_cast<std::uint8_t>(value);
-        else
-            value = SignExtend(*at, 1);
-    }
-}
+// Loading never writes into the buffer, so the bytes may stay const.
+CDatenPuffer::CDatenPuffer(const std::uint8_t* bytes, int capacity)
+    : m_data(const_cast<std::uint8_t*>(bytes)), m_current(m_data), m_capacity(bytes ? capacity : 0),
+      m_direction(Load) {}
 
 void CDatenPuffer::Double(double& value) {
     if (std::uint8_t* at = Take(8)) {
@@ -76,15 +40,6 @@ void CDatenPuffer::Double(double& value) {
             bits = GetLittleEndian(at, 8);
             std::memcpy(&value, &bits, 8);
         }
-    }
-}
-
-void CDatenPuffer::Bytes(void* field, int count) {
-    if (std::uint8_t* at = Take(count)) {
-        if (IsStoring())
-            std::memcpy(at, field, static_cast<std::size_t>(count));
-        else
-            std::memcpy(field, at, static_cast<std::size_t>(count));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class CDatenPuffer;
+class CNummerSatz;
 
 // Root of every stored record: whether its slot is in use, and which slot it came from.
 // Public fields carry their stored names.
@@ -20,6 +21,8 @@ public:
     virtual bool NeedsRewrite() const { return false; }
     // Whether the container keeps this record's "Nummer" in its slot index.
     virtual bool UsesSlotIndex() const { return false; }
+    // The numbered part of the record, if it has one.
+    virtual const CNummerSatz* AsNummerSatz() const { return nullptr; }
 
     std::int32_t Belegt = 0; // 1 = slot in use, 0 = free
     std::int32_t Dnr = 0;    // slot index: set on every read, decides where a write goes; not stored

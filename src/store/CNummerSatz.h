@@ -18,6 +18,7 @@ public:
     bool IsValid() const override;
     bool Repair() override;
     bool UsesSlotIndex() const override { return true; }
+    const CNummerSatz* AsNummerSatz() const override { return this; }
 
     // The file this record lives in; none for records kept only in memory.
     virtual CDatenDatei* GetFile() const { return nullptr; }

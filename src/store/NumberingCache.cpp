@@ -20,7 +20,7 @@ void NumberingCache::BeginPass() {
     m_slots.clear();
     m_freeSlots.clear();
     m_nummern.clear();
-    m_externe.clear();
+    m_externe.Clear();
     m_complete = false;
     m_disturbed = false;
 }
@@ -56,7 +56,10 @@ void NumberingCache::Count(const SlotNumbers& numbers, int slot, int delta) {
     }
     if (numbers.nummer < kNummerLimit)
         Adjust(m_nummern, numbers.nummer, delta);
-    Adjust(m_externe, numbers.externNr, delta);
+    if (delta > 0)
+        m_externe.Add(numbers.externNr);
+    else
+        m_externe.Remove(numbers.externNr);
 }
 
 int NumberingCache::FirstFreeSlot() const { return m_freeSlots.empty() ? -1 : *m_freeSlots.begin(); }
@@ -69,10 +72,7 @@ bool NumberingCache::HighestNummer(std::int32_t& highest) const {
 }
 
 std::int32_t NumberingCache::SmallestFreeExtern(std::int32_t wanted) const {
-    std::int32_t candidate = wanted;
-    for (auto it = m_externe.lower_bound(candidate); it != m_externe.end() && it->first == candidate; ++it)
-        ++candidate;
-    return candidate;
+    return m_externe.SmallestAbsentFrom(wanted);
 }
 
 } // namespace vitrino

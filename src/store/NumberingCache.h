@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ValueRuns.h"
 #include "platform/SharedFile.h"
 
 #include <cstdint>
@@ -57,7 +58,7 @@ private:
     std::vector<SlotNumbers> m_slots;
     std::set<int> m_freeSlots;
     std::map<std::int32_t, int> m_nummern;
-    std::map<std::int32_t, int> m_externe;
+    ValueRuns m_externe;
     FileStamp m_stamp;
     bool m_complete = false;
     bool m_disturbed = false;
