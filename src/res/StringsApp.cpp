@@ -5,6 +5,8 @@ namespace {
 
 constexpr StringResource kStrings[] = {
     {100, "200"}, // the data version of the catalogue this build ships
+    {167, "Microsoft Internet Explorer wurde nicht gefunden. Um das Dokument anzuzeigen müssen Sie den "
+          "Microsoft Internet Explorer installieren."},
 };
 
 } // namespace

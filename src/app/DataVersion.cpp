@@ -1,0 +1,20 @@
+#include "DataVersion.h"
+
+#include "platform/IniFile.h"
+#include "res/StringTable.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDataVersionString = 100;
+
+} // namespace
+
+int GetDataVersion() { return vitrino::LeadingDecimal(vitrino::LoadString(kDataVersionString)); }
+
+std::string GetVersionText() {
+    std::string text = std::to_string(GetDataVersion());
+    text.insert(text.size() - std::min<std::size_t>(text.size(), 2), 1, '.');
+    return text;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The data version: the number in string 100 (200), which names the default catalogue this build
+// ships; the internet update compares it with the published one.
+int GetDataVersion();
+// The data version with a "." before its last two digits ("2.00" for 200).
+std::string GetVersionText();

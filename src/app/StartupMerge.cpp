@@ -1,0 +1,45 @@
+#include "StartupMerge.h"
+
+#include "CEinstellungsDatei.h"
+#include "DataVersion.h"
+#include "model/NamenTabelle.h"
+#include "model/SummenTabelle.h"
+#include "platform/BaseDirectory.h"
+#include "platform/CaseFold.h"
+#include "platform/MaintainerSource.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+
+namespace {
+
+// Do not rename: the setup writes these.
+constexpr const char* kRegistrySection = "Programm";
+constexpr const char* kUpdateValue = "Update";
+
+bool IsWorkingInSourceDirectory() {
+    return vitrino::EqualsIgnoringCase(vitrino::GetBaseDirectory(), vitrino::GetMaintainerSourceDirectory());
+}
+
+} // namespace
+
+StartupMergeResult RunStartupMerge(const std::function<int()>& runMergeDialog) {
+    if (IsWorkingInSourceDirectory()) {
+        vitrino::ShowMessage("Warning, working in Source-Dir!!");
+        return StartupMergeResult::SourceDirectory;
+    }
+    vitrino::Registry& registry = vitrino::GetRegistry();
+    const CEinstellungsDatei settings;
+    const int dataVersion = GetDataVersion();
+    if (registry.GetProfileInt(kRegistrySection, kUpdateValue, 0) == 0 &&
+        settings.Get(vitrino::settings::DataVersion) >= dataVersion)
+        return StartupMergeResult::NotDue;
+
+    const bool merged = runMergeDialog() == vitrino::IDOK;
+    if (merged) {
+        RebuildTallies();
+        RebuildNames();
+    }
+    settings.Set(vitrino::settings::DataVersion, dataVersion);
+    registry.WriteProfileInt(kRegistrySection, kUpdateValue, 0);
+    return merged ? StartupMergeResult::Merged : StartupMergeResult::NothingMerged;
+}

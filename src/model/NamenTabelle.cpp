@@ -1,0 +1,75 @@
+#include "NamenTabelle.h"
+
+#include "VitrinoObject.h"
+#include "platform/CaseFold.h"
+
+CNummernTabelle g_namenTabelle;
+
+namespace {
+
+// The object's own CNameSatz part, with "Symbol" := "Anzahl".
+CNameSatz EntryOf(const VitrinoObject& object, std::int32_t externNr) {
+    CNameSatz entry(object);
+    entry.Symbol = object.Anzahl;
+    entry.Extern = externNr;
+    return entry;
+}
+
+} // namespace
+
+void RebuildNames() {
+    g_namenTabelle.SetNeedsRebuild(false);
+    g_namenTabelle.Clear();
+    VitrinoObject object;
+    while (object.LoadNext(false)) {
+        CNameSatz entry = EntryOf(object, object.Jahr);
+        g_namenTabelle.Append(entry);
+    }
+}
+
+int FindByName(std::string_view name, CNameSatz& entry, std::int32_t typ) {
+    if (g_namenTabelle.NeedsRebuild())
+        RebuildNames();
+    // A scan of its own: leaves the table's iteration alone for whoever runs it.
+    CNameSatz candidate;
+    for (int slot = 0; slot < g_namenTabelle.GetCount(); ++slot) {
+        if (!g_namenTabelle.ReadAt(candidate, slot))
+            return 0;
+        if (candidate.Belegt == 1 && (typ == -1 || candidate.Typ == typ) &&
+            vitrino::EqualsIgnoringCase(candidate.GetName(), name)) {
+            entry = candidate;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+std::string GetNameOf(std::int32_t nummer) {
+    if (g_namenTabelle.NeedsRebuild())
+        RebuildNames();
+    CNameSatz entry;
+    return g_namenTabelle.FindByNummer(nummer, &entry) ? entry.GetName() : std::string();
+}
+
+int AddName(const VitrinoObject& object) {
+    CNameSatz entry = EntryOf(object, 0);
+    return g_namenTabelle.Append(entry);
+}
+
+int UpdateName(const VitrinoObject& object) {
+    CNameSatz entry;
+    if (!g_namenTabelle.FindByNummer(object.Nummer, &entry))
+        return 0;
+    entry.Typ = object.Typ;
+    entry.SetName(object.GetName());
+    entry.Symbol = object.Anzahl;
+    return g_namenTabelle.WriteAt(entry);
+}
+
+int RemoveName(const VitrinoObject& object) {
+    CNameSatz entry;
+    if (!g_namenTabelle.FindByNummer(object.Nummer, &entry))
+        return 0;
+    entry.Belegt = 0;
+    return g_namenTabelle.WriteAt(entry);
+}

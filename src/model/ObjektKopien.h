@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+class CNummernTabelle;
+class VitrinoObject;
+
+// Memory tables of object copies, as the lists and statistics views keep them.
+
+// Puts a copy of every stored field of the object into the table: over the entry of the same
+// "Nummer" when replace is set and there is one, else appended.
+int PutCopy(CNummernTabelle& table, const VitrinoObject& object, bool replace);
+// Orders the slots by "Jahr", then "Anzahl" (the series number): the pairwise exchange of slots
+// i < j whenever slot j is smaller, with the order of equal keys that exchange leaves.
+void SortByYearAndNumber(CNummernTabelle& table);
+// The copy of nummer, read into object if one is given. 1 if found.
+int FindCopy(const CNummernTabelle& table, std::int32_t nummer, VitrinoObject* object);

@@ -1,0 +1,147 @@
+#include "SummenTabelle.h"
+
+#include "VitrinoObject.h"
+
+#include <unordered_map>
+#include <vector>
+
+CNummernTabelle g_summenTabelle;
+
+namespace {
+
+// A figure item met in the pass, counted once every series entry exists.
+struct FigureOfSeries {
+    std::int32_t parent;
+    FigurBeitrag share;
+};
+
+// The first entry of each "Nummer" in a list of entries.
+std::unordered_map<std::int32_t, std::size_t> FirstOfEach(const std::vector<CSummenSatz>& entries) {
+    std::unordered_map<std::int32_t, std::size_t> first;
+    first.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        first.try_emplace(entries[i].Nummer, i);
+    return first;
+}
+
+// The first used entry of that "Nummer" and kind; a figure counts only into a series entry, a
+// series only into a category entry, as in the rebuild.
+int FindEntry(std::int32_t nummer, std::int32_t typ, CSummenSatz& entry) {
+    for (int from = 0; g_summenTabelle.FindByNummer(nummer, &entry, from); from = entry.Dnr + 1)
+        if (entry.Typ == typ)
+            return 1;
+    return 0;
+}
+
+// Counts a figure item into (sign +1) or out of (sign -1) its series and category entries.
+int CountFigure(const VitrinoObject& item, int sign) {
+    CSummenSatz series;
+    if (item.Parent <= 0 || !FindEntry(item.Parent, TypSerie, series))
+        return 0;
+    const FigurBeitrag share = FigurBeitrag::Of(item);
+    sign > 0 ? series.AddFigure(share) : series.RemoveFigure(share);
+    g_summenTabelle.WriteAt(series);
+    CSummenSatz category;
+    if (FindEntry(series.Extern, TypKategorie, category)) {
+        sign > 0 ? category.AddFigure(share) : category.RemoveFigure(share);
+        g_summenTabelle.WriteAt(category);
+    }
+    return 1;
+}
+
+// Counts a series' sums into (sign +1) or out of (sign -1) the entry of a category.
+void CountSeries(const CSummenSatz& series, std::int32_t categoryNummer, int sign) {
+    CSummenSatz category;
+    if (!FindEntry(categoryNummer, TypKategorie, category))
+        return;
+    sign > 0 ? category.AddSums(series) : category.SubtractSums(series);
+    g_summenTabelle.WriteAt(category);
+}
+
+bool SameLevel(const VitrinoObject& a, const VitrinoObject& b) {
+    return a.IsFigureItem() ? b.IsFigureItem() : a.Typ == b.Typ;
+}
+
+} // namespace
+
+void RebuildTallies() {
+    g_summenTabelle.SetNeedsRebuild(false);
+    g_summenTabelle.Clear();
+
+    // One pass collects everything; the figures are counted after it, when every series is known.
+    std::vector<CSummenSatz> series;
+    std::vector<CSummenSatz> categories;
+    std::vector<FigureOfSeries> figures;
+    VitrinoObject object;
+    while (object.LoadNext(false)) {
+        if (object.Typ == TypSerie) {
+            series.emplace_back().TakeHead(object);
+        } else if (object.Typ == TypKategorie) {
+            categories.emplace_back().TakeHead(object);
+        } else if (object.IsFigureItem() && object.Parent > 0) {
+            figures.push_back({object.Parent, FigurBeitrag::Of(object)});
+        }
+    }
+
+    const auto seriesOf = FirstOfEach(series);
+    for (const FigureOfSeries& figure : figures)
+        if (const auto found = seriesOf.find(figure.parent); found != seriesOf.end())
+            series[found->second].AddFigure(figure.share);
+
+    const auto categoryOf = FirstOfEach(categories);
+    for (const CSummenSatz& entry : series)
+        if (const auto found = categoryOf.find(entry.Extern); found != categoryOf.end())
+            categories[found->second].AddSums(entry);
+
+    for (CSummenSatz& entry : series)
+        g_summenTabelle.Append(entry);
+    for (CSummenSatz& entry : categories)
+        g_summenTabelle.Append(entry);
+}
+
+int GetTally(std::int32_t nummer, CSummenSatz& entry) {
+    if (g_summenTabelle.NeedsRebuild())
+        RebuildTallies();
+    return g_summenTabelle.FindByNummer(nummer, &entry);
+}
+
+int AddToTallies(const VitrinoObject& object) {
+    if (object.IsFigureItem())
+        return CountFigure(object, 1);
+    CSummenSatz entry;
+    entry.TakeHead(object);
+    return g_summenTabelle.Append(entry);
+}
+
+int RemoveFromTallies(const VitrinoObject& object) {
+    if (object.IsFigureItem())
+        return CountFigure(object, -1);
+    CSummenSatz entry;
+    if (!FindEntry(object.Nummer, object.Typ, entry))
+        return 0;
+    // A series deleted with figures left in it no longer counts in its category, as after a rebuild.
+    if (entry.Typ == TypSerie)
+        CountSeries(entry, entry.Extern, -1);
+    entry.Belegt = 0;
+    return g_summenTabelle.WriteAt(entry);
+}
+
+int UpdateTallies(const VitrinoObject& oldObject, const VitrinoObject& newObject) {
+    if (!SameLevel(oldObject, newObject) || oldObject.IsFigureItem()) {
+        // The new state counts even where the old one was not counted (a figure moved out of a
+        // series that does not exist).
+        const int removed = RemoveFromTallies(oldObject);
+        return AddToTallies(newObject) | removed;
+    }
+    CSummenSatz entry;
+    if (!FindEntry(newObject.Nummer, newObject.Typ, entry))
+        return 0;
+    const std::int32_t countedIn = entry.Extern;
+    entry.TakeHead(newObject);
+    if (entry.Typ == TypSerie && entry.Extern != countedIn) {
+        // A series moved to another category takes its sums along.
+        CountSeries(entry, countedIn, -1);
+        CountSeries(entry, entry.Extern, 1);
+    }
+    return g_summenTabelle.WriteAt(entry);
+}

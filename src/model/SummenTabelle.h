@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CNummernTabelle.h"
+#include "CSummenSatz.h"
+
+class VitrinoObject;
+
+// The tally table: one CSummenSatz per series and per category, built from the object file (the
+// series in file order, then the categories in file order) and kept current by the incremental
+// operations below, which leave it as a rebuild would make it (entries of new or deleted series and
+// categories aside: those are appended and freed in place). Flagged for rebuild at program start.
+extern CNummernTabelle g_summenTabelle;
+
+void RebuildTallies();
+// The entry of a series or category; rebuilds the table first when it is flagged. 1 if found.
+int GetTally(std::int32_t nummer, CSummenSatz& entry);
+// A new object: a figure item counts into its series' and category's entries (skipped where an entry
+// is missing); a series or category gets an entry with all sums 0. 1 when something was changed.
+int AddToTallies(const VitrinoObject& object);
+// The exact reverse of AddToTallies; a series' or category's entry is freed. 1 when something was changed.
+int RemoveFromTallies(const VitrinoObject& object);
+// After a change of an object from oldObject to newObject. 1 when something was changed.
+int UpdateTallies(const VitrinoObject& oldObject, const VitrinoObject& newObject);

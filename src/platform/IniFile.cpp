@@ -1,0 +1,160 @@
+#include "IniFile.h"
+
+#include "AtomicFile.h"
+#include "CaseFold.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <vector>
+
+namespace vitrino {
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The name of a "[section]" line (a missing "]" ends it at the line's end), or none.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+    line = Trimmed(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    line.remove_prefix(1);
+    return Trimmed(line.substr(0, line.find(']')));
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<KeyLine> KeyLineOf(std::string_view line) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return KeyLine{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
+}
+
+// The file's lines without their line ends; none when it exists but cannot be read or is too large.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    std::vector<std::string> lines;
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return lines;
+    std::ifstream in(path, std::ios::binary);
+    if (error || !in)
+        return std::nullopt;
+    std::string contents;
+    char block[8192];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        contents.append(block, static_cast<std::size_t>(in.gcount()));
+        if (contents.size() > IniFile::kMaxFileSize)
+            return std::nullopt;
+    }
+    std::string_view rest = contents;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
+    return lines;
+}
+
+// The range [begin, end) of the lines below the first header of section; begin is 0 without one.
+struct SectionRange {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+SectionRange FindSection(const std::vector<std::string>& lines, std::string_view section) {
+    SectionRange range;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto name = SectionOf(lines[i]);
+        if (!name)
+            continue;
+        if (range.begin > 0)
+            return {range.begin, i};
+        if (EqualsIgnoringCase(*name, section))
+            range.begin = i + 1;
+    }
+    return {range.begin, range.begin > 0 ? lines.size() : 0};
+}
+
+} // namespace
+
+std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
+    const auto lines = ReadLines(m_path);
+    if (!lines)
+        return std::nullopt;
+    const SectionRange range = FindSection(*lines, section);
+    for (std::size_t i = range.begin; i < range.end; ++i)
+        if (const auto line = KeyLineOf((*lines)[i]); line && EqualsIgnoringCase(line->key, key))
+            return std::string(line->value);
+    return std::nullopt;
+}
+
+int IniFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
+    auto lines = ReadLines(m_path);
+    if (!lines)
+        return EIO;
+    value = value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
+    std::string keyLine = std::string(key) + "=" + std::string(value);
+    const SectionRange range = FindSection(*lines, section);
+    if (range.begin == 0) {
+        lines->push_back("[" + std::string(section) + "]");
+        lines->push_back(std::move(keyLine));
+    } else {
+        std::size_t insertAt = range.begin;
+        bool replaced = false;
+        for (std::size_t i = range.begin; i < range.end && !replaced; ++i) {
+            const auto line = KeyLineOf((*lines)[i]);
+            if (line && EqualsIgnoringCase(line->key, key)) {
+                (*lines)[i] = std::move(keyLine);
+                replaced = true;
+            } else if (!Trimmed((*lines)[i]).empty()) {
+                insertAt = i + 1; // new keys go after the section's last line, before blank lines
+            }
+        }
+        if (!replaced)
+            lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(keyLine));
+    }
+    std::string contents;
+    for (const std::string& line : *lines)
+        contents.append(line).append(kLineEnd);
+    return ReplaceFileContents(m_path, contents);
+}
+
+int LeadingDecimal(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r')))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    long long value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + (text[at] - '0');
+        if (value > std::numeric_limits<int>::max() + 1LL)
+            break;
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+} // namespace vitrino

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vitrino {
+
+// A private profile file (INI format): "[section]" lines and "key=value" lines below them. Sections
+// and keys are compared without regard to case, the first match counts, values are raw text with
+// the blanks around them dropped. Nothing is cached: every call reads the file anew, and every write
+// replaces the whole file atomically, so a failed write leaves the old file intact.
+class IniFile {
+public:
+    // Files larger than this are taken as damaged: they read as empty and are never overwritten.
+    static constexpr std::size_t kMaxFileSize = 1 << 20;
+
+    explicit IniFile(std::string path) : m_path(std::move(path)) {}
+
+    const std::string& GetPath() const { return m_path; }
+    // The value of key in section; none when the file, the section or the key is missing.
+    std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+    // Sets key in section, adding either where missing. A line break cuts the value short. Returns 0
+    // or the errno of the failure (the file is then unchanged).
+    [[nodiscard]] int Write(std::string_view section, std::string_view key, std::string_view value) const;
+
+private:
+    std::string m_path;
+};
+
+// The leading decimal number of a text as the C library's atoi reads it (blanks skipped, an optional
+// sign, digits up to the first other character; 0 when there are none), limited to the int range.
+int LeadingDecimal(std::string_view text);
+
+} // namespace vitrino
