@@ -1,0 +1,103 @@
+#include "AdminTools.h"
+
+#include "PaketTabelle.h"
+#include "model/RecalculateIds.h"
+#include "model/VitrinoObject.h"
+#include "platform/Messages.h"
+#include "res/StringTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace vitrino {
+namespace {
+
+constexpr int kTextIdsNeuBerechnen = 141;
+constexpr std::int32_t kTestKategorieId = 100;
+constexpr std::array<std::int32_t, 5> kTestSerienIds = {500, 5000, 10100, 10200, 10300};
+
+// One pass over the used objects of the data file, in file order.
+template <typename Visit> void ForEachObject(Visit visit) {
+    VitrinoObject object;
+    while (object.LoadNext(false))
+        visit(object);
+}
+
+} // namespace
+
+std::string GetMaintainerDirectory() {
+    std::string directory;
+    if (const char* configured = std::getenv("VITRINO_SOURCE_DIR"); configured && *configured) {
+        directory = configured;
+    } else {
+        const char* home = std::getenv("HOME");
+        directory = std::string(home ? home : "") + "/source/vitrino3/";
+    }
+    if (directory.back() != '/')
+        directory += '/';
+    return directory;
+}
+
+std::string MaintainerPaketPath(std::string_view fileName) {
+    return GetMaintainerDirectory() + "paket/" + std::string(fileName);
+}
+
+void CollectDefaultPaket(PaketTabelle& paket) {
+    ForEachObject([&](const VitrinoObject& o) {
+        if (o.Typ == TypKategorie)
+            paket.AddObject(o);
+    });
+    ForEachObject([&](const VitrinoObject& o) {
+        if (o.Typ == TypSerie)
+            paket.AddObject(o);
+    });
+    ForEachObject([&](const VitrinoObject& o) {
+        if (o.IsFigureItem())
+            paket.AddObject(o);
+    });
+}
+
+void CollectTestPaket(PaketTabelle& paket) {
+    ForEachObject([&](const VitrinoObject& o) {
+        if (o.Typ == TypKategorie && o.id == kTestKategorieId)
+            paket.AddObject(o);
+    });
+    // Positions of series not found stay 0, so that items without a parent come along too, as
+    // they always did.
+    std::array<std::int32_t, kTestSerienIds.size()> serienNummer{};
+    ForEachObject([&](const VitrinoObject& o) {
+        const auto position = std::find(kTestSerienIds.begin(), kTestSerienIds.end(), o.id);
+        if (o.Typ != TypSerie || position == kTestSerienIds.end())
+            return;
+        serienNummer[static_cast<std::size_t>(position - kTestSerienIds.begin())] = o.Nummer;
+        paket.AddObject(o);
+    });
+    ForEachObject([&](const VitrinoObject& o) {
+        if (o.IsFigureItem() && std::find(serienNummer.begin(), serienNummer.end(), o.Parent) != serienNummer.end())
+            paket.AddObject(o);
+    });
+}
+
+bool WriteDefaultPaket(const std::string& path) {
+    PaketTabelle paket;
+    CollectDefaultPaket(paket);
+    return paket.SavePaket(path);
+}
+
+bool WriteTestPaket(const std::string& path) {
+    PaketTabelle paket;
+    CollectTestPaket(paket);
+    return paket.SavePaket(path);
+}
+
+int RunRecalculateIds() {
+    const MessageStyle question{MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL};
+    if (ShowMessage(LoadString(kTextIdsNeuBerechnen), question) != IDOK)
+        return 0;
+    RecalculateIds();
+    ShowMessage("ready");
+    return 1;
+}
+
+} // namespace vitrino

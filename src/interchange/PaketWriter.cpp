@@ -1,0 +1,71 @@
+#include "PaketWriter.h"
+
+#include "PaketTabelle.h"
+#include "store/CDatum.h"
+#include "store/CUhrzeit.h"
+
+#include <cstdio>
+#include <string>
+
+namespace vitrino {
+namespace {
+
+// The package format ends every line in CR LF, as text files do where it was born.
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string Number(std::int32_t value, const char* format = "%d") {
+    char text[16];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Nummer(std::int32_t value) { return Number(value, "%03d"); }
+
+std::string HeaderComment() {
+    CDatum today;
+    today.SetToday();
+    CUhrzeit now;
+    now.SetNow();
+    return "// vitrino3.Paket - created: " + today.GetText() + " " + now.GetText();
+}
+
+std::string KategorieLine(const PaketObject& e) {
+    return Nummer(e.Nummer) + "," + e.GetName() + "," + e.GetText() + "," + e.GetPicture();
+}
+
+std::string SerieLine(const PaketObject& e) {
+    return Nummer(e.Nummer) + "," + Number(e.Jahr) + "," + Number(e.Anzahl) + "," + e.GetName() + "," +
+           Number(e.ParentNummer) + "," + e.GetPicture() + "," + e.GetText();
+}
+
+std::string FigurLine(const PaketObject& e) {
+    return Nummer(e.Nummer) + "," + Number(e.Typ) + "," + e.GetName() + "," + Number(e.ParentNummer) + "," +
+           Number(e.Wert) + "," + e.GetPicture() + "," + e.GetZubehoer() + "," + e.GetText();
+}
+
+} // namespace
+
+bool PaketWriter::Write(std::ostream& out) const {
+    struct Section {
+        const char* header;
+        bool (*holds)(std::int32_t typ);
+        std::string (*line)(const PaketObject&);
+    };
+    static constexpr Section kSections[] = {
+        {"[Kategorie]", [](std::int32_t typ) { return typ == 0; }, KategorieLine},
+        {"[Serien]", [](std::int32_t typ) { return typ == 1; }, SerieLine},
+        {"[Figuren]", [](std::int32_t typ) { return typ >= 2; }, FigurLine},
+    };
+    out << HeaderComment() << kLineEnd;
+    PaketObject entry;
+    for (const Section& section : kSections) {
+        out << kLineEnd << section.header << kLineEnd;
+        for (int slot = 0; slot < m_table.GetCount(); ++slot)
+            if (m_table.ReadAt(entry, slot) && section.holds(entry.Typ))
+                out << section.line(entry) << kLineEnd;
+    }
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace vitrino

@@ -1,0 +1,37 @@
+#include "ToolCommands.h"
+
+#include "interchange/NeueSerienWorker.h"
+#include "platform/Messages.h"
+
+namespace vitrino::tool {
+namespace {
+
+// A script wants the outcome, not the progress.
+class QuietObserver final : public MergeObserver {
+public:
+    void OnPhase(const std::string&) override {}
+    void OnProgressRange(int) override {}
+    void OnProgress(int) override {}
+    void OnFinished() override {}
+};
+
+} // namespace
+
+// Merges the default package (or the one given) and prints text 151 when something was inserted.
+int MergeCommand(Arguments args, const ToolContext& context) {
+    if (args.size() > 1) {
+        context.Fail(3102, "merge");
+        return kExitUsage;
+    }
+    const std::string path = args.empty() ? DefaultPaketPath() : args[0];
+    QuietObserver observer;
+    NeueSerienWorker worker(path, observer);
+    worker.Run();
+    if (!worker.PaketFound())
+        return context.Fail(3104, path);
+    if (worker.GetResult() == IDOK)
+        context.PrintLine(MergeReportText(worker.GetCounts()));
+    return worker.AppendFailed() ? context.Fail(3106) : kExitOk;
+}
+
+} // namespace vitrino::tool

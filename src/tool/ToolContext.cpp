@@ -1,0 +1,46 @@
+#include "ToolContext.h"
+
+#include "platform/TextCodec.h"
+#include "res/StringTable.h"
+
+namespace vitrino::tool {
+namespace {
+
+std::string EscapeCell(std::string_view cell) {
+    std::string escaped;
+    escaped.reserve(cell.size());
+    for (const char c : cell) {
+        switch (c) {
+        case '\t': escaped += "\\t"; break;
+        case '\r': escaped += "\\r"; break;
+        case '\n': escaped += "\\n"; break;
+        case '\\': escaped += "\\\\"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+} // namespace
+
+int ToolContext::Fail(int textId, std::string_view arg) const {
+    std::string text = LoadString(textId);
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, Cp1252FromUtf8(arg));
+    err << Utf8FromCp1252(text) << '\n';
+    return kExitFailed;
+}
+
+void ToolContext::PrintLine(std::string_view cp1252) const { out << Utf8FromCp1252(cp1252) << '\n'; }
+
+void ToolContext::PrintRow(const std::vector<std::string>& cp1252Cells) const {
+    std::string line;
+    for (std::size_t i = 0; i < cp1252Cells.size(); ++i) {
+        if (i > 0)
+            line += '\t';
+        line += EscapeCell(cp1252Cells[i]);
+    }
+    PrintLine(line);
+}
+
+} // namespace vitrino::tool
