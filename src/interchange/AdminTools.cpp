@@ -3,12 +3,12 @@
 #include "PaketTabelle.h"
 #include "model/RecalculateIds.h"
 #include "model/VitrinoObject.h"
+#include "platform/MaintainerSource.h"
 #include "platform/Messages.h"
 #include "res/StringTable.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace vitrino {
 namespace {
@@ -26,21 +26,8 @@ template <typename Visit> void ForEachObject(Visit visit) {
 
 } // namespace
 
-std::string GetMaintainerDirectory() {
-    std::string directory;
-    if (const char* configured = std::getenv("VITRINO_SOURCE_DIR"); configured && *configured) {
-        directory = configured;
-    } else {
-        const char* home = std::getenv("HOME");
-        directory = std::string(home ? home : "") + "/source/vitrino3/";
-    }
-    if (directory.back() != '/')
-        directory += '/';
-    return directory;
-}
-
 std::string MaintainerPaketPath(std::string_view fileName) {
-    return GetMaintainerDirectory() + "paket/" + std::string(fileName);
+    return GetMaintainerSourceDirectory() + "paket/" + std::string(fileName);
 }
 
 void CollectDefaultPaket(PaketTabelle& paket) {

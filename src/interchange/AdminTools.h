@@ -7,10 +7,7 @@ class PaketTabelle;
 
 namespace vitrino {
 
-// The maintainer's source tree: $VITRINO_SOURCE_DIR, by default $HOME/source/vitrino3/, with a
-// trailing "/". The admin commands write their packages below it.
-std::string GetMaintainerDirectory();
-// The maintainer's package file of that name: source tree + "paket/" + name.
+// The maintainer's package file of that name: source directory + "paket/" + name.
 std::string MaintainerPaketPath(std::string_view fileName);
 
 // The default package: every category of the data file, then every series, then every item, each

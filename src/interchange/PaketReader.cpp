@@ -2,10 +2,10 @@
 
 #include "PaketTabelle.h"
 #include "PictureName.h"
+#include "platform/CaseFold.h"
+#include "platform/IniFile.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 
 namespace vitrino {
 namespace {
@@ -28,13 +28,6 @@ std::string_view Trim(std::string_view line) {
     return line;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
-}
-
 // Fields up to each comma; the last field found takes the rest, text behind the comma that ends the
 // last wanted field is ignored, fields missing at the end stay empty.
 Fields SplitFields(std::string_view line, int count) {
@@ -49,8 +42,6 @@ Fields SplitFields(std::string_view line, int count) {
     return fields;
 }
 
-bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Picture names that could leave "bilder/" are not taken over.
 void SetPictureField(PaketObject& entry, std::string_view name) {
     if (IsPlainFileName(name))
@@ -58,22 +49,6 @@ void SetPictureField(PaketObject& entry, std::string_view name) {
 }
 
 } // namespace
-
-std::int32_t ParseNumberField(std::string_view field) {
-    std::size_t i = 0;
-    while (i < field.size() && IsCSpace(field[i]))
-        ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-'))
-        negative = field[i++] == '-';
-    std::int64_t value = 0;
-    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
-        value = std::min(value * 10 + (field[i] - '0'), kLimit);
-    if (negative)
-        return static_cast<std::int32_t>(-value);
-    return static_cast<std::int32_t>(std::min(value, kLimit - 1));
-}
 
 bool PaketReader::Read(std::streambuf& in) {
     std::string line;
@@ -109,7 +84,7 @@ bool PaketReader::ReadLine(std::string_view line) {
         return true; // nothing before the first header is an entry
     case Section::Kategorie:
         field = SplitFields(line, 4);
-        entry.Nummer = ParseNumberField(field[0]);
+        entry.Nummer = LeadingDecimal(field[0]);
         entry.SetName(field[1]);
         entry.SetText(field[2]);
         SetPictureField(entry, field[3]);
@@ -117,22 +92,22 @@ bool PaketReader::ReadLine(std::string_view line) {
         break;
     case Section::Serien:
         field = SplitFields(line, 7);
-        entry.Nummer = ParseNumberField(field[0]);
-        entry.Jahr = ParseNumberField(field[1]);
-        entry.Anzahl = ParseNumberField(field[2]);
+        entry.Nummer = LeadingDecimal(field[0]);
+        entry.Jahr = LeadingDecimal(field[1]);
+        entry.Anzahl = LeadingDecimal(field[2]);
         entry.SetName(field[3]);
-        entry.ParentNummer = ParseNumberField(field[4]);
+        entry.ParentNummer = LeadingDecimal(field[4]);
         SetPictureField(entry, field[5]);
         entry.SetText(field[6]);
         entry.Typ = 1;
         break;
     case Section::Figuren:
         field = SplitFields(line, 8);
-        entry.Nummer = ParseNumberField(field[0]);
-        entry.Typ = ParseNumberField(field[1]);
+        entry.Nummer = LeadingDecimal(field[0]);
+        entry.Typ = LeadingDecimal(field[1]);
         entry.SetName(field[2]);
-        entry.ParentNummer = ParseNumberField(field[3]);
-        entry.Wert = ParseNumberField(field[4]);
+        entry.ParentNummer = LeadingDecimal(field[3]);
+        entry.Wert = LeadingDecimal(field[4]);
         SetPictureField(entry, field[5]);
         entry.SetZubehoer(field[6]);
         entry.SetText(field[7]);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -33,9 +32,5 @@ private:
     PaketTabelle& m_table;
     Section m_section = Section::None;
 };
-
-// A number field as the C library's atoi reads it (leading white space, sign, decimal digits up to
-// the first other character), held to the range of 32 bits instead of overflowing.
-std::int32_t ParseNumberField(std::string_view field);
 
 } // namespace vitrino

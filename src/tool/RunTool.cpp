@@ -25,10 +25,12 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"dump", DumpCommand},
+    {"tallies", TalliesCommand},
     {"merge", MergeCommand},
     {"write-package", WritePackageCommand},
     {"write-test-package", WriteTestPackageCommand},
     {"recalc-ids", RecalcIdsCommand},
+    {"version", VersionCommand},
 };
 
 // Every path of the program hangs off the working directory; a change of it must reach them all,

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ToolContext.h"
+#include "store/CFeldAustausch.h"
+
+class CNummerSatz;
+
+namespace vitrino::tool {
+
+// Records printed as the admin view lists them: a header line of the field names the prototype
+// describes, then one line of field texts per record.
+class FieldTable {
+public:
+    FieldTable(const ToolContext& context, const CNummerSatz& prototype);
+    void PrintRecord(const CNummerSatz& record);
+
+private:
+    const ToolContext& m_context;
+    CFeldAustausch m_fields;
+};
+
+} // namespace vitrino::tool
