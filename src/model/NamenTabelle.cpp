@@ -1,5 +1,6 @@
 #include "NamenTabelle.h"
 
+#include "ObjektKopien.h"
 #include "VitrinoObject.h"
 #include "platform/CaseFold.h"
 
@@ -7,7 +8,7 @@ CNummernTabelle g_namenTabelle;
 
 namespace {
 
-// The object's own CNameSatz part, with "Symbol" := "Anzahl".
+// The object's own CNameSatz part, with "Symbol" := "Anzahl"; the object as the file holds it.
 CNameSatz EntryOf(const VitrinoObject& object, std::int32_t externNr) {
     CNameSatz entry(object);
     entry.Symbol = object.Anzahl;
@@ -52,7 +53,7 @@ std::string GetNameOf(std::int32_t nummer) {
 }
 
 int AddName(const VitrinoObject& object) {
-    CNameSatz entry = EntryOf(object, 0);
+    CNameSatz entry = EntryOf(StoredCopy(object), 0);
     return g_namenTabelle.Append(entry);
 }
 
@@ -60,9 +61,10 @@ int UpdateName(const VitrinoObject& object) {
     CNameSatz entry;
     if (!g_namenTabelle.FindByNummer(object.Nummer, &entry))
         return 0;
-    entry.Typ = object.Typ;
-    entry.SetName(object.GetName());
-    entry.Symbol = object.Anzahl;
+    const CNameSatz changed = EntryOf(StoredCopy(object), entry.Extern);
+    entry.Typ = changed.Typ;
+    entry.SetName(changed.GetName());
+    entry.Symbol = changed.Symbol;
     return g_namenTabelle.WriteAt(entry);
 }
 

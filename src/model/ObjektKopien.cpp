@@ -1,13 +1,22 @@
 #include "ObjektKopien.h"
 
 #include "CNummernTabelle.h"
-#include "VitrinoObject.h"
+#include "store/CDatenPuffer.h"
 
 #include <utility>
 #include <vector>
 
-int PutCopy(CNummernTabelle& table, const VitrinoObject& object, bool replace) {
+UnboundVitrinoObject StoredCopy(const VitrinoObject& object) {
     UnboundVitrinoObject copy(object);
+    CDatenPuffer stored(VitrinoObject::kRecordSize, CDatenPuffer::Store);
+    copy.Exchange(stored);
+    CDatenPuffer loaded(stored.GetData(), stored.GetPosition());
+    copy.Exchange(loaded);
+    return copy;
+}
+
+int PutCopy(CNummernTabelle& table, const VitrinoObject& object, bool replace) {
+    UnboundVitrinoObject copy = StoredCopy(object);
     UnboundVitrinoObject present;
     if (replace && table.FindByNummer(object.Nummer, &present)) {
         copy.Dnr = present.Dnr;

@@ -2,8 +2,12 @@
 
 #include <cstdint>
 
+#include "VitrinoObject.h"
+
 class CNummernTabelle;
-class VitrinoObject;
+
+// The object as the file would give it back: every field cut to its stored width and form.
+UnboundVitrinoObject StoredCopy(const VitrinoObject& object);
 
 // Memory tables of object copies, as the lists and statistics views keep them.
 

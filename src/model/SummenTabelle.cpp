@@ -1,5 +1,6 @@
 #include "SummenTabelle.h"
 
+#include "ObjektKopien.h"
 #include "VitrinoObject.h"
 
 #include <unordered_map>
@@ -105,7 +106,9 @@ int GetTally(std::int32_t nummer, CSummenSatz& entry) {
     return g_summenTabelle.FindByNummer(nummer, &entry);
 }
 
-int AddToTallies(const VitrinoObject& object) {
+int AddToTallies(const VitrinoObject& given) {
+    // Counted as the file holds it, as a rebuild counts it.
+    const UnboundVitrinoObject object = StoredCopy(given);
     if (object.IsFigureItem())
         return CountFigure(object, 1);
     CSummenSatz entry;
@@ -113,7 +116,8 @@ int AddToTallies(const VitrinoObject& object) {
     return g_summenTabelle.Append(entry);
 }
 
-int RemoveFromTallies(const VitrinoObject& object) {
+int RemoveFromTallies(const VitrinoObject& given) {
+    const UnboundVitrinoObject object = StoredCopy(given);
     if (object.IsFigureItem())
         return CountFigure(object, -1);
     CSummenSatz entry;
@@ -126,7 +130,9 @@ int RemoveFromTallies(const VitrinoObject& object) {
     return g_summenTabelle.WriteAt(entry);
 }
 
-int UpdateTallies(const VitrinoObject& oldObject, const VitrinoObject& newObject) {
+int UpdateTallies(const VitrinoObject& oldGiven, const VitrinoObject& newGiven) {
+    const UnboundVitrinoObject oldObject = StoredCopy(oldGiven);
+    const UnboundVitrinoObject newObject = StoredCopy(newGiven);
     if (!SameLevel(oldObject, newObject) || oldObject.IsFigureItem()) {
         // The new state counts even where the old one was not counted (a figure moved out of a
         // series that does not exist).

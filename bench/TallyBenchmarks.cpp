@@ -1,0 +1,74 @@
+// Rebuilding the tally and name tables from a 100,000-object file against a plain read of it.
+#include "SyntheticCollection.h"
+
+#include "model/CObjektDatei.h"
+#include "model/NamenTabelle.h"
+#include "model/SummenTabelle.h"
+#include "platform/BaseDirectory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A base directory of its own with the object file, made once per program run.
+const std::string& LargeObjectFile() {
+    static const std::string path = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vitrino-bench-XXXXXX").string();
+        const std::filesystem::path directory = ::mkdtemp(pattern.data());
+        std::filesystem::create_directories(directory / "daten");
+        std::filesystem::current_path(directory);
+        vitrino::ResetBaseDirectory();
+        g_objektDatei.Reset();
+        vitrino::bench::WriteSyntheticObjectFile(g_objektDatei.GetFilePath(), vitrino::bench::CollectionShape{});
+        return g_objektDatei.GetFilePath();
+    }();
+    return path;
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    const std::string& path = LargeObjectFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vitrino::bench::PlainRead(path));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildTalliesAndNames(benchmark::State& state) {
+    LargeObjectFile();
+    for (auto _ : state) {
+        RebuildTallies();
+        RebuildNames();
+        benchmark::DoNotOptimize(g_summenTabelle.GetCount() + g_namenTabelle.GetCount());
+    }
+}
+BENCHMARK(BM_RebuildTalliesAndNames)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildTallies(benchmark::State& state) {
+    LargeObjectFile();
+    for (auto _ : state)
+        RebuildTallies();
+}
+BENCHMARK(BM_RebuildTallies)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildNames(benchmark::State& state) {
+    LargeObjectFile();
+    for (auto _ : state)
+        RebuildNames();
+}
+BENCHMARK(BM_RebuildNames)->Unit(benchmark::kMillisecond);
+
+// One lookup per row, as the views do: the whole table looked up once by number.
+void BM_GetNameOfEveryObject(benchmark::State& state) {
+    LargeObjectFile();
+    RebuildNames();
+    const int total = vitrino::bench::CollectionShape{}.Total();
+    for (auto _ : state)
+        for (int nummer = 1; nummer <= total; ++nummer)
+            benchmark::DoNotOptimize(GetNameOf(nummer));
+}
+BENCHMARK(BM_GetNameOfEveryObject)->Unit(benchmark::kMillisecond);
+
+} // namespace
