@@ -149,87 +149,95 @@ int CDatenDatei::GetRecordCount() const {
     return static_cast<int>(std::min<std::int64_t>((length + m_recordSize - 1) / m_recordSize, INT_MAX));
 }
 
+// One operation's use of the file: opened (counted) and at most one range locked. Both are given
+// back when the operation ends, and always before it shows a message.
+class CDatenDatei::Session {
+public:
+    explicit Session(CDatenDatei& file) : m_file(file), m_open(file.Open()) {}
+    ~Session() { Release(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    bool IsOpen() const { return m_open; }
+    bool Lock(std::int64_t position, std::int64_t count) {
+        m_locked = m_file.LockRange(position, count);
+        m_position = position;
+        m_count = count;
+        return m_locked;
+    }
+    void Release() {
+        if (m_locked)
+            m_file.UnlockRange(m_position, m_count);
+        if (m_open)
+            m_file.Close();
+        m_locked = m_open = false;
+    }
+
+private:
+    CDatenDatei& m_file;
+    bool m_open;
+    bool m_locked = false;
+    std::int64_t m_position = 0;
+    std::int64_t m_count = 0;
+};
+
 int CDatenDatei::ReadRecord(std::int32_t slot, CDatensatz& record) {
-    if (!Open())
-        return 0;
-    if (slot < 0 || slot >= GetRecordCount()) {
-        Close();
-        return 0;
-    }
-    const std::int64_t position = std::int64_t{slot} * m_recordSize;
-    if (!LockRange(position, m_recordSize)) {
-        Close();
-        return 0;
-    }
-    CDatenPuffer loaded(m_recordSize, CDatenPuffer::Load);
-    std::size_t got = 0;
-    int error = loaded.GetData() ? m_file.ReadAt(position, loaded.GetData(), static_cast<std::size_t>(m_recordSize), got)
-                                 : ENOMEM;
-    if (error == ENOMEM) {
-        UnlockRange(position, m_recordSize);
-        Close();
-        return 0;
-    }
-    if (error == 0) {
-        record.Dnr = slot;
-        record.Exchange(loaded);
-        bool rewrite = record.NeedsRewrite();
-        if (!record.IsValid()) {
-            if (!record.Repair()) {
-                UnlockRange(position, m_recordSize);
-                Close();
-                return 0;
+    int error = 0;
+    {
+        Session session(*this);
+        const std::int64_t position = std::int64_t{slot} * m_recordSize;
+        if (!session.IsOpen() || slot < 0 || slot >= GetRecordCount() || !session.Lock(position, m_recordSize))
+            return 0;
+        CDatenPuffer loaded(m_recordSize, CDatenPuffer::Load);
+        if (!loaded.GetData())
+            return 0;
+        std::size_t got = 0;
+        error = m_file.ReadAt(position, loaded.GetData(), static_cast<std::size_t>(m_recordSize), got);
+        if (error == 0) {
+            record.Dnr = slot;
+            record.Exchange(loaded);
+            bool rewrite = record.NeedsRewrite();
+            if (!record.IsValid()) {
+                if (!record.Repair())
+                    return 0;
+                rewrite = true;
             }
-            rewrite = true;
-        }
-        if (rewrite) {
-            CDatenPuffer stored(m_recordSize, CDatenPuffer::Store);
-            record.Exchange(stored);
-            error = WriteSlot(record, stored.GetData(), stored.GetPosition());
+            if (rewrite)
+                error = WriteSerialised(record);
         }
     }
     if (error != 0) {
-        UnlockRange(position, m_recordSize);
-        Close();
         ReportError(vitrino::CauseFromErrno(error));
         return 0;
     }
-    UnlockRange(position, m_recordSize);
-    Close();
     IndexIfNumbered(record);
     return 1;
 }
 
 int CDatenDatei::WriteRecord(CDatensatz& record) {
-    if (!Open())
-        return 0;
-    if (record.Dnr < 0) {
-        Close();
+    int error = 0;
+    {
+        Session session(*this);
+        if (!session.IsOpen() || record.Dnr < 0 || !session.Lock(std::int64_t{record.Dnr} * m_recordSize, m_recordSize))
+            return 0;
+        if (!record.IsValid() && !record.Repair())
+            return 0;
+        error = WriteSerialised(record);
+    }
+    if (error != 0) {
+        ReportError(vitrino::CauseFromErrno(error));
         return 0;
     }
-    const std::int64_t position = std::int64_t{record.Dnr} * m_recordSize;
-    if (!LockRange(position, m_recordSize)) {
-        Close();
-        return 0;
-    }
-    if (!record.IsValid() && !record.Repair()) {
-        UnlockRange(position, m_recordSize);
-        Close();
-        return 0;
-    }
-    CDatenPuffer stored(m_recordSize, CDatenPuffer::Store);
-    record.Exchange(stored);
-    if (const int error = stored.GetData() ? WriteSlot(record, stored.GetData(), stored.GetPosition()) : ENOMEM) {
-        UnlockRange(position, m_recordSize);
-        Close();
-        if (error != ENOMEM)
-            ReportError(vitrino::CauseFromErrno(error));
-        return 0;
-    }
-    UnlockRange(position, m_recordSize);
-    Close();
     IndexIfNumbered(record);
     return 1;
+}
+
+int CDatenDatei::WriteSerialised(CDatensatz& record) {
+    CDatenPuffer stored(m_recordSize, CDatenPuffer::Store);
+    if (!stored.GetData())
+        return ENOMEM;
+    record.Exchange(stored);
+    return WriteSlot(record, stored.GetData(), stored.GetPosition());
 }
 
 int CDatenDatei::WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length) {
@@ -253,12 +261,9 @@ int CDatenDatei::WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, 
 }
 
 int CDatenDatei::AppendRecord(CNummerSatz& record) {
-    if (!Open())
+    Session session(*this);
+    if (!session.IsOpen() || !session.Lock(kAppendLockPosition, 1))
         return 0;
-    if (!LockRange(kAppendLockPosition, 1)) {
-        Close();
-        return 0;
-    }
     std::int32_t nextNummer = 0;
     std::int32_t wantedExtern = record.Extern;
     std::int32_t freeSlot = 0;
@@ -267,10 +272,7 @@ int CDatenDatei::AppendRecord(CNummerSatz& record) {
     record.Nummer = nextNummer;
     record.Extern = externNr;
     record.Belegt = 1;
-    const int result = WriteRecord(record);
-    UnlockRange(kAppendLockPosition, 1);
-    Close();
-    return result;
+    return WriteRecord(record);
 }
 
 std::int32_t CDatenDatei::NextNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot) {

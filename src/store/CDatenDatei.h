@@ -61,6 +61,8 @@ protected:
     void SetIndexMode(bool on) { m_indexMode = on; }
 
 private:
+    class Session;
+
     bool IsIterating() const { return m_cachedCount > 0; }
     void EndIteration();
     void ReportError(vitrino::FileErrorCause cause) const;
@@ -72,6 +74,8 @@ private:
     // A full pass of its own (not the iteration's) over the slots; visit returns false to stop.
     // False when a block could not be read.
     template <typename Visit> bool ScanSlots(CDatensatz& record, bool includeFree, Visit visit);
+    // Serialises the record into its slot; 0 or the errno of the failure.
+    int WriteSerialised(CDatensatz& record);
     // Writes serialised bytes into the slot at record.Dnr; keeps the numbering cache current.
     int WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length);
     void IndexIfNumbered(const CDatensatz& record);
