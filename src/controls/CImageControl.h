@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+
+namespace vitrino {
+
+// Shows one picture, centred, reduced in proportion to fit and never enlarged, on white.
+class CImageControl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CImageControl(QWidget* parent = nullptr);
+
+    // Decodes the file (Windows-1252 path; JPEG and every other format Qt reads). On failure the
+    // control stays white and false is returned.
+    bool LoadPicture(const std::string& path);
+    void ClearPicture();
+    bool HasPicture() const { return !m_picture.isNull(); }
+    QSize PictureSize() const { return m_picture.size(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
+};
+
+} // namespace vitrino

@@ -1,0 +1,58 @@
+#include "CMainStatusBar.h"
+
+#include "CStatusPane.h"
+#include "QtText.h"
+#include "res/StringTable.h"
+
+#include <QLabel>
+
+namespace vitrino {
+namespace {
+
+constexpr int kIdleMessage = 57345;
+constexpr int kLockIndicators[] = {59137, 59138, 59139};
+constexpr int kPaneWidth = 100;
+
+QLabel* Indicator(int stringId, QWidget* parent) {
+    auto* label = new QLabel(ToQString(LoadString(stringId)), parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("NUM")) + 8);
+    // The lock states cannot be read portably; the indicators stay drawn as off.
+    label->setEnabled(false);
+    return label;
+}
+
+} // namespace
+
+CMainStatusBar::CMainStatusBar(QWidget* parent)
+    : QStatusBar(parent), m_emptyPane(new CStatusPane(this)), m_progressPane(new CStatusPane(this)) {
+    addWidget(new QLabel(ToQString(LoadString(kIdleMessage)), this), 1);
+    for (CStatusPane* pane : {m_emptyPane, m_progressPane}) {
+        pane->setFixedWidth(kPaneWidth);
+        addPermanentWidget(pane);
+    }
+    for (const int indicator : kLockIndicators)
+        addPermanentWidget(Indicator(indicator, this));
+    m_previousSink = SetProgressSink(this);
+}
+
+CMainStatusBar::~CMainStatusBar() { SetProgressSink(m_previousSink); }
+
+// The desktop style draws the bar; the choice between a smooth and a segmented bar is its own.
+void CMainStatusBar::Start(int maximum, bool) {
+    if (m_running)
+        return;
+    m_running = true;
+    m_progressPane->StartTask(maximum);
+}
+
+void CMainStatusBar::Set(int value) { m_progressPane->SetValue(value); }
+
+void CMainStatusBar::End() {
+    if (!m_running)
+        return;
+    m_running = false;
+    m_progressPane->EndTask();
+}
+
+} // namespace vitrino

@@ -1,0 +1,448 @@
+#include "CReportListCtrl.h"
+
+#include "CTotalsBar.h"
+#include "ColumnFitting.h"
+#include "ListSort.h"
+#include "QtText.h"
+#include "ResourceImages.h"
+#include "TextNumbers.h"
+#include "TotalText.h"
+#include "res/StringTable.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace vitrino {
+namespace {
+
+constexpr int kItemDataRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kSmallImageSize = 16;
+constexpr int kLargeImageSize = 32;
+
+// A cell that sorts by its list's sort type for the sort column.
+class ReportItem final : public QStandardItem {
+public:
+    ReportItem(const CReportListCtrl& list, const QString& text) : QStandardItem(text), m_list(list) {
+        setEditable(false);
+    }
+    bool operator<(const QStandardItem& other) const override { return m_list.LessInSortColumn(text(), other.text()); }
+
+private:
+    const CReportListCtrl& m_list;
+};
+
+} // namespace
+
+CReportListCtrl::CReportListCtrl(QWidget* parent)
+    : QWidget(parent), m_model(new QStandardItemModel(this)), m_report(new QTreeView), m_icons(new QListView),
+      m_stack(new QStackedLayout(this)) {
+    m_report->setModel(m_model);
+    m_report->setRootIsDecorated(false);
+    m_report->setItemsExpandable(false);
+    m_report->setUniformRowHeights(true);
+    m_report->setAllColumnsShowFocus(true);
+    m_report->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_report->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_report->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_report->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_report->setIconSize({kSmallImageSize, kSmallImageSize});
+    m_report->header()->setStretchLastSection(false);
+    m_report->header()->setSectionsMovable(false);
+    m_report->header()->setSectionsClickable(true);
+
+    m_icons->setModel(m_model);
+    m_icons->setSelectionModel(m_report->selectionModel());
+    m_icons->setViewMode(QListView::IconMode);
+    m_icons->setMovement(QListView::Static);
+    m_icons->setResizeMode(QListView::Adjust);
+    m_icons->setFlow(QListView::LeftToRight);
+    m_icons->setWrapping(true);
+    m_icons->setWordWrap(true);
+    m_icons->setUniformItemSizes(true);
+    m_icons->setIconSize({kLargeImageSize, kLargeImageSize});
+    m_icons->setSpacing(4);
+    m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_report);
+    m_stack->addWidget(m_icons);
+    setFocusProxy(m_report);
+
+    connect(m_report->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        if (m_report->header()->sectionsClickable())
+            SortByColumn(column);
+    });
+    connect(m_report->header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (m_totalsBar) {
+            m_totalsBar->SetWidth(column, width);
+            m_totalsBar->update();
+        }
+    });
+    connect(m_report->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (m_totalsBar) {
+            m_totalsBar->SetScrollOffset(value);
+            m_totalsBar->repaint();
+        }
+    });
+    connect(m_report->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                NotifySelectionChange(selected.indexes(), deselected.indexes());
+            });
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](const QPoint& position) { ShowContextMenu(view->viewport()->mapToGlobal(position)); });
+        connect(view, &QAbstractItemView::doubleClicked, this,
+                [this](const QModelIndex& index) { Q_EMIT itemActivated(index.row()); });
+        view->installEventFilter(this);
+    }
+    m_report->viewport()->installEventFilter(this);
+}
+
+CReportListCtrl::~CReportListCtrl() = default;
+
+void CReportListCtrl::AttachList(int controlId) { m_controlId = controlId; }
+
+void CReportListCtrl::EnableOneClickActivate() {
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)})
+        connect(view, &QAbstractItemView::clicked, this,
+                [this](const QModelIndex& index) { Q_EMIT itemActivated(index.row()); });
+}
+
+void CReportListCtrl::SetSingleSelection(bool single) {
+    const auto mode = single ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection;
+    m_report->setSelectionMode(mode);
+    m_icons->setSelectionMode(mode);
+}
+
+void CReportListCtrl::SetSortHeader(bool clickable) { m_report->header()->setSectionsClickable(clickable); }
+
+void CReportListCtrl::SetTotalsBar(CTotalsBar* bar) { m_totalsBar = bar; }
+
+void CReportListCtrl::SetContextMenu(QMenu* menu) { m_contextMenu = menu; }
+
+void CReportListCtrl::CreateSmallImages(int bitmapId) {
+    SetImages(LoadImageStrip(bitmapId, {kSmallImageSize, kSmallImageSize}, QColor(128, 0, 128)));
+}
+
+void CReportListCtrl::SetImages(std::vector<QPixmap> images) {
+    m_images = std::move(images);
+    for (int row = 0; row < GetItemCount(); ++row)
+        ApplyImage(row, GetItemImage(row));
+}
+
+void CReportListCtrl::SetIconView(bool iconView) {
+    m_iconView = iconView;
+    m_stack->setCurrentWidget(iconView ? static_cast<QWidget*>(m_icons) : m_report);
+    setFocusProxy(m_stack->currentWidget());
+}
+
+void CReportListCtrl::SetColumnCount(int count) {
+    count = std::max(0, count);
+    if (m_totalsBar && count >= m_columnCount) {
+        m_totalsBar->SetCount(count);
+        for (int i = 0; i < count; ++i)
+            m_totalsBar->SetText(i, {}, false);
+    }
+    m_sortTypes.assign(static_cast<std::size_t>(count), 0);
+    m_nominalWidths.assign(static_cast<std::size_t>(count), 0);
+    if (count < m_columnCount) {
+        m_model->removeColumns(count, m_columnCount - count);
+        if (m_totalsBar) {
+            m_totalsBar->SetCount(count);
+            for (int i = 0; i < count; ++i)
+                m_totalsBar->SetText(i, {}, false);
+        }
+    }
+    for (int column = m_columnCount; column < count; ++column) {
+        m_model->setColumnCount(column + 1);
+        for (int row = 0; row < GetItemCount(); ++row)
+            if (!Cell(row, column))
+                m_model->setItem(row, column, new ReportItem(*this, {}));
+        m_model->setHorizontalHeaderItem(column, new QStandardItem());
+        SetColumnFormat(column, ColumnAlign::Left);
+    }
+    m_columnCount = count;
+}
+
+void CReportListCtrl::SetColumn(int index, const std::string& title, ColumnAlign align, int sortType) {
+    if (index < 0 || index >= m_columnCount)
+        return;
+    m_sortTypes[static_cast<std::size_t>(index)] = sortType;
+    m_model->horizontalHeaderItem(index)->setText(ToQString(title));
+    SetColumnFormat(index, align);
+}
+
+void CReportListCtrl::SetColumnTitles(int firstStringId) {
+    for (int column = 0; column < m_columnCount; ++column)
+        if (HasString(firstStringId + column))
+            SetColumn(column, LoadString(firstStringId + column), ColumnAlign::Left, kSortText);
+}
+
+void CReportListCtrl::SetColumnFormat(int index, ColumnAlign align) {
+    if (index < 0 || index >= m_columnCount)
+        return;
+    const Qt::Alignment alignment = ToQtAlignment(align) | Qt::AlignVCenter;
+    m_model->horizontalHeaderItem(index)->setTextAlignment(alignment);
+    for (int row = 0; row < GetItemCount(); ++row)
+        Cell(row, index)->setTextAlignment(alignment);
+    if (m_totalsBar)
+        m_totalsBar->SetAlignment(index, align);
+}
+
+std::string CReportListCtrl::GetColumnTitle(int column) const {
+    const QStandardItem* header = m_model->horizontalHeaderItem(column);
+    return header ? FromQString(header->text()) : std::string();
+}
+
+ColumnAlign CReportListCtrl::GetColumnFormat(int column) const {
+    const QStandardItem* header = m_model->horizontalHeaderItem(column);
+    const Qt::Alignment alignment = header ? header->textAlignment() : Qt::AlignLeft;
+    if (alignment & Qt::AlignRight)
+        return ColumnAlign::Right;
+    return alignment & Qt::AlignHCenter ? ColumnAlign::Centre : ColumnAlign::Left;
+}
+
+int CReportListCtrl::GetColumnWidth(int column) const { return m_report->columnWidth(column); }
+
+int CReportListCtrl::TextWidth(const std::string& text) const {
+    return m_report->fontMetrics().horizontalAdvance(ToQString(text));
+}
+
+void CReportListCtrl::SetColumnWidths(int stretchColumn, const std::vector<std::string>& samples) {
+    if (samples.empty()) {
+        AutoSizeColumns(stretchColumn);
+        return;
+    }
+    m_stretchColumn = stretchColumn;
+    for (std::size_t i = 0; i < m_nominalWidths.size() && i < samples.size(); ++i)
+        m_nominalWidths[i] = TextWidth(samples[i]) + (i == 0 ? 30 : 14);
+    FitColumns();
+}
+
+void CReportListCtrl::AutoSizeColumns(int stretchColumn) {
+    m_stretchColumn = stretchColumn;
+    for (int column = 0; column < m_columnCount; ++column) {
+        int width = TextWidth(GetColumnTitle(column)) + 32;
+        for (int row = 0; row < GetItemCount(); ++row)
+            width = std::max(width, TextWidth(GetItemText(row, column)) + 32);
+        if (m_totalsBar)
+            width = std::max(width, TextWidth(m_totalsBar->GetText(column) + "XX"));
+        m_nominalWidths[static_cast<std::size_t>(column)] = width;
+    }
+    FitColumns();
+}
+
+void CReportListCtrl::FitColumns(int width, int height) {
+    const int available = width < 0 || height < 0 ? m_report->viewport()->width() : width;
+    const std::vector<int> widths = FitColumnWidths(m_nominalWidths, available, m_stretchColumn);
+    if (widths.empty())
+        return;
+    if (m_totalsBar)
+        m_totalsBar->SetScrollOffset(0);
+    ApplyColumnWidths(widths);
+}
+
+void CReportListCtrl::ApplyColumnWidths(const std::vector<int>& widths) {
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const int column = static_cast<int>(i);
+        if (m_report->columnWidth(column) != widths[i])
+            m_report->setColumnWidth(column, widths[i]);
+        if (m_totalsBar)
+            m_totalsBar->SetWidth(column, widths[i]);
+    }
+    if (m_totalsBar)
+        m_totalsBar->update();
+}
+
+int CReportListCtrl::GetItemCount() const { return m_model->rowCount(); }
+
+bool CReportListCtrl::IsRow(int row) const { return row >= 0 && row < GetItemCount(); }
+
+QStandardItem* CReportListCtrl::Cell(int row, int column) const { return m_model->item(row, column); }
+
+int CReportListCtrl::InsertItem(const std::string& text, int image, int index) {
+    const int row = index < 0 || index > GetItemCount() ? GetItemCount() : index;
+    QList<QStandardItem*> cells;
+    for (int column = 0; column < std::max(1, m_columnCount); ++column) {
+        auto* cell = new ReportItem(*this, column == 0 ? ToQString(text) : QString());
+        if (column < m_columnCount)
+            cell->setTextAlignment(ToQtAlignment(GetColumnFormat(column)) | Qt::AlignVCenter);
+        cells.append(cell);
+    }
+    cells.front()->setData(0, kItemDataRole);
+    m_model->insertRow(row, cells);
+    ApplyImage(row, image);
+    OnRowTextChanged(row);
+    return row;
+}
+
+void CReportListCtrl::DeleteItem(int row) {
+    if (IsRow(row))
+        m_model->removeRow(row);
+}
+
+void CReportListCtrl::DeleteAllItems() { m_model->removeRows(0, GetItemCount()); }
+
+void CReportListCtrl::SetItemText(int row, int column, const std::string& text, int image) {
+    QStandardItem* cell = Cell(row, column);
+    if (!cell)
+        return;
+    cell->setText(ToQString(text));
+    if (image >= 0 && column == 0)
+        ApplyImage(row, image);
+    if (column == 0)
+        OnRowTextChanged(row);
+}
+
+std::string CReportListCtrl::GetItemText(int row, int column) const {
+    const QStandardItem* cell = Cell(row, column);
+    return cell ? FromQString(cell->text()) : std::string();
+}
+
+void CReportListCtrl::SetItemImage(int row, int image) {
+    if (IsRow(row))
+        ApplyImage(row, image);
+}
+
+void CReportListCtrl::ApplyImage(int row, int image) {
+    QStandardItem* cell = Cell(row, 0);
+    cell->setData(image, kImageRole);
+    const bool valid = image >= 0 && image < static_cast<int>(m_images.size());
+    cell->setIcon(valid ? QIcon(m_images[static_cast<std::size_t>(image)]) : QIcon());
+}
+
+int CReportListCtrl::GetItemImage(int row) const {
+    const QStandardItem* cell = Cell(row, 0);
+    return cell && cell->data(kImageRole).isValid() ? cell->data(kImageRole).toInt() : -1;
+}
+
+void CReportListCtrl::SetItemData(int row, int data) {
+    if (IsRow(row))
+        Cell(row, 0)->setData(data, kItemDataRole);
+}
+
+int CReportListCtrl::GetItemData(int row) const { return IsRow(row) ? Cell(row, 0)->data(kItemDataRole).toInt() : 0; }
+
+int CReportListCtrl::FindItemByData(int data) const {
+    for (int row = 0; row < GetItemCount(); ++row)
+        if (GetItemData(row) == data)
+            return row;
+    return -1;
+}
+
+bool CReportListCtrl::IsSelected(int row) const {
+    return IsRow(row) && m_report->selectionModel()->isRowSelected(row, {});
+}
+
+int CReportListCtrl::GetNextSelected(int& position) const {
+    for (int row = std::max(0, position + 1); row < GetItemCount(); ++row) {
+        if (IsSelected(row)) {
+            position = row;
+            return row;
+        }
+    }
+    position = -1;
+    return -1;
+}
+
+void CReportListCtrl::SelectOnly(int row) {
+    if (!IsRow(row))
+        return;
+    m_report->selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int CReportListCtrl::TopIndex() const {
+    const QModelIndex top = m_report->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+int CReportListCtrl::LastFullyVisibleIndex() const {
+    int last = -1;
+    for (int row = TopIndex(); row < GetItemCount(); ++row) {
+        const QRect area = m_report->visualRect(m_model->index(row, 0));
+        if (area.bottom() >= m_report->viewport()->height())
+            break;
+        last = row;
+    }
+    return last;
+}
+
+void CReportListCtrl::EnsureVisible(int row, bool select) {
+    if (!IsRow(row))
+        return;
+    if (row < TopIndex() || row > LastFullyVisibleIndex())
+        m_stack->currentWidget() == m_report ? m_report->scrollTo(m_model->index(row, 0))
+                                             : m_icons->scrollTo(m_model->index(row, 0));
+    if (select)
+        SelectOnly(row);
+}
+
+bool CReportListCtrl::LessInSortColumn(const QString& a, const QString& b) const {
+    const int sortType = m_columnCount == 0 ? kSortText : m_sortTypes[static_cast<std::size_t>(m_sortColumn)];
+    return CompareListTexts(UpperCp1252(FromQString(a)), UpperCp1252(FromQString(b)), sortType) < 0;
+}
+
+void CReportListCtrl::SortByColumn(int column) {
+    if (column >= 0)
+        m_sortColumn = column;
+    if (m_sortColumn < 0 || (m_columnCount > 0 && m_sortColumn >= m_columnCount))
+        return;
+    m_model->sort(m_sortColumn, Qt::AscendingOrder);
+}
+
+void CReportListCtrl::ComputeTotal(int column, int kind, const std::string& unit) {
+    if (!m_totalsBar)
+        return;
+    std::vector<std::string> cells;
+    for (int row = 0; row < GetItemCount(); ++row)
+        cells.push_back(GetItemText(row, column));
+    if (const auto text = FormatTotal(cells, kind, unit))
+        m_totalsBar->SetText(column, *text, true);
+}
+
+void CReportListCtrl::ShowContextMenu(const QPoint& globalPosition) {
+    if (!m_contextMenu)
+        return;
+    QAbstractItemView* view = m_iconView ? static_cast<QAbstractItemView*>(m_icons) : m_report;
+    const QModelIndex under = view->indexAt(view->viewport()->mapFromGlobal(globalPosition));
+    if (under.isValid() && !IsSelected(under.row()))
+        SelectOnly(under.row());
+    m_contextMenu->exec(globalPosition);
+}
+
+void CReportListCtrl::NotifySelectionChange(const QModelIndexList& selected, const QModelIndexList& deselected) {
+    for (const QModelIndex& index : deselected)
+        if (index.column() == 0)
+            Q_EMIT selectionStateChanged(-1, m_controlId);
+    for (const QModelIndex& index : selected)
+        if (index.column() == 0)
+            Q_EMIT selectionStateChanged(index.row(), m_controlId);
+}
+
+bool CReportListCtrl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_report->viewport() && event->type() == QEvent::Resize && m_columnCount > 0)
+        FitColumns(m_report->viewport()->width(), m_report->viewport()->height());
+    if (event->type() == QEvent::KeyPress && (watched == m_report || watched == m_icons)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex current = static_cast<QAbstractItemView*>(watched)->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            Q_EMIT itemActivated(current.row());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace vitrino

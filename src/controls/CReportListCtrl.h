@@ -1,0 +1,136 @@
+#pragma once
+
+#include "ColumnAlign.h"
+
+#include <QModelIndex>
+#include <QPixmap>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QListView;
+class QMenu;
+class QStackedLayout;
+class QStandardItem;
+class QStandardItemModel;
+class QTreeView;
+
+namespace vitrino {
+
+class CTotalsBar;
+
+// The table of every view: columns with title, alignment and sort type; nominal column widths
+// fitted to the control's width; sorting by a header click; a right-click menu; a signal when a
+// row's selected state changes; a totals bar that mirrors the columns. An icon view shows the
+// same rows as large thumbnails. Texts are Windows-1252; rows carry an int as item data.
+class CReportListCtrl : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CReportListCtrl(QWidget* parent = nullptr);
+    ~CReportListCtrl() override;
+
+    // The control id that the selection signal reports.
+    void AttachList(int controlId);
+    int ControlId() const { return m_controlId; }
+    void EnableOneClickActivate();
+    void SetSingleSelection(bool single);
+    void SetSortHeader(bool clickable);
+
+    void SetTotalsBar(CTotalsBar* bar);
+    CTotalsBar* TotalsBar() const { return m_totalsBar; }
+    // The menu shown on a right click; its actions belong to the owner (not owned here).
+    void SetContextMenu(QMenu* menu);
+    // A 16 × 16 image list cut from a bitmap strip, RGB(128,0,128) transparent. Missing bitmap: empty.
+    void CreateSmallImages(int bitmapId);
+    // The row images (thumbnails); a row's image is an index into them, −1 for none.
+    void SetImages(std::vector<QPixmap> images);
+    const std::vector<QPixmap>& Images() const { return m_images; }
+    // Large icons with their texts instead of the report (the thumbnails are then 32 × 32).
+    void SetIconView(bool iconView);
+    bool IsIconView() const { return m_iconView; }
+
+    void SetColumnCount(int count);
+    int GetColumnCount() const { return m_columnCount; }
+    void SetColumn(int index, const std::string& title, ColumnAlign align, int sortType);
+    void SetColumnTitles(int firstStringId);
+    void SetColumnFormat(int index, ColumnAlign align);
+    std::string GetColumnTitle(int column) const;
+    ColumnAlign GetColumnFormat(int column) const;
+    int GetColumnWidth(int column) const;
+
+    // Nominal widths from sample texts (+30 for column 0, +14 for the others); no samples: auto size.
+    void SetColumnWidths(int stretchColumn, const std::vector<std::string>& samples = {});
+    void AutoSizeColumns(int stretchColumn);
+    // Fits the nominal widths into `width` (negative: the client width).
+    void FitColumns(int width = -1, int height = -1);
+    const std::vector<int>& NominalWidths() const { return m_nominalWidths; }
+
+    int GetItemCount() const;
+    int InsertItem(const std::string& text, int image = -1, int index = -1);
+    void DeleteItem(int row);
+    void DeleteAllItems();
+    void SetItemText(int row, int column, const std::string& text, int image = -1);
+    std::string GetItemText(int row, int column) const;
+    void SetItemImage(int row, int image);
+    int GetItemImage(int row) const;
+    void SetItemData(int row, int data);
+    int GetItemData(int row) const;
+    int FindItemByData(int data) const;
+
+    // The first selected row after `position` (from row 0 when it is −1), or −1; `position` follows.
+    int GetNextSelected(int& position) const;
+    bool IsSelected(int row) const;
+    void SelectOnly(int row);
+    void EnsureVisible(int row, bool select);
+    int TopIndex() const;
+    int LastFullyVisibleIndex() const;
+
+    void SortByColumn(int column);
+    int SortColumn() const { return m_sortColumn; }
+    void ComputeTotal(int column, int kind, const std::string& unit = {});
+
+    // Compares two cell texts of the sort column by its sort type (used by the rows while sorting).
+    bool LessInSortColumn(const QString& a, const QString& b) const;
+
+Q_SIGNALS:
+    // A row's selected state changed: the row when it became selected, −1 when it was deselected.
+    void selectionStateChanged(int row, int controlId);
+    // Double click, Enter, or a single click with one-click activation.
+    void itemActivated(int row);
+
+protected:
+    QTreeView* ReportView() const { return m_report; }
+    QStandardItemModel* Model() const { return m_model; }
+    // Hook for subclasses that draw rows by their texts.
+    virtual void OnRowTextChanged(int /*row*/) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QStandardItem* Cell(int row, int column) const;
+    bool IsRow(int row) const;
+    void ApplyColumnWidths(const std::vector<int>& widths);
+    void ApplyImage(int row, int image);
+    void ShowContextMenu(const QPoint& position);
+    void NotifySelectionChange(const QModelIndexList& selected, const QModelIndexList& deselected);
+    int TextWidth(const std::string& text) const;
+
+    int m_controlId = 0;
+    QStandardItemModel* m_model;
+    QTreeView* m_report;
+    QListView* m_icons;
+    QStackedLayout* m_stack;
+    bool m_iconView = false;
+    int m_columnCount = 0;
+    std::vector<int> m_sortTypes;
+    std::vector<int> m_nominalWidths;
+    int m_stretchColumn = -1;
+    int m_sortColumn = -1;
+    CTotalsBar* m_totalsBar = nullptr;
+    QMenu* m_contextMenu = nullptr;
+    std::vector<QPixmap> m_images;
+};
+
+} // namespace vitrino

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class QProgressBar;
+
+namespace vitrino {
+
+// A window over one indicator of the status bar. The progress pane hosts a progress control while
+// a task runs: 20 steps, moved only when the step changes.
+class CStatusPane : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CStatusPane(QWidget* parent = nullptr);
+
+    void StartTask(int maximum);
+    void SetValue(int value);
+    void EndTask();
+    // The progress control, only between StartTask and EndTask.
+    QProgressBar* ProgressControl() const { return m_progress; }
+    int LastStep() const { return m_lastStep; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect ProgressRect() const;
+
+    QProgressBar* m_progress = nullptr;
+    int m_maximum = 0;
+    int m_lastStep = 0;
+};
+
+} // namespace vitrino

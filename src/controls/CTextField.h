@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+namespace vitrino {
+
+// A read-only text in a sunken field (the picture's file name under the picture).
+class CTextField : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CTextField(QWidget* parent = nullptr);
+
+    void SetWindowText(const std::string& text); // Windows-1252
+    const std::string& WindowText() const { return m_text; }
+    // Sets the text and repaints at once, only when it differs.
+    void SetTextIfChanged(const std::string& text);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string m_text;
+    QColor m_textColour{0, 0, 0};
+    QColor m_background{255, 255, 255};
+};
+
+} // namespace vitrino

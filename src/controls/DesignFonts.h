@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+namespace vitrino {
+
+// Fonts of the drawn controls. The design speaks of point sizes of the classic dialog font; here
+// 8 points is the desktop's UI font at the application's default size and every other size scales
+// by the same ratio, so the controls follow the user's font settings and the screen's scaling.
+QFont DesignFont(int tenthsOfPoint, int weight = QFont::Normal);
+
+} // namespace vitrino

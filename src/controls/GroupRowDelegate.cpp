@@ -1,0 +1,63 @@
+#include "GroupRowDelegate.h"
+
+#include "CellMarks.h"
+#include "QtText.h"
+
+#include <QPainter>
+
+namespace vitrino {
+namespace {
+
+void DrawRowImage(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index, int& left,
+                  bool selected) {
+    const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+    if (icon.isNull())
+        return;
+    const QSize size = option.decorationSize;
+    const QRect area(QPoint(left, option.rect.top() + (option.rect.height() - size.height()) / 2), size);
+    painter.setOpacity(selected ? 0.5 : 1.0);
+    icon.paint(&painter, area);
+    painter.setOpacity(1.0);
+    left = area.right() + 1;
+}
+
+} // namespace
+
+void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    painter->save();
+    const bool selected = option.state & QStyle::State_Selected;
+    const bool firstColumn = index.column() == 0;
+    const MarkedCell cell = ParseCellMark(FromQString(index.data(Qt::DisplayRole).toString()), firstColumn);
+    const bool group = cell.mark == CellMark::Group;
+
+    QColor background = group ? GroupColour() : QColor(255, 255, 255);
+    QColor text(0, 0, 0);
+    if (selected) {
+        background = option.palette.color(QPalette::Highlight);
+        text = option.palette.color(QPalette::HighlightedText);
+    }
+    if (cell.mark == CellMark::Green)
+        text = GreenColour();
+    else if (cell.mark == CellMark::Red)
+        text = RedColour();
+
+    painter->fillRect(option.rect, background);
+    int left = option.rect.left();
+    if (firstColumn)
+        DrawRowImage(*painter, option, index, left, selected);
+
+    QFont font = option.font;
+    if (group)
+        font.setBold(true);
+    painter->setFont(font);
+    painter->setPen(text);
+    const Qt::Alignment horizontal =
+        group ? Qt::AlignLeft : (index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask);
+    const QRect area(QPoint(left, option.rect.top()), option.rect.bottomRight());
+    const QString shown = QLatin1Char(' ') + ToQString(cell.text) + QLatin1Char(' ');
+    painter->setClipRect(option.rect);
+    painter->drawText(area, static_cast<int>(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+    painter->restore();
+}
+
+} // namespace vitrino

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace vitrino {
+
+// Draws the cells of a group list: group rows as a band with bold text, marked cells in their
+// colour, every text with a blank before and after, the row image blended when selected.
+class GroupRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    static QColor GroupColour() { return {164, 204, 255}; }
+    static QColor GreenColour() { return {0, 144, 32}; }
+    static QColor RedColour() { return {192, 0, 0}; }
+};
+
+} // namespace vitrino

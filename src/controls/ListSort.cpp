@@ -1,0 +1,107 @@
+#include "ListSort.h"
+
+#include "TextNumbers.h"
+#include "platform/Clock.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vitrino {
+namespace {
+
+struct DateKey {
+    int year;
+    int month;
+    int day;
+};
+
+std::vector<std::string_view> SplitDateParts(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '.' || text[i] == ',') {
+            parts.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return parts;
+}
+
+int DaysInMonth(int month, int year) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && year % 4 == 0 ? 29 : kDays[month - 1];
+}
+
+std::optional<DateKey> ParseDate(std::string_view text) {
+    const auto parts = SplitDateParts(text);
+    if (text.empty() || parts.size() < 2)
+        return std::nullopt;
+    const int day = ParseLeadingInt(parts[0]);
+    const int month = ParseLeadingInt(parts[1]);
+    const bool hasYear = parts.size() > 2 && !parts[2].empty();
+    int year = hasYear ? ParseLeadingInt(parts[2]) : Today().year;
+    if (hasYear && year >= 0 && year <= 20)
+        year += 2000;
+    else if (hasYear && year >= 21 && year <= 99)
+        year += 1900;
+    if (day < 1 || day > 31 || month < 1 || month > 12 || year < 0 || year > 2100)
+        return std::nullopt;
+    return DateKey{year, month, std::min(day, DaysInMonth(month, year))};
+}
+
+// Invalid keys sort after every valid one: an empty or invalid date is never less than another.
+int CompareOptional(const std::optional<long>& a, const std::optional<long>& b) {
+    if (!a || !b)
+        return (a ? 0 : 1) - (b ? 0 : 1);
+    return *a < *b ? -1 : (*a > *b ? 1 : 0);
+}
+
+std::optional<long> DateOrdinal(std::string_view text) {
+    const auto date = ParseDate(text);
+    if (!date)
+        return std::nullopt;
+    return date->year * 10000L + date->month * 100L + date->day;
+}
+
+std::optional<long> BirthdayOrdinal(std::string_view text) {
+    const auto date = ParseDate(text);
+    if (!date)
+        return std::nullopt;
+    return date->month * 100L + date->day;
+}
+
+// Minutes since midnight; an empty text is no time and sorts first.
+long TimeOrdinal(std::string_view text) {
+    if (text.find_first_not_of(' ') == std::string_view::npos)
+        return -1;
+    const auto colon = text.find(':');
+    const long hours = ParseLeadingInt(text.substr(0, colon));
+    const long minutes = colon == std::string_view::npos ? 0 : ParseLeadingInt(text.substr(colon + 1));
+    return hours * 60 + minutes;
+}
+
+template <typename T> int Compare(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+
+} // namespace
+
+int CompareListTexts(std::string_view a, std::string_view b, int sortType) {
+    switch (sortType) {
+    case kSortText:
+        return Compare(a, b);
+    case kSortNumber:
+        return Compare(ParseLeadingDouble(a), ParseLeadingDouble(b));
+    case kSortDate:
+        return CompareOptional(DateOrdinal(a), DateOrdinal(b));
+    case kSortTime:
+        return Compare(TimeOrdinal(a), TimeOrdinal(b));
+    case kSortBirthday:
+        return CompareOptional(BirthdayOrdinal(a), BirthdayOrdinal(b));
+    case kSortNumberDescending:
+        return Compare(ParseLeadingDouble(b), ParseLeadingDouble(a));
+    default:
+        return 0;
+    }
+}
+
+} // namespace vitrino
