@@ -206,12 +206,7 @@ int CDatenDatei::ReadRecord(std::int32_t slot, CDatensatz& record) {
                 error = WriteSerialised(record);
         }
     }
-    if (error != 0) {
-        ReportError(vitrino::CauseFromErrno(error));
-        return 0;
-    }
-    IndexIfNumbered(record);
-    return 1;
+    return Conclude(error, record);
 }
 
 int CDatenDatei::WriteRecord(CDatensatz& record) {
@@ -224,6 +219,10 @@ int CDatenDatei::WriteRecord(CDatensatz& record) {
             return 0;
         error = WriteSerialised(record);
     }
+    return Conclude(error, record);
+}
+
+int CDatenDatei::Conclude(int error, const CDatensatz& record) {
     if (error != 0) {
         ReportError(vitrino::CauseFromErrno(error));
         return 0;

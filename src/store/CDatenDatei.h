@@ -74,6 +74,9 @@ private:
     // A full pass of its own (not the iteration's) over the slots; visit returns false to stop.
     // False when a block could not be read.
     template <typename Visit> bool ScanSlots(CDatensatz& record, bool includeFree, Visit visit);
+    // The end of a slot operation, after the file was given back: the message of a disk error, or
+    // the slot index brought up to date.
+    int Conclude(int error, const CDatensatz& record);
     // Serialises the record into its slot; 0 or the errno of the failure.
     int WriteSerialised(CDatensatz& record);
     // Writes serialised bytes into the slot at record.Dnr; keeps the numbering cache current.
