@@ -3,6 +3,7 @@
 
 #include "model/CObjektDatei.h"
 #include "model/NamenTabelle.h"
+#include "model/RebuildTables.h"
 #include "model/SummenTabelle.h"
 #include "platform/BaseDirectory.h"
 
@@ -45,6 +46,16 @@ void BM_RebuildTalliesAndNames(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RebuildTalliesAndNames)->Unit(benchmark::kMillisecond);
+
+// The same two tables from one pass, as start-up and the merge rebuild them.
+void BM_RebuildTables(benchmark::State& state) {
+    LargeObjectFile();
+    for (auto _ : state) {
+        RebuildTables();
+        benchmark::DoNotOptimize(g_summenTabelle.GetCount() + g_namenTabelle.GetCount());
+    }
+}
+BENCHMARK(BM_RebuildTables)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildTallies(benchmark::State& state) {
     LargeObjectFile();

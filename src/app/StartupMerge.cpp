@@ -2,8 +2,7 @@
 
 #include "CEinstellungsDatei.h"
 #include "DataVersion.h"
-#include "model/NamenTabelle.h"
-#include "model/SummenTabelle.h"
+#include "model/RebuildTables.h"
 #include "platform/BaseDirectory.h"
 #include "platform/CaseFold.h"
 #include "platform/MaintainerSource.h"
@@ -35,10 +34,8 @@ StartupMergeResult RunStartupMerge(const std::function<int()>& runMergeDialog) {
         return StartupMergeResult::NotDue;
 
     const bool merged = runMergeDialog() == vitrino::IDOK;
-    if (merged) {
-        RebuildTallies();
-        RebuildNames();
-    }
+    if (merged)
+        RebuildTables();
     settings.Set(vitrino::settings::DataVersion, dataVersion);
     registry.WriteProfileInt(kRegistrySection, kUpdateValue, 0);
     return merged ? StartupMergeResult::Merged : StartupMergeResult::NothingMerged;

@@ -18,14 +18,25 @@ CNameSatz EntryOf(const VitrinoObject& object, std::int32_t externNr) {
 
 } // namespace
 
-void RebuildNames() {
+namespace vitrino {
+
+NameRebuild::NameRebuild() {
     g_namenTabelle.SetNeedsRebuild(false);
     g_namenTabelle.Clear();
+}
+
+void NameRebuild::Take(const VitrinoObject& object) {
+    CNameSatz entry = EntryOf(object, object.Jahr);
+    g_namenTabelle.Append(entry);
+}
+
+} // namespace vitrino
+
+void RebuildNames() {
+    vitrino::NameRebuild rebuild;
     VitrinoObject object;
-    while (object.LoadNext(false)) {
-        CNameSatz entry = EntryOf(object, object.Jahr);
-        g_namenTabelle.Append(entry);
-    }
+    while (object.LoadNext(false))
+        rebuild.Take(object);
 }
 
 int FindByName(std::string_view name, CNameSatz& entry, std::int32_t typ) {

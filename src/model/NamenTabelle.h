@@ -13,6 +13,18 @@ class VitrinoObject;
 // later by AddName; the version-1 take-over reads both). Flagged for rebuild at program start.
 extern CNummernTabelle g_namenTabelle;
 
+namespace vitrino {
+
+// The rebuild of the name table, fed the used objects of the object file in file order: it clears
+// the flag and empties the table at once and appends an entry per object.
+class NameRebuild {
+public:
+    NameRebuild();
+    void Take(const VitrinoObject& object);
+};
+
+} // namespace vitrino
+
 void RebuildNames();
 // The first used entry whose "Name" equals name without regard to case and whose "Typ" is typ
 // (-1: any kind). Rebuilds the table first when it is flagged. 1 if found.

@@ -10,12 +10,6 @@ CNummernTabelle g_summenTabelle;
 
 namespace {
 
-// A figure item met in the pass, counted once every series entry exists.
-struct FigureOfSeries {
-    std::int32_t parent;
-    FigurBeitrag share;
-};
-
 // The first entry of each "Nummer" in a list of entries.
 std::unordered_map<std::int32_t, std::size_t> FirstOfEach(const std::vector<CSummenSatz>& entries) {
     std::unordered_map<std::int32_t, std::size_t> first;
@@ -65,39 +59,47 @@ bool SameLevel(const VitrinoObject& a, const VitrinoObject& b) {
 
 } // namespace
 
-void RebuildTallies() {
+namespace vitrino {
+
+TallyRebuild::TallyRebuild() {
     g_summenTabelle.SetNeedsRebuild(false);
     g_summenTabelle.Clear();
+}
 
-    // One pass collects everything; the figures are counted after it, when every series is known.
-    std::vector<CSummenSatz> series;
-    std::vector<CSummenSatz> categories;
-    std::vector<FigureOfSeries> figures;
-    VitrinoObject object;
-    while (object.LoadNext(false)) {
-        if (object.Typ == TypSerie) {
-            series.emplace_back().TakeHead(object);
-        } else if (object.Typ == TypKategorie) {
-            categories.emplace_back().TakeHead(object);
-        } else if (object.IsFigureItem() && object.Parent > 0) {
-            figures.push_back({object.Parent, FigurBeitrag::Of(object)});
-        }
-    }
+void TallyRebuild::Take(const VitrinoObject& object) {
+    if (object.Typ == TypSerie)
+        m_series.emplace_back().TakeHead(object);
+    else if (object.Typ == TypKategorie)
+        m_categories.emplace_back().TakeHead(object);
+    else if (object.IsFigureItem() && object.Parent > 0)
+        m_figures.push_back({object.Parent, FigurBeitrag::Of(object)});
+}
 
-    const auto seriesOf = FirstOfEach(series);
-    for (const FigureOfSeries& figure : figures)
+void TallyRebuild::Finish() {
+    const auto seriesOf = FirstOfEach(m_series);
+    for (const FigureOfSeries& figure : m_figures)
         if (const auto found = seriesOf.find(figure.parent); found != seriesOf.end())
-            series[found->second].AddFigure(figure.share);
+            m_series[found->second].AddFigure(figure.share);
 
-    const auto categoryOf = FirstOfEach(categories);
-    for (const CSummenSatz& entry : series)
+    const auto categoryOf = FirstOfEach(m_categories);
+    for (const CSummenSatz& entry : m_series)
         if (const auto found = categoryOf.find(entry.Extern); found != categoryOf.end())
-            categories[found->second].AddSums(entry);
+            m_categories[found->second].AddSums(entry);
 
-    for (CSummenSatz& entry : series)
+    for (CSummenSatz& entry : m_series)
         g_summenTabelle.Append(entry);
-    for (CSummenSatz& entry : categories)
+    for (CSummenSatz& entry : m_categories)
         g_summenTabelle.Append(entry);
+}
+
+} // namespace vitrino
+
+void RebuildTallies() {
+    vitrino::TallyRebuild rebuild;
+    VitrinoObject object;
+    while (object.LoadNext(false))
+        rebuild.Take(object);
+    rebuild.Finish();
 }
 
 int GetTally(std::int32_t nummer, CSummenSatz& entry) {

@@ -3,6 +3,8 @@
 #include "CNummernTabelle.h"
 #include "CSummenSatz.h"
 
+#include <vector>
+
 class VitrinoObject;
 
 // The tally table: one CSummenSatz per series and per category, built from the object file (the
@@ -12,6 +14,30 @@ class VitrinoObject;
 extern CNummernTabelle g_summenTabelle;
 
 void RebuildTallies();
+namespace vitrino {
+
+// The rebuild of the tally table, fed the used objects of the object file in file order: it clears
+// the flag and empties the table at once and fills it in Finish. The figure items are counted only
+// then, when every series is known, so one pass over the file does.
+class TallyRebuild {
+public:
+    TallyRebuild();
+    void Take(const VitrinoObject& object);
+    void Finish();
+
+private:
+    struct FigureOfSeries {
+        std::int32_t parent;
+        FigurBeitrag share;
+    };
+
+    std::vector<CSummenSatz> m_series;
+    std::vector<CSummenSatz> m_categories;
+    std::vector<FigureOfSeries> m_figures;
+};
+
+} // namespace vitrino
+
 // The entry of a series or category; rebuilds the table first when it is flagged. 1 if found.
 int GetTally(std::int32_t nummer, CSummenSatz& entry);
 // A new object: a figure item counts into its series' and category's entries (skipped where an entry

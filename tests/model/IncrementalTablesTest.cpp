@@ -2,6 +2,8 @@
 // make: whatever the sequence, the tables must hold what a rebuild of the object file gives.
 #include "TallyFixture.h"
 
+#include "model/RebuildTables.h"
+
 #include <gtest/gtest.h>
 #include <random>
 
@@ -126,6 +128,15 @@ TEST_P(IncrementalTables, LeaveWhatARebuildMakes) {
         if (!GetParam().allKinds) {
             ASSERT_EQ(talliesBytes, Bytes(g_summenTabelle)) << "round " << round;
         }
+
+        // The one-pass rebuild of both makes the same bytes as the two rebuilds.
+        const auto rebuiltTallies = Bytes(g_summenTabelle);
+        const auto rebuiltNames = Bytes(g_namenTabelle);
+        ResetTables();
+        RebuildTables();
+        ASSERT_EQ(Bytes(g_summenTabelle), rebuiltTallies);
+        ASSERT_EQ(Bytes(g_namenTabelle), rebuiltNames);
+        ASSERT_FALSE(g_summenTabelle.NeedsRebuild() || g_namenTabelle.NeedsRebuild());
     }
 }
 
