@@ -131,7 +131,8 @@ TEST_P(PaketWriterFailureTest, ReportsAStreamThatFails) {
     EXPECT_FALSE(vitrino::PaketWriter(SampleTable()).Write(out));
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterBytes, PaketWriterFailureTest, ::testing::Values(0u, 10u, 60u, 150u, 250u));
+// The sample is 242 bytes long: every write up to its last byte can fail.
+INSTANTIATE_TEST_SUITE_P(AfterBytes, PaketWriterFailureTest, ::testing::Values(0u, 10u, 60u, 150u, 241u));
 
 TEST_F(PaketWriterTest, SaveIntoAMissingDirectoryFails) {
     TempDir directory;

@@ -1,0 +1,178 @@
+#include "RunTool.h"
+#include "interchange/CollectionFixture.h"
+#include "interchange/PaketTabelle.h"
+
+#include <sstream>
+
+namespace vitrino::test {
+namespace {
+
+using tool::RunTool;
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+ToolRun Tool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = RunTool(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class RunToolTest : public CollectionTest {};
+
+TEST_F(RunToolTest, DumpListsTheSlotsAsTheAdminViewDoes) {
+    VitrinoObject kategorie = AddCatalogue(TypKategorie, "S\xFC\xDF", 100);
+    kategorie.SetText("a\tb\\c\r\nd");
+    kategorie.Save();
+    VitrinoObject weg = AddCatalogue(TypSerie, "weg", 200, kategorie.Nummer);
+    weg.Delete(-1);
+
+    const ToolRun used = Tool({"dump"});
+    EXPECT_EQ(used.exitCode, 0);
+    const std::vector<std::string> lines = Lines(used.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Belegt\tDnr\tNummer\tExtern\tName\tTyp\tSymbol\tid\tParent\tSerienFigur\tSame\tWert\tAnzahl\t"
+                        "Jahr\tZubehoer\tText\tPicture\tCreated\tReserve");
+    EXPECT_EQ(lines[1], "1\t0\t1\t1\tSüß\t0\t-1\t100\t0\tfalse\t0\t0\t0\t0\t\ta\\tb\\\\c\\r\\nd\t\t15.12.2026\t");
+
+    const ToolRun all = Tool({"dump", "--all"});
+    ASSERT_EQ(Lines(all.out).size(), 3u);
+    EXPECT_TRUE(Lines(all.out)[2].starts_with("0\t1\t2\t")) << all.out;
+}
+
+TEST_F(RunToolTest, TalliesListsEveryEntryAfterARebuild) {
+    const VitrinoObject kategorie = AddCatalogue(TypKategorie, "K", 100);
+    const VitrinoObject serie = AddCatalogue(TypSerie, "S", 200, kategorie.Nummer);
+    AddCatalogue(TypFigur, "F", 201, serie.Nummer);
+
+    const ToolRun run = Tool({"tallies"});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("Belegt\tDnr\tNummer\tExtern\tName\tTyp\tSymbol\tMeineAnzahl")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("1\t0\t2\t1\tS\t1\t")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("1\t1\t1\t0\tK\t0\t")) << lines[2];
+}
+
+TEST_F(RunToolTest, MergeReportsWhatItInsertedAndThenNothing) {
+    WritePaket("[Kategorie]\r\n100,K,,\r\n[Serien]\r\n200,1990,1,S,100,,\r\n[Figuren]\r\n201,2,F,200,50,,,\r\n");
+    const ToolRun first = Tool({"merge"});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, "Es wurden 1 neue Kategorie(n), 1 neue Serie(n) und 1 neue Figur(en) eingefügt.\n");
+    EXPECT_EQ(first.err, "");
+
+    const ToolRun again = Tool({"merge"});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "");
+    EXPECT_EQ(AllObjects().size(), 3u);
+}
+
+TEST_F(RunToolTest, MergeTakesAGivenPackageAndFailsWithoutOne) {
+    WritePaket("[Kategorie]\r\n100,K,,\r\n", "anderes.pak");
+    EXPECT_EQ(Tool({"merge", "paket/anderes.pak"}).exitCode, 0);
+    EXPECT_EQ(AllObjects().size(), 1u);
+
+    const ToolRun missing = Tool({"merge", "paket/fehlt.pak"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "Das Paket \"paket/fehlt.pak\" kann nicht gelesen werden.\n");
+}
+
+TEST_F(RunToolTest, WritePackageWritesTheDataFileAsAPackage) {
+    const VitrinoObject kategorie = AddCatalogue(TypKategorie, "K", 100);
+    AddCatalogue(TypSerie, "S", 500, kategorie.Nummer);
+    EXPECT_EQ(Tool({"write-package", "voll.pak"}).exitCode, 0);
+    EXPECT_EQ(Tool({"write-test-package", "test.pak"}).exitCode, 0);
+    PaketTabelle paket;
+    ASSERT_TRUE(paket.LoadPaket(m_directory.File("voll.pak")));
+    EXPECT_EQ(paket.GetCount(), 2);
+    ASSERT_TRUE(paket.LoadPaket(m_directory.File("test.pak")));
+    EXPECT_EQ(paket.GetCount(), 2);
+
+    const ToolRun failed = Tool({"write-package", "fehlt/voll.pak"});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, "Die Datei \"fehlt/voll.pak\" kann nicht geschrieben werden.\n");
+}
+
+TEST_F(RunToolTest, RecalcIdsRunsOnlyWhenTheQuestionIsAnsweredYes) {
+    AddCatalogue(TypKategorie, "K", 7);
+    const ToolRun declined = Tool({"recalc-ids"});
+    EXPECT_EQ(declined.exitCode, 1);
+    EXPECT_EQ(declined.err, "Achtung, alle IDs werden neu berechnet, nur verwenden falls noch kein Release draussen "
+                            "ist!\nDie IDs wurden nicht neu berechnet.\n");
+    EXPECT_EQ(AllObjects()[0].id, 7);
+
+    const ToolRun confirmed = Tool({"--yes", "recalc-ids"});
+    EXPECT_EQ(confirmed.exitCode, 0);
+    EXPECT_TRUE(confirmed.err.ends_with("ready\n"));
+    EXPECT_EQ(AllObjects()[0].id, 100);
+}
+
+TEST_F(RunToolTest, VersionPrintsTheDataVersionAndItsText) {
+    EXPECT_EQ(Tool({"version"}).out, "DataVersion\tVersionText\n200\t2.00\n");
+}
+
+TEST_F(RunToolTest, DirectoryOptionWorksThereAndGivesTheWorkingDirectoryBack) {
+    AddCatalogue(TypKategorie, "Dort", 100);
+    std::filesystem::current_path("/");
+    const ToolRun run = Tool({"-C", m_directory.Path().string(), "dump"});
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(Lines(run.out).size(), 2u);
+    EXPECT_NE(Lines(run.out)[1].find("Dort"), std::string::npos);
+    EXPECT_EQ(std::filesystem::current_path(), "/");
+}
+
+TEST_F(RunToolTest, HelpGoesToTheOutput) {
+    const ToolRun run = Tool({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.starts_with("Aufruf: vitrinotool")) << run.out;
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* error; // the first line on err
+};
+
+std::ostream& operator<<(std::ostream& out, const UsageCase& c) {
+    for (const std::string& arg : c.args)
+        out << '[' << arg << ']';
+    return out;
+}
+
+class ToolUsageTest : public RunToolTest, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(ToolUsageTest, RefusesWhatItCannotRun) {
+    const ToolRun run = Tool(GetParam().args);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_EQ(Lines(run.err).at(0), GetParam().error);
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ToolUsageTest,
+    ::testing::Values(UsageCase{{}, 2, "Aufruf: vitrinotool [-C VERZEICHNIS] [--yes] BEFEHL ..."},
+                      UsageCase{{"bogus"}, 2, "Unbekannter Befehl \"bogus\"."},
+                      UsageCase{{"--frage", "dump"}, 2, "Falsche Argumente für \"--frage\"."},
+                      UsageCase{{"-C"}, 2, "Falsche Argumente für \"-C\"."},
+                      UsageCase{{"-C", "/gibt/es/nicht", "dump"}, 1,
+                                "In das Verzeichnis \"/gibt/es/nicht\" kann nicht gewechselt werden."},
+                      UsageCase{{"dump", "--alle"}, 2, "Falsche Argumente für \"dump\"."},
+                      UsageCase{{"merge", "a", "b"}, 2, "Falsche Argumente für \"merge\"."},
+                      UsageCase{{"write-package", "a", "b"}, 2, "Falsche Argumente für \"write-package\"."},
+                      UsageCase{{"recalc-ids", "jetzt"}, 2, "Falsche Argumente für \"recalc-ids\"."},
+                      UsageCase{{"tallies", "x"}, 2, "Falsche Argumente für \"tallies\"."},
+                      UsageCase{{"version", "x"}, 2, "Falsche Argumente für \"version\"."}));
+
+} // namespace
+} // namespace vitrino::test
