@@ -1,0 +1,89 @@
+#include "GuiTestHelpers.h"
+#include "controls/CImageControl.h"
+#include "controls/PictureFitting.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace vitrino {
+namespace {
+
+struct FitCase {
+    QSize client;
+    QSize picture;
+    QRect expected;
+};
+
+class PicturePlacement : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(PicturePlacement, IsCentredReducedAndNeverEnlarged) {
+    EXPECT_EQ(FitPicture(GetParam().client, GetParam().picture), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PicturePlacement,
+                         ::testing::Values(FitCase{{200, 200}, {400, 300}, QRect(0, 25, 200, 150)},
+                                           FitCase{{200, 200}, {100, 50}, QRect(50, 75, 100, 50)},
+                                           FitCase{{150, 150}, {300, 100}, QRect(0, 50, 150, 50)},
+                                           FitCase{{150, 150}, {150, 150}, QRect(0, 0, 150, 150)},
+                                           FitCase{{10, 10}, {3000, 1}, QRect(0, 5, 10, 0)},
+                                           FitCase{{200, 200}, {0, 0}, QRect()}));
+
+// Pictures are written into a temporary folder for each test.
+class ImageControlTest : public ::testing::Test {
+protected:
+    ImageControlTest() { m_control.resize(200, 200); }
+
+    std::string WritePicture(const char* name, QSize size, const char* format) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(200, 0, 0));
+        const std::string path = m_folder.File(name);
+        picture.save(QString::fromStdString(path), format);
+        return path;
+    }
+    void Truncate(const std::string& path, qint64 bytes) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.resize(bytes));
+    }
+
+    test::TempDir m_folder;
+    CImageControl m_control;
+};
+
+TEST_F(ImageControlTest, AJpegIsDrawnInItsFittedPlaceOnWhite) {
+    ASSERT_TRUE(m_control.LoadPicture(WritePicture("bild.jpg", {400, 300}, "JPEG")));
+    test::ShowAndSettle(m_control);
+    const QImage shot = test::Screenshot(m_control);
+    EXPECT_EQ(shot.pixelColor(100, 10), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(100, 190), QColor(Qt::white));
+    EXPECT_GT(shot.pixelColor(100, 100).red(), 150);
+    EXPECT_LT(shot.pixelColor(100, 100).green(), 60);
+}
+
+TEST_F(ImageControlTest, MissingOrCorruptFilesLeaveTheControlWhite) {
+    ASSERT_TRUE(m_control.LoadPicture(WritePicture("bild.png", {50, 50}, "PNG")));
+    EXPECT_FALSE(m_control.LoadPicture(m_folder.File("fehlt.jpg")));
+    EXPECT_FALSE(m_control.HasPicture());
+
+    test::WriteAllBytes(m_folder.File("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
+    EXPECT_FALSE(m_control.LoadPicture(m_folder.File("kaputt.jpg")));
+    test::ShowAndSettle(m_control);
+    EXPECT_EQ(test::Screenshot(m_control).pixelColor(100, 100), QColor(Qt::white));
+}
+
+TEST_F(ImageControlTest, ATruncatedJpegNeverFails) {
+    const std::string path = WritePicture("halb.jpg", {300, 300}, "JPEG");
+    Truncate(path, QFile(QString::fromStdString(path)).size() / 2);
+    m_control.LoadPicture(path);
+    test::ShowAndSettle(m_control);
+    EXPECT_EQ(test::Screenshot(m_control).size(), QSize(200, 200));
+}
+
+TEST_F(ImageControlTest, ClearPictureEmptiesTheControl) {
+    m_control.LoadPicture(WritePicture("bild.jpg", {20, 20}, "JPEG"));
+    m_control.ClearPicture();
+    EXPECT_FALSE(m_control.HasPicture());
+}
+
+} // namespace
+} // namespace vitrino

@@ -1,0 +1,286 @@
+#include "GuiTestHelpers.h"
+#include "controls/CGroupListCtrl.h"
+#include "controls/CReportListCtrl.h"
+#include "controls/CTotalsBar.h"
+#include "controls/GroupRowDelegate.h"
+#include "controls/ListSort.h"
+#include "controls/TotalText.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace vitrino {
+namespace {
+
+// A list with its totals bar under it, as the views lay them out.
+class ReportListTest : public ::testing::Test {
+protected:
+    ReportListTest() {
+        auto* layout = new QVBoxLayout(&m_dialog);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        layout->addWidget(&m_list);
+        layout->addWidget(&m_bar);
+        m_list.AttachList(1001);
+        m_list.SetTotalsBar(&m_bar);
+        m_dialog.resize(400, 200);
+    }
+
+    void Fill(const std::vector<std::vector<std::string>>& rows) {
+        for (const auto& row : rows) {
+            const int index = m_list.InsertItem(row[0]);
+            for (std::size_t column = 1; column < row.size(); ++column)
+                m_list.SetItemText(index, static_cast<int>(column), row[column]);
+            m_list.SetItemData(index, 100 + index);
+        }
+    }
+    std::vector<std::string> Column(int column) const {
+        std::vector<std::string> texts;
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            texts.push_back(m_list.GetItemText(row, column));
+        return texts;
+    }
+    QTreeView* Report() { return m_list.findChild<QTreeView*>(); }
+    void ClickHeader(int column) {
+        QHeaderView* header = Report()->header();
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+
+    QWidget m_dialog;
+    CReportListCtrl m_list;
+    CTotalsBar m_bar;
+};
+
+TEST_F(ReportListTest, ColumnsTakeTitlesFormatsAndMirrorThemToTheBar) {
+    m_list.SetColumnCount(5);
+    m_list.SetColumnTitles(1104);
+    m_list.SetColumnFormat(1, ColumnAlign::Right);
+    EXPECT_EQ(m_list.GetColumnTitle(0), "Name der Figur");
+    EXPECT_EQ(m_list.GetColumnTitle(4), "Fehlt");
+    EXPECT_EQ(m_list.GetColumnFormat(1), ColumnAlign::Right);
+    EXPECT_EQ(m_bar.GetCount(), 5);
+    m_bar.SetText(2, "x");
+    m_list.SetColumnCount(3);
+    EXPECT_EQ(m_bar.GetCount(), 3);
+    EXPECT_EQ(m_bar.GetText(2), "");
+}
+
+TEST_F(ReportListTest, FittedWidthsReachTheColumnsAndTheBar) {
+    m_list.SetColumnCount(3);
+    test::ShowAndSettle(m_dialog);
+    const int client = Report()->viewport()->width();
+    m_list.SetColumnWidths(0, {"a", "XXXXX", "XXXXX"});
+    const auto& nominal = m_list.NominalWidths();
+    EXPECT_EQ(m_list.GetColumnWidth(1), nominal[1]);
+    EXPECT_EQ(m_list.GetColumnWidth(0), nominal[0] + client - (nominal[0] + nominal[1] + nominal[2]) - 2);
+    EXPECT_EQ(m_bar.GetWidth(0), m_list.GetColumnWidth(0));
+
+    m_dialog.resize(600, 200);
+    test::ShowAndSettle(m_dialog);
+    EXPECT_EQ(m_list.GetColumnWidth(1), nominal[1]) << "only the stretch column grows";
+    EXPECT_EQ(m_bar.GetWidth(0), m_list.GetColumnWidth(0));
+}
+
+TEST_F(ReportListTest, AutoSizeMakesRoomForTitlesCellsAndTotals) {
+    m_list.SetColumnCount(2);
+    m_list.SetColumn(0, "Bezeichnung", ColumnAlign::Left, kSortText);
+    Fill({{"Ein ziemlich langer Figurenname", "1"}});
+    m_bar.SetText(1, "Gesamt: 12345 Figuren");
+    const QFontMetrics metrics = Report()->fontMetrics();
+    m_list.AutoSizeColumns(-1);
+    EXPECT_EQ(m_list.NominalWidths()[0], metrics.horizontalAdvance(QStringLiteral("Ein ziemlich langer Figurenname")) + 32);
+    EXPECT_EQ(m_list.NominalWidths()[1], metrics.horizontalAdvance(QStringLiteral("Gesamt: 12345 FigurenXX")));
+}
+
+TEST_F(ReportListTest, HeaderClickSortsAscendingEveryTime) {
+    m_list.SetColumnCount(2);
+    m_list.SetColumn(0, "Name", ColumnAlign::Left, kSortText);
+    m_list.SetColumn(1, "Wert", ColumnAlign::Right, kSortNumber);
+    Fill({{"b", "10"}, {"a", "9"}, {"C", "100"}});
+    test::ShowAndSettle(m_dialog);
+    ClickHeader(1);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"9", "10", "100"}));
+    ClickHeader(1);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"9", "10", "100"}));
+    ClickHeader(0);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"a", "b", "C"}));
+    EXPECT_EQ(m_list.SortColumn(), 0);
+    EXPECT_EQ(m_list.GetItemData(0), 101) << "item data travels with its row";
+}
+
+TEST_F(ReportListTest, SortingKeepsTheSelectedRow) {
+    m_list.SetColumnCount(1);
+    Fill({{"b"}, {"c"}, {"a"}});
+    m_list.SelectOnly(2);
+    m_list.SortByColumn(0);
+    int position = -1;
+    EXPECT_EQ(m_list.GetNextSelected(position), 0);
+    EXPECT_EQ(m_list.GetItemText(0, 0), "a");
+}
+
+TEST_F(ReportListTest, SelectionChangesAreSignalledWithRowAndControlId) {
+    m_list.SetColumnCount(1);
+    Fill({{"a"}, {"b"}, {"c"}});
+    QSignalSpy spy(&m_list, &CReportListCtrl::selectionStateChanged);
+    m_list.SelectOnly(1);
+    m_list.SelectOnly(2);
+    m_list.SelectOnly(7);
+    ASSERT_EQ(spy.count(), 3);
+    EXPECT_EQ(spy[0], (QList<QVariant>{1, 1001}));
+    EXPECT_EQ(spy[1], (QList<QVariant>{-1, 1001})) << "the deselection comes first";
+    EXPECT_EQ(spy[2], (QList<QVariant>{2, 1001}));
+    Report()->selectionModel()->clearSelection();
+    EXPECT_EQ(spy.last(), (QList<QVariant>{-1, 1001}));
+}
+
+TEST_F(ReportListTest, FindsRowsByDataAndWalksTheSelection) {
+    m_list.SetColumnCount(1);
+    Fill({{"a"}, {"b"}, {"c"}, {"d"}});
+    EXPECT_EQ(m_list.FindItemByData(102), 2);
+    EXPECT_EQ(m_list.FindItemByData(7), -1);
+    Report()->selectionModel()->select(Report()->model()->index(1, 0), QItemSelectionModel::Select);
+    Report()->selectionModel()->select(Report()->model()->index(3, 0), QItemSelectionModel::Select);
+    int position = -1;
+    EXPECT_EQ(m_list.GetNextSelected(position), 1);
+    EXPECT_EQ(m_list.GetNextSelected(position), 3);
+    EXPECT_EQ(m_list.GetNextSelected(position), -1);
+}
+
+TEST_F(ReportListTest, EnsureVisibleScrollsOnlyWhenNeededAndIgnoresBadRows) {
+    m_list.SetColumnCount(1);
+    for (int i = 0; i < 60; ++i)
+        Fill({{"Zeile " + std::to_string(i)}});
+    test::ShowAndSettle(m_dialog);
+    m_list.EnsureVisible(2, false);
+    EXPECT_EQ(m_list.TopIndex(), 0);
+    m_list.EnsureVisible(50, true);
+    EXPECT_LE(m_list.TopIndex(), 50);
+    EXPECT_GE(m_list.LastFullyVisibleIndex(), 50);
+    EXPECT_TRUE(m_list.IsSelected(50));
+    m_list.EnsureVisible(60, true);
+    m_list.EnsureVisible(-1, true);
+    EXPECT_TRUE(m_list.IsSelected(50));
+}
+
+TEST_F(ReportListTest, ComputeTotalWritesTheBarCell) {
+    m_list.SetColumnCount(2);
+    Fill({{"a", "3"}, {"b", "4"}, {"c", ""}});
+    m_list.ComputeTotal(1, kTotalAverage);
+    EXPECT_EQ(m_bar.GetText(1), "\xD8 2 ");
+    m_list.ComputeTotal(0, kTotalCount, "Serien");
+    EXPECT_EQ(m_bar.GetText(0), "3 Serien");
+}
+
+TEST_F(ReportListTest, HorizontalScrollingMovesTheBarWithTheColumns) {
+    m_list.SetColumnCount(3);
+    m_list.SetColumnWidths(-1, {std::string(60, 'X'), std::string(60, 'X'), "X"});
+    test::ShowAndSettle(m_dialog);
+    Report()->horizontalScrollBar()->setValue(80);
+    EXPECT_EQ(m_bar.ScrollOffset(), 80);
+}
+
+TEST_F(ReportListTest, EmptyListsAndListsWithoutColumnsAreHarmless) {
+    m_list.FitColumns();
+    m_list.AutoSizeColumns(0);
+    m_list.SortByColumn(0);
+    m_list.ComputeTotal(0, kTotalSum);
+    EXPECT_EQ(m_list.InsertItem("ohne Spalten"), 0);
+    m_list.SortByColumn(0);
+    EXPECT_EQ(m_list.GetItemText(0, 0), "ohne Spalten");
+    EXPECT_EQ(m_list.GetItemText(5, 0), "");
+    m_list.SetColumnCount(2);
+    EXPECT_EQ(m_list.GetItemText(0, 0), "ohne Spalten") << "adding columns keeps the first cell";
+}
+
+TEST_F(ReportListTest, IconViewShowsTheSameRowsAndSelection) {
+    m_list.SetColumnCount(1);
+    QPixmap thumbnail(32, 32);
+    thumbnail.fill(Qt::red);
+    m_list.SetImages({thumbnail});
+    Fill({{"Hippo (2)"}, {"Affe (0)"}});
+    m_list.SetItemImage(0, 0);
+    m_list.SetIconView(true);
+    m_list.SelectOnly(1);
+    test::ShowAndSettle(m_dialog);
+    EXPECT_TRUE(m_list.IsIconView());
+    EXPECT_EQ(m_list.GetItemImage(0), 0);
+    EXPECT_EQ(m_list.GetItemImage(1), -1);
+    int position = -1;
+    EXPECT_EQ(m_list.GetNextSelected(position), 1);
+}
+
+TEST_F(ReportListTest, SmallImagesComeFromTheBitmapStrip) {
+    m_list.CreateSmallImages(140);
+    EXPECT_EQ(m_list.Images().size(), 2u);
+    m_list.CreateSmallImages(4711);
+    EXPECT_TRUE(m_list.Images().empty());
+}
+
+class GroupListTest : public ::testing::Test {
+protected:
+    GroupListTest() {
+        m_list.SetColumnCount(3);
+        m_list.SetColumnFormat(2, ColumnAlign::Right);
+        for (const auto& row : std::vector<std::vector<std::string>>{
+                 {"<group>2001 Nr.3 Die Hippos", "", ""}, {"Hippo", "<red>HHHH", "<green>HHHH"}, {"", "", ""}}) {
+            const int index = m_list.InsertItem(row[0]);
+            m_list.SetItemText(index, 1, row[1]);
+            m_list.SetItemText(index, 2, row[2]);
+        }
+        m_list.resize(400, 150);
+        m_list.SetColumnWidths(-1, {"a", "XXXXXXXX", "XXXXXXXX"});
+        // Keep the focus frame on the empty row, away from the rows looked at.
+        Report()->selectionModel()->setCurrentIndex(Report()->model()->index(2, 0), QItemSelectionModel::NoUpdate);
+        test::ShowAndSettle(m_list);
+    }
+    QTreeView* Report() { return m_list.findChild<QTreeView*>(); }
+    QRect CellRect(int row, int column) {
+        const QRect area = Report()->visualRect(Report()->model()->index(row, column));
+        return QRect(Report()->viewport()->mapTo(&m_list, area.topLeft()), area.size());
+    }
+    // Text is antialiased: look for a pixel of the colour's hue at nearly its strength.
+    static bool Contains(const QImage& image, const QRect& area, const QColor& colour) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.red() - colour.red()) < 60 && std::abs(pixel.green() - colour.green()) < 60 &&
+                    std::abs(pixel.blue() - colour.blue()) < 60)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    CGroupListCtrl m_list;
+};
+
+TEST_F(GroupListTest, GroupRowsSpanTheWholeRowInTheirBand) {
+    EXPECT_TRUE(m_list.IsGroupRow(0));
+    EXPECT_FALSE(m_list.IsGroupRow(1));
+    const QImage shot = test::Screenshot(m_list);
+    const QRect lastCell = CellRect(0, 2);
+    EXPECT_EQ(shot.pixelColor(lastCell.right() - 2, lastCell.center().y()), GroupRowDelegate::GroupColour());
+    m_list.SetItemText(0, 0, "keine Gruppe mehr");
+    EXPECT_FALSE(Report()->isFirstColumnSpanned(0, {}));
+}
+
+TEST_F(GroupListTest, MarkedCellsAreDrawnInTheirColourWithoutThePrefix) {
+    const QImage shot = test::Screenshot(m_list);
+    EXPECT_TRUE(Contains(shot, CellRect(1, 1), GroupRowDelegate::RedColour()));
+    EXPECT_FALSE(Contains(shot, CellRect(1, 1), GroupRowDelegate::GreenColour()));
+    EXPECT_TRUE(Contains(shot, CellRect(1, 2), GroupRowDelegate::GreenColour()));
+    EXPECT_EQ(m_list.GetItemText(1, 1), "<red>HHHH") << "the prefix stays in the text for printing and export";
+}
+
+} // namespace
+} // namespace vitrino
