@@ -1,7 +1,7 @@
 #pragma once
 
+#include "NummerIndex.h"
 #include "store/CSpeicherTabelle.h"
-#include "store/SlotIndex.h"
 
 #include <cstdint>
 
@@ -33,8 +33,6 @@ public:
     void SetNeedsRebuild(bool needed) { m_needsRebuild = needed; }
 
 private:
-    void IndexSlot(const CNummerSatz& record);
-
-    vitrino::SlotIndex m_index;
+    vitrino::NummerIndex m_index;
     bool m_needsRebuild = true;
 };
