@@ -1,34 +1,16 @@
 // Rebuilding the tally and name tables from a 100,000-object file against a plain read of it.
+#include "LargeObjectFile.h"
 #include "SyntheticCollection.h"
 
-#include "model/CObjektDatei.h"
 #include "model/NamenTabelle.h"
 #include "model/RebuildTables.h"
 #include "model/SummenTabelle.h"
-#include "platform/BaseDirectory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 namespace {
 
-// A base directory of its own with the object file, made once per program run.
-const std::string& LargeObjectFile() {
-    static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vitrino-bench-XXXXXX").string();
-        const std::filesystem::path directory = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(directory / "daten");
-        std::filesystem::current_path(directory);
-        vitrino::ResetBaseDirectory();
-        g_objektDatei.Reset();
-        vitrino::bench::WriteSyntheticObjectFile(g_objektDatei.GetFilePath(), vitrino::bench::CollectionShape{});
-        return g_objektDatei.GetFilePath();
-    }();
-    return path;
-}
+using vitrino::bench::LargeObjectFile;
 
 void BM_PlainRead(benchmark::State& state) {
     const std::string& path = LargeObjectFile();

@@ -21,8 +21,7 @@ int CEinstellungsDatei::SetString(std::string_view key, std::string_view value) 
 }
 
 int CEinstellungsDatei::GetInt(std::string_view key, int defaultValue) const {
-    const std::string value = GetString(key, "");
-    return value.empty() ? defaultValue : vitrino::LeadingDecimal(value);
+    return vitrino::IniFile(m_path).ReadInt(m_section, key, defaultValue);
 }
 
 int CEinstellungsDatei::SetInt(std::string_view key, int value) const { return SetString(key, std::to_string(value)); }

@@ -25,8 +25,7 @@ std::string ConfigFileRegistry::GetFilePath() {
 }
 
 int ConfigFileRegistry::GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const {
-    const auto value = IniFile(GetFilePath()).Read(section, entry);
-    return value && !value->empty() ? LeadingDecimal(*value) : defaultValue;
+    return IniFile(GetFilePath()).ReadInt(section, entry, defaultValue);
 }
 
 std::string ConfigFileRegistry::GetProfileString(std::string_view section, std::string_view entry,

@@ -105,6 +105,11 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
     return std::nullopt;
 }
 
+int IniFile::ReadInt(std::string_view section, std::string_view key, int defaultValue) const {
+    const auto value = Read(section, key);
+    return value && !value->empty() ? LeadingDecimal(*value) : defaultValue;
+}
+
 int IniFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
     auto lines = ReadLines(m_path);
     if (!lines)

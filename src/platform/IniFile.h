@@ -20,6 +20,9 @@ public:
     const std::string& GetPath() const { return m_path; }
     // The value of key in section; none when the file, the section or the key is missing.
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+    // The value read as an integer: missing or empty gives the default, anything else its
+    // LeadingDecimal.
+    int ReadInt(std::string_view section, std::string_view key, int defaultValue) const;
     // Sets key in section, adding either where missing. A line break cuts the value short. Returns 0
     // or the errno of the failure (the file is then unchanged).
     [[nodiscard]] int Write(std::string_view section, std::string_view key, std::string_view value) const;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace vitrino::bench {
+
+// Makes a fresh temporary directory the program's base directory and writes the object file of a
+// default-shaped synthetic collection there, once per program run; returns the file's path.
+const std::string& LargeObjectFile();
+
+} // namespace vitrino::bench
