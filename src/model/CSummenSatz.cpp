@@ -60,7 +60,7 @@ void CSummenSatz::TakeHead(const VitrinoObject& object) {
     SerienNummer = series ? object.Anzahl : 0;
 }
 
-void CSummenSatz::Count(const FigurBeitrag& figure, int sign) {
+void CSummenSatz::CountFigure(const FigurBeitrag& figure, int sign) {
     if (figure.SerienFigur == 1) {
         Figuren = Wrapped(Figuren, sign);
         if (figure.Anzahl <= 0)
@@ -77,7 +77,7 @@ void CSummenSatz::Count(const FigurBeitrag& figure, int sign) {
     MeinWert = Wrapped(MeinWert, std::int64_t{sign} * figure.Anzahl * figure.Wert);
 }
 
-void CSummenSatz::Accumulate(const CSummenSatz& other, int sign) {
+void CSummenSatz::CountSums(const CSummenSatz& other, int sign) {
     KatalogWert = Wrapped(KatalogWert, std::int64_t{sign} * other.KatalogWert);
     MeinWert = Wrapped(MeinWert, std::int64_t{sign} * other.MeinWert);
     Figuren = Wrapped(Figuren, std::int64_t{sign} * other.Figuren);

@@ -28,10 +28,9 @@ public:
     // "Nummer", "Typ", "Name", "Extern", year and series number of the series or category; the sums
     // stay as they are.
     void TakeHead(const VitrinoObject& object);
-    void AddFigure(const FigurBeitrag& figure) { Count(figure, 1); }
-    void RemoveFigure(const FigurBeitrag& figure) { Count(figure, -1); }
-    void AddSums(const CSummenSatz& other) { Accumulate(other, 1); }
-    void SubtractSums(const CSummenSatz& other) { Accumulate(other, -1); }
+    // sign +1 counts a figure item (or another entry's sums) in; -1 takes exactly that back out.
+    void CountFigure(const FigurBeitrag& figure, int sign);
+    void CountSums(const CSummenSatz& other, int sign);
 
     std::int32_t MeineAnzahl = 0;  // sum of "Anzahl" over the series figures
     std::int32_t ExtrasAnzahl = 0; // sum of "Anzahl" over the other figure items
@@ -43,9 +42,4 @@ public:
     std::int32_t Vorhanden = 0;    // series figures with "Anzahl" > 0
     std::int32_t Doppelte = 0;     // series figures with "Anzahl" > 1
     std::int32_t Fehlende = 0;     // series figures with "Anzahl" <= 0
-
-private:
-    // sign +1 adds the figure, -1 takes exactly that back out.
-    void Count(const FigurBeitrag& figure, int sign);
-    void Accumulate(const CSummenSatz& other, int sign);
 };

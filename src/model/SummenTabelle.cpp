@@ -34,11 +34,11 @@ int CountFigure(const VitrinoObject& item, int sign) {
     if (item.Parent <= 0 || !FindEntry(item.Parent, TypSerie, series))
         return 0;
     const FigurBeitrag share = FigurBeitrag::Of(item);
-    sign > 0 ? series.AddFigure(share) : series.RemoveFigure(share);
+    series.CountFigure(share, sign);
     g_summenTabelle.WriteAt(series);
     CSummenSatz category;
     if (FindEntry(series.Extern, TypKategorie, category)) {
-        sign > 0 ? category.AddFigure(share) : category.RemoveFigure(share);
+        category.CountFigure(share, sign);
         g_summenTabelle.WriteAt(category);
     }
     return 1;
@@ -49,7 +49,7 @@ void CountSeries(const CSummenSatz& series, std::int32_t categoryNummer, int sig
     CSummenSatz category;
     if (!FindEntry(categoryNummer, TypKategorie, category))
         return;
-    sign > 0 ? category.AddSums(series) : category.SubtractSums(series);
+    category.CountSums(series, sign);
     g_summenTabelle.WriteAt(category);
 }
 
@@ -79,12 +79,12 @@ void TallyRebuild::Finish() {
     const auto seriesOf = FirstOfEach(m_series);
     for (const FigureOfSeries& figure : m_figures)
         if (const auto found = seriesOf.find(figure.parent); found != seriesOf.end())
-            m_series[found->second].AddFigure(figure.share);
+            m_series[found->second].CountFigure(figure.share, 1);
 
     const auto categoryOf = FirstOfEach(m_categories);
     for (const CSummenSatz& entry : m_series)
         if (const auto found = categoryOf.find(entry.Extern); found != categoryOf.end())
-            m_categories[found->second].AddSums(entry);
+            m_categories[found->second].CountSums(entry, 1);
 
     for (CSummenSatz& entry : m_series)
         g_summenTabelle.Append(entry);
