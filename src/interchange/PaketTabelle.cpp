@@ -5,12 +5,31 @@
 #include "model/VitrinoObject.h"
 #include "platform/AtomicFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <sstream>
 
+namespace {
+
+// The fields an entry and a collection object share under the same names, either way.
+template <typename From, typename To> void CopySharedFields(const From& from, To& to) {
+    to.SetName(from.GetName());
+    to.Wert = from.Wert;
+    to.Jahr = from.Jahr;
+    to.Anzahl = from.Anzahl;
+    to.SetPicture(from.GetPicture());
+    to.SetZubehoer(from.GetZubehoer());
+    to.SetText(from.GetText());
+}
+
+} // namespace
+
 bool PaketTabelle::LoadPaket(const std::string& path) {
     Clear();
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return false; // opens, but holds no lines
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
@@ -33,13 +52,7 @@ void PaketTabelle::AddObject(const VitrinoObject& object) {
     entry.Nummer = object.id;
     entry.Extern = object.Nummer;
     entry.Typ = object.Typ;
-    entry.SetName(object.GetName());
-    entry.Wert = object.Wert;
-    entry.Jahr = object.Jahr;
-    entry.Anzahl = object.Anzahl;
-    entry.SetText(object.GetText());
-    entry.SetZubehoer(object.GetZubehoer());
-    entry.SetPicture(object.GetPicture());
+    CopySharedFields(object, entry);
     PaketObject parent;
     if (object.Typ > 0 && FindByExtern(object.Parent, &parent))
         entry.ParentNummer = parent.Nummer;
@@ -88,17 +101,11 @@ bool PaketTabelle::NextNeu(int kind, VitrinoObject& out) {
         out.Typ = entry.Typ;
         if (entry.Typ == TypFigur)
             out.SerienFigur = 1;
-        out.SetName(entry.GetName());
         out.id = entry.Nummer;
+        CopySharedFields(entry, out);
         PaketObject parent;
         if (entry.Typ > 0 && FindByNummer(entry.ParentNummer, &parent))
             out.Parent = parent.Extern;
-        out.Wert = entry.Wert;
-        out.Jahr = entry.Jahr;
-        out.Anzahl = entry.Anzahl;
-        out.SetPicture(entry.GetPicture());
-        out.SetZubehoer(entry.GetZubehoer());
-        out.SetText(entry.GetText());
         return true;
     }
     return false;

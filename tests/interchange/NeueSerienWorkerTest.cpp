@@ -2,10 +2,8 @@
 
 #include "interchange/NeueSerienWorker.h"
 #include "platform/TextCodec.h"
-#include "res/StringTable.h"
+#include "support/FileSizeLimit.h"
 
-#include <csignal>
-#include <sys/resource.h>
 #include <thread>
 
 namespace vitrino::test {
@@ -175,27 +173,6 @@ TEST_F(NeueSerienWorkerTest, RunsOnAThreadOfItsOwn) {
     EXPECT_NE(m_observer.thread, std::this_thread::get_id());
     EXPECT_EQ(AllObjects().size(), 9u);
 }
-
-// Limits the size of files this process writes, so that an append past it fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_previousHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limit = m_previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_previousHandler)(int);
-};
 
 TEST_F(NeueSerienWorkerTest, StopsAtTheFirstAppendThatFails) {
     WritePaket(kNeueKategorie);

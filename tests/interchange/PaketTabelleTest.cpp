@@ -1,3 +1,4 @@
+#include "PaketEntry.h"
 #include "interchange/PaketTabelle.h"
 #include "model/VitrinoObject.h"
 #include "support/TestSupport.h"
@@ -6,14 +7,7 @@
 
 namespace {
 
-PaketObject Entry(std::int32_t nummer, std::int32_t typ, const char* name, std::int32_t parent = 0) {
-    PaketObject e;
-    e.Nummer = nummer;
-    e.Typ = typ;
-    e.SetName(name);
-    e.ParentNummer = parent;
-    return e;
-}
+using vitrino::test::Entry;
 
 UnboundVitrinoObject Object(std::int32_t nummer, std::int32_t typ, std::int32_t id, std::int32_t parent = 0) {
     UnboundVitrinoObject o;

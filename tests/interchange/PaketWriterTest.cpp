@@ -1,3 +1,4 @@
+#include "PaketEntry.h"
 #include "interchange/PaketTabelle.h"
 #include "interchange/PaketWriter.h"
 #include "support/TestSupport.h"
@@ -10,17 +11,10 @@
 
 namespace {
 
+using vitrino::test::Entry;
+
 using vitrino::test::FixedClock;
 using vitrino::test::TempDir;
-
-PaketObject Entry(std::int32_t nummer, std::int32_t typ, const char* name, std::int32_t parent = 0) {
-    PaketObject e;
-    e.Nummer = nummer;
-    e.Typ = typ;
-    e.SetName(name);
-    e.ParentNummer = parent;
-    return e;
-}
 
 // Entries of every kind, appended out of section order, and one of a negative kind.
 PaketTabelle SampleTable() {
@@ -162,6 +156,7 @@ TEST(PaketLoad, AFileThatCannotBeOpenedLeavesTheTableEmpty) {
     PaketTabelle table = SampleTable();
     EXPECT_FALSE(table.LoadPaket(directory.File("fehlt.pak")));
     EXPECT_EQ(table.GetCount(), 0);
+    EXPECT_FALSE(table.LoadPaket(directory.Path().string()));
 }
 
 } // namespace
