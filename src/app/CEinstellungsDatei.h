@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace vitrino {
+
 // A key of the settings file with its type and default.
 struct IntSetting {
     std::string_view key;
@@ -12,6 +14,8 @@ struct TextSetting {
     std::string_view key;
     std::string_view fallback;
 };
+
+} // namespace vitrino
 
 // Every key of the settings file. Do not rename: the names are stored in the collector's file.
 namespace vitrino::settings {
@@ -48,10 +52,12 @@ public:
     int GetInt(std::string_view key, int defaultValue) const;
     int SetInt(std::string_view key, int value) const;
 
-    int Get(const IntSetting& setting) const { return GetInt(setting.key, setting.fallback); }
-    std::string Get(const TextSetting& setting) const { return GetString(setting.key, setting.fallback); }
-    int Set(const IntSetting& setting, int value) const { return SetInt(setting.key, value); }
-    int Set(const TextSetting& setting, std::string_view value) const { return SetString(setting.key, value); }
+    int Get(const vitrino::IntSetting& setting) const { return GetInt(setting.key, setting.fallback); }
+    std::string Get(const vitrino::TextSetting& setting) const { return GetString(setting.key, setting.fallback); }
+    int Set(const vitrino::IntSetting& setting, int value) const { return SetInt(setting.key, value); }
+    int Set(const vitrino::TextSetting& setting, std::string_view value) const {
+        return SetString(setting.key, value);
+    }
 
 private:
     std::string m_path;
