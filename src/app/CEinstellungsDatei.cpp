@@ -24,4 +24,6 @@ int CEinstellungsDatei::GetInt(std::string_view key, int defaultValue) const {
     return vitrino::IniFile(m_path).ReadInt(m_section, key, defaultValue);
 }
 
-int CEinstellungsDatei::SetInt(std::string_view key, int value) const { return SetString(key, std::to_string(value)); }
+int CEinstellungsDatei::SetInt(std::string_view key, int value) const {
+    return SetString(key, std::to_string(value));
+}

@@ -53,7 +53,9 @@ public:
     int SetInt(std::string_view key, int value) const;
 
     int Get(const vitrino::IntSetting& setting) const { return GetInt(setting.key, setting.fallback); }
-    std::string Get(const vitrino::TextSetting& setting) const { return GetString(setting.key, setting.fallback); }
+    std::string Get(const vitrino::TextSetting& setting) const {
+        return GetString(setting.key, setting.fallback);
+    }
     int Set(const vitrino::IntSetting& setting, int value) const { return SetInt(setting.key, value); }
     int Set(const vitrino::TextSetting& setting, std::string_view value) const {
         return SetString(setting.key, value);

@@ -11,7 +11,9 @@ constexpr int kDataVersionString = 100;
 
 } // namespace
 
-int GetDataVersion() { return vitrino::LeadingDecimal(vitrino::LoadString(kDataVersionString)); }
+int GetDataVersion() {
+    return vitrino::LeadingDecimal(vitrino::LoadString(kDataVersionString));
+}
 
 std::string GetVersionText() {
     std::string text = std::to_string(GetDataVersion());

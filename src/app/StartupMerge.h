@@ -6,8 +6,8 @@
 enum class StartupMergeResult {
     SourceDirectory, // working in the maintainer's source directory: warned, never merged
     NotDue,          // the catalogue of this data version is merged already and no new installation was made
-    Merged,          // the merge ran and inserted something: the tables were rebuilt, the views need a refresh
-    NothingMerged,   // the merge ran (or failed) without inserting anything
+    Merged,        // the merge ran and inserted something: the tables were rebuilt, the views need a refresh
+    NothingMerged, // the merge ran (or failed) without inserting anything
 };
 
 // The last steps of start-up. In the maintainer's source directory (compared without regard to case)

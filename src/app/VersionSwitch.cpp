@@ -9,7 +9,8 @@
 
 bool HandleVersionSwitch(std::string_view commandLine, std::ostream& out) {
     std::string lower(commandLine);
-    std::ranges::transform(lower, lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
+    std::ranges::transform(lower, lower.begin(),
+                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
     if (lower.find("/version") == std::string::npos)
         return false;
     const std::string version = std::to_string(GetDataVersion());

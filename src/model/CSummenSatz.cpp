@@ -14,7 +14,9 @@ std::int32_t Wrapped(std::int32_t value, std::int64_t delta) {
 
 } // namespace
 
-FigurBeitrag FigurBeitrag::Of(const VitrinoObject& item) { return {item.SerienFigur, item.Anzahl, item.Wert}; }
+FigurBeitrag FigurBeitrag::Of(const VitrinoObject& item) {
+    return {item.SerienFigur, item.Anzahl, item.Wert};
+}
 
 void CSummenSatz::Clear() {
     CNameSatz::Clear();

@@ -39,8 +39,9 @@ void NummerIndex::Clear() {
 
 int NummerIndex::First(std::int32_t nummer) const {
     if (nummer >= 0 && nummer < kDenseLimit)
-        return static_cast<std::size_t>(nummer) < m_firstDense.size() ? m_firstDense[static_cast<std::size_t>(nummer)]
-                                                                        : -1;
+        return static_cast<std::size_t>(nummer) < m_firstDense.size()
+                   ? m_firstDense[static_cast<std::size_t>(nummer)]
+                   : -1;
     const auto found = m_firstSparse.find(nummer);
     return found == m_firstSparse.end() ? -1 : found->second;
 }

@@ -43,7 +43,8 @@ void SortByYearAndNumber(CNummernTabelle& table) {
     }
     for (std::size_t i = 0; i < keys.size(); ++i)
         for (std::size_t j = i + 1; j < keys.size(); ++j)
-            if (keys[j].jahr < keys[i].jahr || (keys[j].jahr == keys[i].jahr && keys[j].anzahl < keys[i].anzahl))
+            if (keys[j].jahr < keys[i].jahr ||
+                (keys[j].jahr == keys[i].jahr && keys[j].anzahl < keys[i].anzahl))
                 std::swap(keys[i], keys[j]);
     for (std::size_t target = 0; target < keys.size(); ++target) {
         if (keys[target].slot == static_cast<int>(target))

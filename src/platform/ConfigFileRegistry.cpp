@@ -24,7 +24,8 @@ std::string ConfigFileRegistry::GetFilePath() {
     return directory + "/Vitrino/Vitrino-Manager II.conf";
 }
 
-int ConfigFileRegistry::GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) const {
+int ConfigFileRegistry::GetProfileInt(std::string_view section, std::string_view entry,
+                                      int defaultValue) const {
     return IniFile(GetFilePath()).ReadInt(section, entry, defaultValue);
 }
 

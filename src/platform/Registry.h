@@ -15,7 +15,8 @@ public:
     virtual std::string GetProfileString(std::string_view section, std::string_view entry,
                                          std::string_view defaultValue) const = 0;
     virtual int WriteProfileInt(std::string_view section, std::string_view entry, int value) = 0;
-    virtual int WriteProfileString(std::string_view section, std::string_view entry, std::string_view value) = 0;
+    virtual int WriteProfileString(std::string_view section, std::string_view entry,
+                                   std::string_view value) = 0;
 };
 
 // The registry of this platform.

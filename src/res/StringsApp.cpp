@@ -11,6 +11,8 @@ constexpr StringResource kStrings[] = {
 
 } // namespace
 
-std::span<const StringResource> AppStrings() { return kStrings; }
+std::span<const StringResource> AppStrings() {
+    return kStrings;
+}
 
 } // namespace vitrino::strings

@@ -14,7 +14,9 @@ public:
             m_previous = previous;
         value ? ::setenv(name, value, 1) : ::unsetenv(name);
     }
-    ~ScopedEnvironment() { m_previous ? ::setenv(m_name.c_str(), m_previous->c_str(), 1) : ::unsetenv(m_name.c_str()); }
+    ~ScopedEnvironment() {
+        m_previous ? ::setenv(m_name.c_str(), m_previous->c_str(), 1) : ::unsetenv(m_name.c_str());
+    }
     ScopedEnvironment(const ScopedEnvironment&) = delete;
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 

@@ -24,7 +24,8 @@ TEST_F(Einstellungen, LiveInSectionVitrino3OfDatenVitrinoIni) {
     ASSERT_TRUE(settings.Set(settings::ListenAnfang, 1990));
     ASSERT_TRUE(settings.Set(settings::SuchText, "Happy Hippo"));
     const std::vector<unsigned char> bytes = ReadAllBytes(m_file);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "[vitrino3]\r\nListenAnfang=1990\r\nSuchText=Happy Hippo\r\n");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+              "[vitrino3]\r\nListenAnfang=1990\r\nSuchText=Happy Hippo\r\n");
     EXPECT_EQ(settings.Get(settings::ListenAnfang), 1990);
     EXPECT_EQ(settings.Get(settings::SuchText), "Happy Hippo");
 }
@@ -38,15 +39,16 @@ struct DefaultCase {
 
 // Every key with the default the program relies on.
 const DefaultCase kDefaults[] = {
-    {settings::DataVersion, 0},     {settings::LastObject, -1},       {settings::Backup, ""},
-    {settings::ListenTyp, 3},       {settings::ListenKategorie, -1},  {settings::ListenAnfang, 1981},
-    {settings::ListenBis, 0},       {settings::ListenVarianten, 0},   {settings::ListenAnzahlX, 0},
-    {settings::ListenDoppeltX, 0},  {settings::SuchText, ""},
+    {settings::DataVersion, 0},    {settings::LastObject, -1},      {settings::Backup, ""},
+    {settings::ListenTyp, 3},      {settings::ListenKategorie, -1}, {settings::ListenAnfang, 1981},
+    {settings::ListenBis, 0},      {settings::ListenVarianten, 0},  {settings::ListenAnzahlX, 0},
+    {settings::ListenDoppeltX, 0}, {settings::SuchText, ""},
 };
 
 std::variant<int, std::string> Read(const AnySetting& setting) {
     const CEinstellungsDatei settings;
-    return std::visit([&](const auto& key) -> std::variant<int, std::string> { return settings.Get(key); }, setting);
+    return std::visit([&](const auto& key) -> std::variant<int, std::string> { return settings.Get(key); },
+                      setting);
 }
 
 struct SettingsFile {

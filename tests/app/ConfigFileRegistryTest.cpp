@@ -1,5 +1,5 @@
-#include "AppTestSupport.h"
 #include "platform/ConfigFileRegistry.h"
+#include "AppTestSupport.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>

@@ -39,22 +39,22 @@ const std::string kDamaged = std::string("\0\xFF[vitrino3\x01]\n=\n[\n", 12) + s
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniRead,
-    ::testing::Values(
-        ReadCase{"Plain", "[vitrino3]\r\nListenTyp=2\r\n", "vitrino3", "ListenTyp", "2"},
-        ReadCase{"CaseOfSectionAndKey", "[VITRINO3]\nlistentyp=2\n", "Vitrino3", "ListenTYP", "2"},
-        ReadCase{"BlanksAroundEverything", "  [ vitrino3 ]  \n  Backup =  /mnt/sicher  \n", "vitrino3", "backup",
-                 "/mnt/sicher"},
-        ReadCase{"RawValue", "[s]\nk=\"a=b\" ; c\n", "s", "k", "\"a=b\" ; c"},
-        ReadCase{"EmptyValue", "[s]\nk=\n", "s", "k", ""},
-        ReadCase{"FirstSectionAndKeyCount", "[s]\nk=1\nk=2\n[S]\nk=3\n", "s", "K", "1"},
-        ReadCase{"KeyOfAnotherSection", "[a]\nk=1\n[b]\nx=2\n", "b", "k", std::nullopt},
-        ReadCase{"KeyBeforeAnySection", "k=1\n[s]\n", "s", "k", std::nullopt},
-        ReadCase{"MissingSection", "[a]\nk=1\n", "s", "k", std::nullopt},
-        ReadCase{"HeaderWithoutBracket", "[s\nk=1\n", "s", "k", "1"},
-        ReadCase{"LastLineWithoutBreak", "[s]\nk=1", "s", "k", "1"},
-        ReadCase{"UmlautsInKeys", "[s]\n\xC4nderung=1\n", "s", "\xE4nderung", "1"},
-        ReadCase{"Damaged", kDamaged, "vitrino3", "ListenTyp", std::nullopt},
-        ReadCase{"Empty", "", "s", "k", std::nullopt}),
+    ::testing::Values(ReadCase{"Plain", "[vitrino3]\r\nListenTyp=2\r\n", "vitrino3", "ListenTyp", "2"},
+                      ReadCase{"CaseOfSectionAndKey", "[VITRINO3]\nlistentyp=2\n", "Vitrino3", "ListenTYP",
+                               "2"},
+                      ReadCase{"BlanksAroundEverything", "  [ vitrino3 ]  \n  Backup =  /mnt/sicher  \n",
+                               "vitrino3", "backup", "/mnt/sicher"},
+                      ReadCase{"RawValue", "[s]\nk=\"a=b\" ; c\n", "s", "k", "\"a=b\" ; c"},
+                      ReadCase{"EmptyValue", "[s]\nk=\n", "s", "k", ""},
+                      ReadCase{"FirstSectionAndKeyCount", "[s]\nk=1\nk=2\n[S]\nk=3\n", "s", "K", "1"},
+                      ReadCase{"KeyOfAnotherSection", "[a]\nk=1\n[b]\nx=2\n", "b", "k", std::nullopt},
+                      ReadCase{"KeyBeforeAnySection", "k=1\n[s]\n", "s", "k", std::nullopt},
+                      ReadCase{"MissingSection", "[a]\nk=1\n", "s", "k", std::nullopt},
+                      ReadCase{"HeaderWithoutBracket", "[s\nk=1\n", "s", "k", "1"},
+                      ReadCase{"LastLineWithoutBreak", "[s]\nk=1", "s", "k", "1"},
+                      ReadCase{"UmlautsInKeys", "[s]\n\xC4nderung=1\n", "s", "\xE4nderung", "1"},
+                      ReadCase{"Damaged", kDamaged, "vitrino3", "ListenTyp", std::nullopt},
+                      ReadCase{"Empty", "", "s", "k", std::nullopt}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(IniFile, AMissingFileReadsAsEmpty) {
@@ -84,17 +84,17 @@ TEST_P(IniWrite, ChangesOnlyItsLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniWrite,
-    ::testing::Values(
-        WriteCase{"NewFile", "", "DataVersion", "200", "[vitrino3]\r\nDataVersion=200\r\n"},
-        WriteCase{"NewSection", "[andere]\r\nx=1\r\n", "k", "v", "[andere]\r\nx=1\r\n[vitrino3]\r\nk=v\r\n"},
-        WriteCase{"ReplacesTheValue", "[VITRINO3]\r\na=1\r\nDATAVERSION = 150\r\nb=2\r\n", "DataVersion", "200",
-                  "[VITRINO3]\r\na=1\r\nDataVersion=200\r\nb=2\r\n"},
-        WriteCase{"NewKeyEndsItsSection", "[vitrino3]\r\na=1\r\n\r\n[andere]\r\nx=1\r\n", "b", "2",
-                  "[vitrino3]\r\na=1\r\nb=2\r\n\r\n[andere]\r\nx=1\r\n"},
-        WriteCase{"KeepsOtherLinesAndEndsThemInCrLf", "; Kommentar\n[vitrino3]\nk=1\n", "k", "",
-                  "; Kommentar\r\n[vitrino3]\r\nk=\r\n"},
-        WriteCase{"ALineBreakCutsTheValue", "", "SuchText", "Hippo\r\n[vitrino3]\r\nDataVersion=9",
-                  "[vitrino3]\r\nSuchText=Hippo\r\n"}),
+    ::testing::Values(WriteCase{"NewFile", "", "DataVersion", "200", "[vitrino3]\r\nDataVersion=200\r\n"},
+                      WriteCase{"NewSection", "[andere]\r\nx=1\r\n", "k", "v",
+                                "[andere]\r\nx=1\r\n[vitrino3]\r\nk=v\r\n"},
+                      WriteCase{"ReplacesTheValue", "[VITRINO3]\r\na=1\r\nDATAVERSION = 150\r\nb=2\r\n",
+                                "DataVersion", "200", "[VITRINO3]\r\na=1\r\nDataVersion=200\r\nb=2\r\n"},
+                      WriteCase{"NewKeyEndsItsSection", "[vitrino3]\r\na=1\r\n\r\n[andere]\r\nx=1\r\n", "b",
+                                "2", "[vitrino3]\r\na=1\r\nb=2\r\n\r\n[andere]\r\nx=1\r\n"},
+                      WriteCase{"KeepsOtherLinesAndEndsThemInCrLf", "; Kommentar\n[vitrino3]\nk=1\n", "k", "",
+                                "; Kommentar\r\n[vitrino3]\r\nk=\r\n"},
+                      WriteCase{"ALineBreakCutsTheValue", "", "SuchText",
+                                "Hippo\r\n[vitrino3]\r\nDataVersion=9", "[vitrino3]\r\nSuchText=Hippo\r\n"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(IniFile, AWriteBelowARegularFileFailsAndCreatesNothing) {
@@ -156,12 +156,15 @@ struct NumberCase {
 
 class LeadingDecimalCases : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(LeadingDecimalCases, ReadLikeAtoi) { EXPECT_EQ(LeadingDecimal(GetParam().text), GetParam().value); }
+TEST_P(LeadingDecimalCases, ReadLikeAtoi) {
+    EXPECT_EQ(LeadingDecimal(GetParam().text), GetParam().value);
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, LeadingDecimalCases,
-                         ::testing::Values(NumberCase{"200", 200}, NumberCase{"  42abc", 42}, NumberCase{"-1", -1},
-                                           NumberCase{"+7", 7}, NumberCase{"abc", 0}, NumberCase{"", 0},
-                                           NumberCase{"- 5", 0}, NumberCase{"99999999999", 2147483647},
+                         ::testing::Values(NumberCase{"200", 200}, NumberCase{"  42abc", 42},
+                                           NumberCase{"-1", -1}, NumberCase{"+7", 7}, NumberCase{"abc", 0},
+                                           NumberCase{"", 0}, NumberCase{"- 5", 0},
+                                           NumberCase{"99999999999", 2147483647},
                                            NumberCase{"-99999999999", -2147483647 - 1}));
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "app/StartupMerge.h"
 #include "AppTestSupport.h"
 #include "app/CEinstellungsDatei.h"
-#include "app/StartupMerge.h"
 #include "model/NamenTabelle.h"
 #include "model/SummenTabelle.h"
 #include "platform/BaseDirectory.h"
@@ -94,7 +94,8 @@ TEST_F(StartupMerge, AMergeThatInsertedSomethingRebuildsTheTables) {
 
 TEST_F(StartupMerge, InTheSourceDirectoryItWarnsAndNeverMerges) {
     std::string source = GetBaseDirectory();
-    std::ranges::transform(source, source.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
+    std::ranges::transform(source, source.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
     ScopedEnvironment inSource("VITRINO_SOURCE_DIR", source.c_str());
     SetUpdate(1);
     EXPECT_EQ(Run(IDOK), StartupMergeResult::SourceDirectory);

@@ -31,7 +31,8 @@ protected:
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     std::int32_t Pick(const std::vector<std::int32_t>& nummern) {
-        return nummern.empty() ? 0 : nummern[static_cast<std::size_t>(Below(static_cast<int>(nummern.size())))];
+        return nummern.empty() ? 0
+                               : nummern[static_cast<std::size_t>(Below(static_cast<int>(nummern.size())))];
     }
     std::vector<std::int32_t>& Level(int typ) {
         return typ == TypKategorie ? m_categories : typ == TypSerie ? m_series : m_figures;
@@ -141,8 +142,10 @@ TEST_P(IncrementalTables, LeaveWhatARebuildMakes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, IncrementalTables,
-                         ::testing::Values(Sequence{"FigureItems", false, 1}, Sequence{"FigureItemsAgain", false, 77},
-                                           Sequence{"AllKinds", true, 2}, Sequence{"AllKindsAgain", true, 2026}),
+                         ::testing::Values(Sequence{"FigureItems", false, 1},
+                                           Sequence{"FigureItemsAgain", false, 77},
+                                           Sequence{"AllKinds", true, 2},
+                                           Sequence{"AllKindsAgain", true, 2026}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -31,8 +31,9 @@ TEST(CSummenSatz, Writes81BytesInTheStatedOrder) {
     entry.Exchange(buffer);
     ASSERT_EQ(buffer.GetPosition(), 81);
     const std::vector<int> tail(buffer.GetData() + 53, buffer.GetData() + 81);
-    EXPECT_EQ(tail, (std::vector<int>{4, 3, 2, 1, 8, 7, 6, 5, 0x0A, 9, 0x0C, 0x0B, 0x10, 0x0F, 0x0E, 0x0D,
-                                      0x14, 0x13, 0x12, 0x11, 0x16, 0x15, 0x18, 0x17, 0x1A, 0x19, 0x1C, 0x1B}));
+    EXPECT_EQ(tail, (std::vector<int>{4,    3,    2,    1,    8,    7,    6,    5,    0x0A, 9,
+                                      0x0C, 0x0B, 0x10, 0x0F, 0x0E, 0x0D, 0x14, 0x13, 0x12, 0x11,
+                                      0x16, 0x15, 0x18, 0x17, 0x1A, 0x19, 0x1C, 0x1B}));
 }
 
 class SummenTabelle : public TallyTest {

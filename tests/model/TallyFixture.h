@@ -37,7 +37,8 @@ protected:
     }
 
     static std::vector<std::uint8_t> Bytes(const CNummernTabelle& table) {
-        const auto size = static_cast<std::size_t>(table.GetCount()) * static_cast<std::size_t>(table.GetRecordSize());
+        const auto size =
+            static_cast<std::size_t>(table.GetCount()) * static_cast<std::size_t>(table.GetRecordSize());
         return {table.GetData(), table.GetData() + size};
     }
 
