@@ -142,6 +142,34 @@ TEST_F(SummenTabelle, ANewSeriesCarriesItsNumberAtOnce) {
     EXPECT_EQ(entry.Extern, m_category);
 }
 
+TEST_F(SummenTabelle, ASeriesMovedToAnotherCategoryTakesItsSumsAlong) {
+    AddFigure(m_series, 2, 100);
+    const VitrinoObject other = AddObject(TypKategorie, "Andere");
+    RebuildTallies();
+    VitrinoObject series;
+    ASSERT_TRUE(series.LoadByNummer(m_series));
+    const VitrinoObject before = series;
+    series.Parent = other.Nummer;
+    series.SetName("Umgezogen");
+    ASSERT_TRUE(series.Save());
+    ASSERT_TRUE(UpdateTallies(before, series));
+    EXPECT_EQ(Tally(m_series).GetName(), "Umgezogen");
+    EXPECT_EQ(Tally(m_series).Extern, other.Nummer);
+    EXPECT_EQ(Tally(m_category).MeinWert, 0);
+    EXPECT_EQ(Tally(other.Nummer).MeinWert, 200);
+}
+
+TEST_F(SummenTabelle, ADeletedSeriesNoLongerCountsInItsCategory) {
+    AddFigure(m_series, 1, 100);
+    RebuildTallies();
+    VitrinoObject series;
+    ASSERT_TRUE(series.LoadByNummer(m_series));
+    ASSERT_TRUE(RemoveFromTallies(series));
+    CSummenSatz entry;
+    EXPECT_FALSE(GetTally(m_series, entry));
+    EXPECT_EQ(Tally(m_category).Figuren, 0);
+}
+
 TEST_F(SummenTabelle, AFigureThatWasNotCountedCountsOnceMovedIntoASeries) {
     VitrinoObject figure = AddFigure(0, 1, 100);
     RebuildTallies();
