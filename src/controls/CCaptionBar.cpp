@@ -9,12 +9,18 @@
 namespace vitrino {
 namespace {
 
-QFont TitleFont() { return DesignFont(100, QFont::Bold); }
-QFont SecondFont() { return DesignFont(80); }
+QFont TitleFont() {
+    return DesignFont(100, QFont::Bold);
+}
+QFont SecondFont() {
+    return DesignFont(80);
+}
 
 } // namespace
 
-CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void CCaptionBar::SetWindowText(const std::string& text) {
     m_text = text;
@@ -42,7 +48,8 @@ void CCaptionBar::paintEvent(QPaintEvent*) {
     const QFont title = TitleFont();
     const QFont second = SecondFont();
     const CaptionParts parts = SplitCaption(m_text);
-    const CaptionGeometry geometry = ComputeCaptionGeometry(rect(), parts, QFontMetrics(title), QFontMetrics(second));
+    const CaptionGeometry geometry =
+        ComputeCaptionGeometry(rect(), parts, QFontMetrics(title), QFontMetrics(second));
     const int vertical = parts.twoLine ? Qt::AlignTop : Qt::AlignBottom;
     painter.setPen(m_textColour);
     painter.setFont(title);

@@ -8,14 +8,18 @@
 
 namespace vitrino {
 
-CGroupHeader::CGroupHeader(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+CGroupHeader::CGroupHeader(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void CGroupHeader::SetWindowText(const std::string& text) {
     m_text = text;
     update();
 }
 
-QSize CGroupHeader::sizeHint() const { return {200, QFontMetrics(DesignFont(80, QFont::Bold)).height() + 4}; }
+QSize CGroupHeader::sizeHint() const {
+    return {200, QFontMetrics(DesignFont(80, QFont::Bold)).height() + 4};
+}
 
 void CGroupHeader::paintEvent(QPaintEvent*) {
     QPainter painter(this);

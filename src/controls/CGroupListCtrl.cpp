@@ -12,7 +12,9 @@ CGroupListCtrl::CGroupListCtrl(QWidget* parent) : CReportListCtrl(parent) {
     SetSortHeader(false);
 }
 
-bool CGroupListCtrl::IsGroupRow(int row) const { return ParseCellMark(GetItemText(row, 0), true).mark == CellMark::Group; }
+bool CGroupListCtrl::IsGroupRow(int row) const {
+    return ParseCellMark(GetItemText(row, 0), true).mark == CellMark::Group;
+}
 
 void CGroupListCtrl::OnRowTextChanged(int row) {
     ReportView()->setFirstColumnSpanned(row, {}, IsGroupRow(row));

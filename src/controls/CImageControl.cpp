@@ -8,7 +8,9 @@
 
 namespace vitrino {
 
-CImageControl::CImageControl(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+CImageControl::CImageControl(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 bool CImageControl::LoadPicture(const std::string& path) {
     m_picture = QImage();

@@ -19,7 +19,6 @@ public:
     bool LoadPicture(const std::string& path);
     void ClearPicture();
     bool HasPicture() const { return !m_picture.isNull(); }
-    QSize PictureSize() const { return m_picture.size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

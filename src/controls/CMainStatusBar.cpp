@@ -36,7 +36,9 @@ CMainStatusBar::CMainStatusBar(QWidget* parent)
     m_previousSink = SetProgressSink(this);
 }
 
-CMainStatusBar::~CMainStatusBar() { SetProgressSink(m_previousSink); }
+CMainStatusBar::~CMainStatusBar() {
+    SetProgressSink(m_previousSink);
+}
 
 // The desktop style draws the bar; the choice between a smooth and a segmented bar is its own.
 void CMainStatusBar::Start(int maximum, bool) {
@@ -46,7 +48,9 @@ void CMainStatusBar::Start(int maximum, bool) {
     m_progressPane->StartTask(maximum);
 }
 
-void CMainStatusBar::Set(int value) { m_progressPane->SetValue(value); }
+void CMainStatusBar::Set(int value) {
+    m_progressPane->SetValue(value);
+}
 
 void CMainStatusBar::End() {
     if (!m_running)

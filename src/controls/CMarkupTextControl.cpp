@@ -24,7 +24,8 @@ CMarkupTextControl::LinkLauncher& Launcher() {
 
 } // namespace
 
-CMarkupTextControl::CMarkupTextControl(QWidget* parent) : QAbstractScrollArea(parent), m_fonts(MarkupFonts::Design()) {
+CMarkupTextControl::CMarkupTextControl(QWidget* parent)
+    : QAbstractScrollArea(parent), m_fonts(MarkupFonts::Design()) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -37,7 +38,9 @@ CMarkupTextControl::CMarkupTextControl(QWidget* parent) : QAbstractScrollArea(pa
     verticalScrollBar()->setRange(0, 0);
 }
 
-void CMarkupTextControl::SetLinkLauncher(LinkLauncher launcher) { Launcher() = std::move(launcher); }
+void CMarkupTextControl::SetLinkLauncher(LinkLauncher launcher) {
+    Launcher() = std::move(launcher);
+}
 
 void CMarkupTextControl::SetWindowText(const std::string& text) {
     m_text = text;
@@ -50,9 +53,13 @@ void CMarkupTextControl::SetImageList(std::vector<QPixmap> images) {
     viewport()->update();
 }
 
-int CMarkupTextControl::ScrollPosition() const { return verticalScrollBar()->value(); }
+int CMarkupTextControl::ScrollPosition() const {
+    return verticalScrollBar()->value();
+}
 
-int CMarkupTextControl::ScrollMaximum() const { return verticalScrollBar()->maximum(); }
+int CMarkupTextControl::ScrollMaximum() const {
+    return verticalScrollBar()->maximum();
+}
 
 std::string CMarkupTextControl::DisplayText() const {
     std::string text = m_text;
@@ -103,11 +110,14 @@ void CMarkupTextControl::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
 }
 
-void CMarkupTextControl::scrollContentsBy(int, int) { viewport()->update(); }
+void CMarkupTextControl::scrollContentsBy(int, int) {
+    viewport()->update();
+}
 
 const MarkupLink* CMarkupTextControl::LinkAt(const QPoint& viewportPoint) const {
     const QPoint point(viewportPoint.x(), viewportPoint.y() + ScrollPosition());
-    const auto hit = std::ranges::find_if(m_layout.links, [&](const MarkupLink& link) { return link.rect.contains(point); });
+    const auto hit = std::ranges::find_if(m_layout.links,
+                                          [&](const MarkupLink& link) { return link.rect.contains(point); });
     return hit == m_layout.links.end() ? nullptr : &*hit;
 }
 
@@ -120,7 +130,8 @@ void CMarkupTextControl::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CMarkupTextControl::mousePressEvent(QMouseEvent* event) {
-    const MarkupLink* link = event->button() == Qt::LeftButton ? LinkAt(event->position().toPoint()) : nullptr;
+    const MarkupLink* link =
+        event->button() == Qt::LeftButton ? LinkAt(event->position().toPoint()) : nullptr;
     if (!link) {
         QAbstractScrollArea::mousePressEvent(event);
         return;

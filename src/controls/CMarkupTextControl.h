@@ -37,10 +37,6 @@ public:
     int ScrollMaximum() const;
     // The layout of the last paint (in rendering coordinates).
     const MarkupLayout& Layout() const { return m_layout; }
-    // Lays out now if the next paint would.
-    void EnsureLayout();
-    // The link under a point of the viewport, or nullptr.
-    const MarkupLink* LinkAt(const QPoint& viewportPoint) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,7 +48,11 @@ protected:
 
 private:
     std::string DisplayText() const;
+    // Lays out when the text or the size changed since the last layout.
+    void EnsureLayout();
     void LayOut(const std::string& text);
+    // The link under a point of the viewport, or nullptr.
+    const MarkupLink* LinkAt(const QPoint& viewportPoint) const;
 
     std::vector<QPixmap> m_images;
     QPixmap m_rendering;

@@ -9,10 +9,10 @@
 namespace vitrino {
 
 CPieChart::CPieChart(QWidget* parent)
-    : QWidget(parent),
-      m_colours{QColor(0, 224, 0),   QColor(224, 0, 0),     QColor(0, 0, 224),     QColor(255, 255, 0),
-                QColor(224, 0, 224), QColor(0, 224, 224),   QColor(128, 64, 0),    QColor(255, 255, 255),
-                QColor(192, 192, 192), QColor(128, 128, 255)} {
+    : QWidget(parent), m_colours{QColor(0, 224, 0),    QColor(224, 0, 0),     QColor(0, 0, 224),
+                                 QColor(255, 255, 0),  QColor(224, 0, 224),   QColor(0, 224, 224),
+                                 QColor(128, 64, 0),   QColor(255, 255, 255), QColor(192, 192, 192),
+                                 QColor(128, 128, 255)} {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -26,12 +26,6 @@ void CPieChart::SetSlice(int index, const std::string& label, double value) {
         return;
     m_labels[static_cast<std::size_t>(index)] = ToQString(label);
     m_values[static_cast<std::size_t>(index)] = value;
-    update();
-}
-
-void CPieChart::SetColour(int index, const QColor& colour) {
-    if (index >= 0 && index < kMaxPieSlices)
-        m_colours[static_cast<std::size_t>(index)] = colour;
     update();
 }
 
@@ -72,7 +66,8 @@ void CPieChart::paintEvent(QPaintEvent*) {
         }
         for (const PieSliceLayout& slice : layout.slices) {
             painter.setPen(Qt::black);
-            painter.drawText(slice.labelRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, slice.percent);
+            painter.drawText(slice.labelRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             slice.percent);
             m_labelRects[static_cast<std::size_t>(slice.index)] = slice.hitRect;
             if (slice.index == m_highlighted) {
                 painter.setBrush(Qt::NoBrush);

@@ -21,7 +21,6 @@ public:
     void SetSliceCount(int count); // 0 … 10
     int SliceCount() const { return m_sliceCount; }
     void SetSlice(int index, const std::string& label, double value); // label in Windows-1252
-    void SetColour(int index, const QColor& colour);
     int HighlightedSlice() const { return m_highlighted; }
     // The click area around slice i's percentage, as last drawn; empty before.
     QRect LabelRect(int index) const;

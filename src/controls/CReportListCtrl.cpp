@@ -35,7 +35,9 @@ public:
     ReportItem(const CReportListCtrl& list, const QString& text) : QStandardItem(text), m_list(list) {
         setEditable(false);
     }
-    bool operator<(const QStandardItem& other) const override { return m_list.LessInSortColumn(text(), other.text()); }
+    bool operator<(const QStandardItem& other) const override {
+        return m_list.LessInSortColumn(text(), other.text());
+    }
 
 private:
     const CReportListCtrl& m_list;
@@ -98,10 +100,12 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
                 NotifySelectionChange(selected.indexes(), deselected.indexes());
             });
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(view, &QWidget::customContextMenuRequested, this,
-                [this, view](const QPoint& position) { ShowContextMenu(view->viewport()->mapToGlobal(position)); });
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& position) {
+            ShowContextMenu(view->viewport()->mapToGlobal(position));
+        });
         connect(view, &QAbstractItemView::doubleClicked, this,
                 [this](const QModelIndex& index) { Q_EMIT itemActivated(index.row()); });
         view->installEventFilter(this);
@@ -111,10 +115,13 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
 
 CReportListCtrl::~CReportListCtrl() = default;
 
-void CReportListCtrl::AttachList(int controlId) { m_controlId = controlId; }
+void CReportListCtrl::AttachList(int controlId) {
+    m_controlId = controlId;
+}
 
 void CReportListCtrl::EnableOneClickActivate() {
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)})
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)})
         connect(view, &QAbstractItemView::clicked, this,
                 [this](const QModelIndex& index) { Q_EMIT itemActivated(index.row()); });
 }
@@ -125,11 +132,17 @@ void CReportListCtrl::SetSingleSelection(bool single) {
     m_icons->setSelectionMode(mode);
 }
 
-void CReportListCtrl::SetSortHeader(bool clickable) { m_report->header()->setSectionsClickable(clickable); }
+void CReportListCtrl::SetSortHeader(bool clickable) {
+    m_report->header()->setSectionsClickable(clickable);
+}
 
-void CReportListCtrl::SetTotalsBar(CTotalsBar* bar) { m_totalsBar = bar; }
+void CReportListCtrl::SetTotalsBar(CTotalsBar* bar) {
+    m_totalsBar = bar;
+}
 
-void CReportListCtrl::SetContextMenu(QMenu* menu) { m_contextMenu = menu; }
+void CReportListCtrl::SetContextMenu(QMenu* menu) {
+    m_contextMenu = menu;
+}
 
 void CReportListCtrl::CreateSmallImages(int bitmapId) {
     SetImages(LoadImageStrip(bitmapId, {kSmallImageSize, kSmallImageSize}, QColor(128, 0, 128)));
@@ -213,7 +226,9 @@ ColumnAlign CReportListCtrl::GetColumnFormat(int column) const {
     return alignment & Qt::AlignHCenter ? ColumnAlign::Centre : ColumnAlign::Left;
 }
 
-int CReportListCtrl::GetColumnWidth(int column) const { return m_report->columnWidth(column); }
+int CReportListCtrl::GetColumnWidth(int column) const {
+    return m_report->columnWidth(column);
+}
 
 int CReportListCtrl::TextWidth(const std::string& text) const {
     return m_report->fontMetrics().horizontalAdvance(ToQString(text));
@@ -265,11 +280,17 @@ void CReportListCtrl::ApplyColumnWidths(const std::vector<int>& widths) {
         m_totalsBar->update();
 }
 
-int CReportListCtrl::GetItemCount() const { return m_model->rowCount(); }
+int CReportListCtrl::GetItemCount() const {
+    return m_model->rowCount();
+}
 
-bool CReportListCtrl::IsRow(int row) const { return row >= 0 && row < GetItemCount(); }
+bool CReportListCtrl::IsRow(int row) const {
+    return row >= 0 && row < GetItemCount();
+}
 
-QStandardItem* CReportListCtrl::Cell(int row, int column) const { return m_model->item(row, column); }
+QStandardItem* CReportListCtrl::Cell(int row, int column) const {
+    return m_model->item(row, column);
+}
 
 int CReportListCtrl::InsertItem(const std::string& text, int image, int index) {
     const int row = index < 0 || index > GetItemCount() ? GetItemCount() : index;
@@ -292,7 +313,9 @@ void CReportListCtrl::DeleteItem(int row) {
         m_model->removeRow(row);
 }
 
-void CReportListCtrl::DeleteAllItems() { m_model->removeRows(0, GetItemCount()); }
+void CReportListCtrl::DeleteAllItems() {
+    m_model->removeRows(0, GetItemCount());
+}
 
 void CReportListCtrl::SetItemText(int row, int column, const std::string& text, int image) {
     QStandardItem* cell = Cell(row, column);
@@ -332,7 +355,9 @@ void CReportListCtrl::SetItemData(int row, int data) {
         Cell(row, 0)->setData(data, kItemDataRole);
 }
 
-int CReportListCtrl::GetItemData(int row) const { return IsRow(row) ? Cell(row, 0)->data(kItemDataRole).toInt() : 0; }
+int CReportListCtrl::GetItemData(int row) const {
+    return IsRow(row) ? Cell(row, 0)->data(kItemDataRole).toInt() : 0;
+}
 
 int CReportListCtrl::FindItemByData(int data) const {
     for (int row = 0; row < GetItemCount(); ++row)
@@ -359,8 +384,8 @@ int CReportListCtrl::GetNextSelected(int& position) const {
 void CReportListCtrl::SelectOnly(int row) {
     if (!IsRow(row))
         return;
-    m_report->selectionModel()->setCurrentIndex(m_model->index(row, 0),
-                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_report->selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect |
+                                                                            QItemSelectionModel::Rows);
 }
 
 int CReportListCtrl::TopIndex() const {
@@ -422,7 +447,8 @@ void CReportListCtrl::ShowContextMenu(const QPoint& globalPosition) {
     m_contextMenu->exec(globalPosition);
 }
 
-void CReportListCtrl::NotifySelectionChange(const QModelIndexList& selected, const QModelIndexList& deselected) {
+void CReportListCtrl::NotifySelectionChange(const QModelIndexList& selected,
+                                            const QModelIndexList& deselected) {
     for (const QModelIndex& index : deselected)
         if (index.column() == 0)
             Q_EMIT selectionStateChanged(-1, m_controlId);

@@ -15,7 +15,9 @@ constexpr int kStatusBitmap = 130;
 
 CStatusPane::CStatusPane(QWidget* parent) : QWidget(parent) {}
 
-QSize CStatusPane::sizeHint() const { return {100, 12}; }
+QSize CStatusPane::sizeHint() const {
+    return {100, 12};
+}
 
 QRect CStatusPane::ProgressRect() const {
     // Room on the left for the busy bitmap, then the bar up to 2 pixels from the right edge.

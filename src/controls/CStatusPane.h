@@ -19,7 +19,6 @@ public:
     void EndTask();
     // The progress control, only between StartTask and EndTask.
     QProgressBar* ProgressControl() const { return m_progress; }
-    int LastStep() const { return m_lastStep; }
 
     QSize sizeHint() const override;
 

@@ -6,7 +6,9 @@
 
 namespace vitrino {
 
-CTextField::CTextField(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+CTextField::CTextField(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void CTextField::SetWindowText(const std::string& text) {
     m_text = text;
@@ -20,7 +22,9 @@ void CTextField::SetTextIfChanged(const std::string& text) {
     repaint();
 }
 
-QSize CTextField::sizeHint() const { return {120, fontMetrics().height() + 6}; }
+QSize CTextField::sizeHint() const {
+    return {120, fontMetrics().height() + 6};
+}
 
 void CTextField::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -14,14 +14,18 @@ CTotalsBar::CTotalsBar(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void CTotalsBar::SetCount(int count) { m_count = std::clamp(count, 0, kMaxCells); }
+void CTotalsBar::SetCount(int count) {
+    m_count = std::clamp(count, 0, kMaxCells);
+}
 
 void CTotalsBar::SetWidth(int index, int width) {
     if (IsCell(index))
         m_cells[static_cast<std::size_t>(index)].width = width;
 }
 
-int CTotalsBar::GetWidth(int index) const { return IsCell(index) ? m_cells[static_cast<std::size_t>(index)].width : 0; }
+int CTotalsBar::GetWidth(int index) const {
+    return IsCell(index) ? m_cells[static_cast<std::size_t>(index)].width : 0;
+}
 
 void CTotalsBar::SetAlignment(int index, ColumnAlign align) {
     if (IsCell(index))
@@ -45,7 +49,9 @@ void CTotalsBar::SetScrollOffset(int offset) {
     update();
 }
 
-QSize CTotalsBar::sizeHint() const { return {100, fontMetrics().height() + 8}; }
+QSize CTotalsBar::sizeHint() const {
+    return {100, fontMetrics().height() + 8};
+}
 
 void CTotalsBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -70,7 +76,8 @@ void CTotalsBar::paintEvent(QPaintEvent*) {
         if (cell.text.empty())
             continue;
         const QRect area(QPoint(span.left, 0), QPoint(span.right, height() - 1));
-        painter.drawText(area, static_cast<int>(ToQtAlignment(cell.align) | Qt::AlignVCenter | Qt::TextSingleLine),
+        painter.drawText(area,
+                         static_cast<int>(ToQtAlignment(cell.align) | Qt::AlignVCenter | Qt::TextSingleLine),
                          ToQString(cell.text));
     }
 }

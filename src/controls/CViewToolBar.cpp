@@ -1,5 +1,6 @@
 #include "CViewToolBar.h"
 
+#include "DesignFonts.h"
 #include "DropDownToolButton.h"
 #include "QtText.h"
 #include "ResourceImages.h"
@@ -42,11 +43,12 @@ bool CViewToolBar::CreateViewToolbar(QMainWindow* mainWindow, int toolbarId, int
         return false;
 
     const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
-    m_maximumButtonWidth = MaximumToolbarButtonWidth(
-        screen ? std::optional<int>(screen->geometry().width()) : std::nullopt, CountToolbarEntries(resource->entries));
+    m_maximumButtonWidth =
+        MaximumToolbarButtonWidth(screen ? std::optional<int>(screen->geometry().width()) : std::nullopt,
+                                  CountToolbarEntries(resource->entries), DesignScale());
 
-    const std::vector<QPixmap> images =
-        LoadImageStrip(bitmapId != 0 ? bitmapId : resource->ownBitmapId, kButtonImageSize, QColor(255, 0, 255));
+    const std::vector<QPixmap> images = LoadImageStrip(bitmapId != 0 ? bitmapId : resource->ownBitmapId,
+                                                       kButtonImageSize, QColor(255, 0, 255));
     std::size_t image = 0;
     for (const int entry : resource->entries) {
         if (entry == kToolbarSeparator) {

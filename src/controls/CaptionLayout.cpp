@@ -19,8 +19,8 @@ CaptionParts SplitCaption(std::string_view text) {
     return parts;
 }
 
-CaptionGeometry ComputeCaptionGeometry(const QRect& client, const CaptionParts& parts, const QFontMetrics& titleFont,
-                                       const QFontMetrics& secondFont) {
+CaptionGeometry ComputeCaptionGeometry(const QRect& client, const CaptionParts& parts,
+                                       const QFontMetrics& titleFont, const QFontMetrics& secondFont) {
     const int w0 = secondFont.horizontalAdvance(QLatin1Char('0'));
     const int h0 = secondFont.height();
     const QRect inner = client.adjusted(w0 / 4, h0 / 8, -(w0 / 4), -(h0 / 8));

@@ -25,8 +25,8 @@ struct CaptionGeometry {
 };
 
 // Where a caption bar of this client rectangle draws its two parts.
-CaptionGeometry ComputeCaptionGeometry(const QRect& client, const CaptionParts& parts, const QFontMetrics& titleFont,
-                                       const QFontMetrics& secondFont);
+CaptionGeometry ComputeCaptionGeometry(const QRect& client, const CaptionParts& parts,
+                                       const QFontMetrics& titleFont, const QFontMetrics& secondFont);
 
 // The etched rule of a group header: from 5 pixels right of the text to the right edge, when the
 // space right of the text is more than 5 pixels. Returns the rule's first and last x.

@@ -1,6 +1,7 @@
 #include "DesignFonts.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 
 namespace vitrino {
 
@@ -13,6 +14,13 @@ QFont DesignFont(int tenthsOfPoint, int weight) {
         font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * ratio)));
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;
+}
+
+double DesignScale() {
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double baseUnit = QFontMetricsF(DesignFont(80)).horizontalAdvance(letters) / letters.size();
+    constexpr double kClassicBaseUnit = 6.0;
+    return std::max(1.0, baseUnit / kClassicBaseUnit);
 }
 
 } // namespace vitrino

@@ -9,4 +9,9 @@ namespace vitrino {
 // by the same ratio, so the controls follow the user's font settings and the screen's scaling.
 QFont DesignFont(int tenthsOfPoint, int weight = QFont::Normal);
 
+// How much wider the desktop's 8-point font is than the classic dialog font the design's pixel
+// measures were written for (a horizontal base unit of 6 pixels); never below 1. Widths tied to
+// text (tab stops, button widths) scale by it.
+double DesignScale();
+
 } // namespace vitrino

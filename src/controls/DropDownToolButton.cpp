@@ -22,7 +22,8 @@ QRect DropDownToolButton::ArrowRect() const {
 }
 
 void DropDownToolButton::mousePressEvent(QMouseEvent* event) {
-    if (HasDropDown() && event->button() == Qt::LeftButton && ArrowRect().contains(event->position().toPoint())) {
+    if (HasDropDown() && event->button() == Qt::LeftButton &&
+        ArrowRect().contains(event->position().toPoint())) {
         Q_EMIT arrowPressed();
         return;
     }

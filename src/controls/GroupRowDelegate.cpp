@@ -23,7 +23,8 @@ void DrawRowImage(QPainter& painter, const QStyleOptionViewItem& option, const Q
 
 } // namespace
 
-void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
     painter->save();
     const bool selected = option.state & QStyle::State_Selected;
     const bool firstColumn = index.column() == 0;
@@ -52,7 +53,8 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(font);
     painter->setPen(text);
     const Qt::Alignment horizontal =
-        group ? Qt::AlignLeft : (index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask);
+        group ? Qt::AlignLeft
+              : (index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask);
     const QRect area(QPoint(left, option.rect.top()), option.rect.bottomRight());
     const QString shown = QLatin1Char(' ') + ToQString(cell.text) + QLatin1Char(' ');
     painter->setClipRect(option.rect);

@@ -10,7 +10,8 @@ class GroupRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
     static QColor GroupColour() { return {164, 204, 255}; }
     static QColor GreenColour() { return {0, 144, 32}; }

@@ -81,7 +81,9 @@ long TimeOrdinal(std::string_view text) {
     return hours * 60 + minutes;
 }
 
-template <typename T> int Compare(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+template <typename T> int Compare(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 
 } // namespace
 

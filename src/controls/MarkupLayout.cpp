@@ -100,8 +100,12 @@ void LayoutPass::Apply(const MarkupToken& token) {
         PlaceRule();
         break;
     case MarkupTag::YellowBand:
-        Add({MarkupItem::Kind::Band, QRect(QPoint(m_left - 1, m_y - 1), QPoint(m_right, m_y + m_lineHeight)), {},
-             m_font, kBandYellow, 0});
+        Add({MarkupItem::Kind::Band,
+             QRect(QPoint(m_left - 1, m_y - 1), QPoint(m_right, m_y + m_lineHeight)),
+             {},
+             m_font,
+             kBandYellow,
+             0});
         break;
     case MarkupTag::Tab:
         m_indent = static_cast<int>(token.value * m_fonts.tabScale);
@@ -113,7 +117,12 @@ void LayoutPass::Apply(const MarkupToken& token) {
     case MarkupTag::Bitmap:
         // Text goes on as if the bitmap were not there; the panels follow it by a tab.
         if (token.value >= 0)
-            Add({MarkupItem::Kind::Bitmap, QRect(m_x, m_y, 0, 0), {}, m_font, m_colour, token.value & 0xFFFF});
+            Add({MarkupItem::Kind::Bitmap,
+                 QRect(m_x, m_y, 0, 0),
+                 {},
+                 m_font,
+                 m_colour,
+                 token.value & 0xFFFF});
         break;
     case MarkupTag::HeadingOn:
         m_font = MarkupFontKind::Heading;
@@ -128,7 +137,12 @@ void LayoutPass::PlaceRule() {
     if (m_x > m_left)
         BreakLine();
     const int middle = m_y + Base() / 2;
-    Add({MarkupItem::Kind::Rule, QRect(QPoint(m_x, middle), QPoint(m_right - 1, middle)), {}, m_font, kBlack, 0});
+    Add({MarkupItem::Kind::Rule,
+         QRect(QPoint(m_x, middle), QPoint(m_right - 1, middle)),
+         {},
+         m_font,
+         kBlack,
+         0});
     m_y += Base();
 }
 
@@ -171,11 +185,7 @@ MarkupFonts MarkupFonts::Design() {
     fonts.link = DesignFont(80);
     fonts.link.setUnderline(true);
     fonts.heading = DesignFont(160);
-    // The horizontal dialog base unit of a font, as dialog templates measure it; 6 for the classic font.
-    const int letters = QFontMetrics(fonts.normal).horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    const double baseUnit = (letters / 26 + 1) / 2;
-    fonts.tabScale = std::max(1.0, baseUnit / 6.0);
+    fonts.tabScale = DesignScale();
     return fonts;
 }
 
@@ -211,7 +221,8 @@ void PaintMarkup(QPainter& painter, const MarkupLayout& layout, const MarkupFont
             painter.setClipRect(item.rect);
             painter.setFont(fonts.Get(item.font));
             painter.setPen(item.colour);
-            painter.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, ToQString(item.text));
+            painter.drawText(item.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             ToQString(item.text));
             painter.restore();
             break;
         case MarkupItem::Kind::Rule:

@@ -21,8 +21,7 @@ struct MarkupFonts {
     QFont bold;
     QFont link;
     QFont heading;
-    // Tab stops are written for the classic 8-point dialog font (a horizontal base unit of 6
-    // pixels); with a wider desktop font they move out by the same ratio, as the dialogs do.
+    // Tab stops are written for the classic dialog font; they move out with a wider desktop font.
     double tabScale = 1.0;
 
     static MarkupFonts Design();
@@ -33,7 +32,7 @@ struct MarkupFonts {
 struct MarkupItem {
     enum class Kind { Word, Rule, Band, Image, Bitmap };
     Kind kind = Kind::Word;
-    QRect rect;   // word: its clip box to the right edge; rule: a line along the top; band: the fill
+    QRect rect; // word: its clip box to the right edge; rule: a line along the top; band: the fill
     std::string text;
     MarkupFontKind font = MarkupFontKind::Normal;
     QColor colour;

@@ -9,7 +9,8 @@ QRect FitPicture(QSize client, QSize picture) {
         return {};
     const double scale = std::min(static_cast<double>(client.width()) / picture.width(),
                                   static_cast<double>(client.height()) / picture.height());
-    const QSize drawn = scale <= 1 ? QSize(static_cast<int>(picture.width() * scale), static_cast<int>(picture.height() * scale))
+    const QSize drawn = scale <= 1 ? QSize(static_cast<int>(picture.width() * scale),
+                                           static_cast<int>(picture.height() * scale))
                                    : picture;
     const int x = std::max(0, (client.width() - drawn.width()) / 2);
     const int y = std::max(0, (client.height() - drawn.height()) / 2);

@@ -22,7 +22,9 @@ std::vector<double> Shares(std::span<const double> values) {
 }
 
 // Windows rectangles exclude their right and bottom edge; QRect includes them.
-QRect FromEdges(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
+QRect FromEdges(int left, int top, int right, int bottom) {
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
 
 } // namespace
 
@@ -33,7 +35,8 @@ QPoint PiePoint(QPoint centre, double angle, int radius) {
 
 PieLayout ComputePieLayout(const QRect& area, std::span<const double> values, std::span<const QString> labels,
                            const QFontMetrics& metrics) {
-    const std::size_t count = std::min({values.size(), labels.size(), static_cast<std::size_t>(kMaxPieSlices)});
+    const std::size_t count =
+        std::min({values.size(), labels.size(), static_cast<std::size_t>(kMaxPieSlices)});
     values = values.first(count);
     const int left = area.left();
     const int top = area.top();
@@ -42,7 +45,8 @@ PieLayout ComputePieLayout(const QRect& area, std::span<const double> values, st
 
     int legendWidth = 0;
     for (std::size_t i = 0; i < count; ++i)
-        legendWidth = std::max(legendWidth, metrics.horizontalAdvance(QStringLiteral("XX") + LegendText(labels[i], values[i])));
+        legendWidth = std::max(
+            legendWidth, metrics.horizontalAdvance(QStringLiteral("XX") + LegendText(labels[i], values[i])));
     legendWidth = std::min(legendWidth, (right - left) / 2);
 
     PieLayout layout;

@@ -17,14 +17,14 @@ QPoint PiePoint(QPoint centre, double angle, int radius);
 
 struct PieSliceLayout {
     int index = 0;
-    double start = 0;  // fraction of the turn where the slice begins
-    double share = 0;  // fraction of the turn it covers
+    double start = 0; // fraction of the turn where the slice begins
+    double share = 0; // fraction of the turn it covers
     QPoint startPoint;
     QPoint endPoint;
-    QPoint anchor;     // centre of the percentage label
-    QString percent;   // "25%"
-    QRect labelRect;   // where the percentage is drawn
-    QRect hitRect;     // the click area around it
+    QPoint anchor;   // centre of the percentage label
+    QString percent; // "25%"
+    QRect labelRect; // where the percentage is drawn
+    QRect hitRect;   // the click area around it
 };
 
 struct PieLegendRow {
@@ -39,7 +39,7 @@ struct PieLayout {
     QPoint centre;
     int radius = 0;
     bool fullDisc = false;
-    int discSlice = 0;                 // the slice that fills the disc
+    int discSlice = 0;                  // the slice that fills the disc
     std::vector<PieSliceLayout> slices; // the drawn slices of a pie
     std::vector<PieLegendRow> legend;
 };

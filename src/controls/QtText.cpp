@@ -4,8 +4,12 @@
 
 namespace vitrino {
 
-QString ToQString(std::string_view cp1252) { return QString::fromStdString(Utf8FromCp1252(cp1252)); }
+QString ToQString(std::string_view cp1252) {
+    return QString::fromStdString(Utf8FromCp1252(cp1252));
+}
 
-std::string FromQString(const QString& text) { return Cp1252FromUtf8(text.toStdString()); }
+std::string FromQString(const QString& text) {
+    return Cp1252FromUtf8(text.toStdString());
+}
 
 } // namespace vitrino

@@ -48,13 +48,18 @@ constexpr auto kUpper = MakeUpperTable();
 
 } // namespace
 
-int ParseLeadingInt(std::string_view text) { return ParseLeading<int>(text); }
+int ParseLeadingInt(std::string_view text) {
+    return ParseLeading<int>(text);
+}
 
-double ParseLeadingDouble(std::string_view text) { return ParseLeading<double>(text); }
+double ParseLeadingDouble(std::string_view text) {
+    return ParseLeading<double>(text);
+}
 
 std::string FormatTwoDecimals(double value) {
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 2);
     return std::string(buffer.data(), result.ptr);
 }
 

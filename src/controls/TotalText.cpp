@@ -41,8 +41,7 @@ std::optional<std::string> FormatTotal(const std::vector<std::string>& cells, in
     if (kind == kTotalAverage && !cells.empty())
         sum /= static_cast<double>(cells.size());
 
-    const std::string number =
-        twoDecimals ? FormatTwoDecimals(sum) : std::to_string(static_cast<long>(sum));
+    const std::string number = twoDecimals ? FormatTwoDecimals(sum) : std::to_string(static_cast<long>(sum));
     const std::string prefix = kind == kTotalAverage ? "\xD8 " : "";
     return prefix + number + " " + unit;
 }

@@ -20,8 +20,9 @@ constexpr StringResource kStrings[] = {
     // Edit sheets
     {135, "Figuren"},
     {136, "Fehler beim Kopieren der Datei"},
-    {137, "Der Name der Datei enthält zuviele Zeichen. Der Dateiname darf maximal 30 Zeichen (inklusive Endung) "
-          "enthalten."},
+    {137,
+     "Der Name der Datei enthält zuviele Zeichen. Der Dateiname darf maximal 30 Zeichen (inklusive Endung) "
+     "enthalten."},
     {138, "Serie"},
     {139, "Kategorie"},
     {202, "Wollen Sie die Bildzuordnung zu dieser Figur aufheben?"},
@@ -31,10 +32,12 @@ constexpr StringResource kStrings[] = {
     {147, "Kategorie: Alle Kategorien"},
     {148, "<strong>%s</strong><br>%s<br><br>Serienfiguren: %d    Katalogwert: %s   Ihr Wert: %s"},
     {153, "<br><strong>Vitrino-Manager II</strong><br>Aktuelle Version: %s<br>%s"},
-    {154, "Die Kategorie kann nicht gelöscht werden, es sind noch Serien in dieser Kategorie vorhanden. Bitte "
-          "löschen Sie zuerst alle Serien in dieser Kategorie."},
+    {154,
+     "Die Kategorie kann nicht gelöscht werden, es sind noch Serien in dieser Kategorie vorhanden. Bitte "
+     "löschen Sie zuerst alle Serien in dieser Kategorie."},
     {155, "Wollen Sie wirklich die Kategorie %s löschen?"},
-    {156, "Die Serie kann nicht gelöscht werden, es sind noch Figuren in dieser Serie vorhanden. Bitte löschen Sie "
+    {156, "Die Serie kann nicht gelöscht werden, es sind noch Figuren in dieser Serie vorhanden. Bitte "
+          "löschen Sie "
           "zuerst alle Figuren dieser Serie."},
     {157, "Wollen Sie wirklich die Serie %s löschen?"},
     {158, "Neue Kategorie"},
@@ -43,12 +46,14 @@ constexpr StringResource kStrings[] = {
 
     // Series view
     {143, "%s\nSerie Nr.%d aus dem Jahr %04d"},
-    {145, "Erscheinungsjahr:<tab95>%04d (Serie-Nr.%d)<br>Katalogwert:<tab95>%s<br>Anzahl Figuren:<tab95>%d<br>"
-          "Anzahl Zubehör:<tab95>%d<br><br>%s"},
+    {145,
+     "Erscheinungsjahr:<tab95>%04d (Serie-Nr.%d)<br>Katalogwert:<tab95>%s<br>Anzahl Figuren:<tab95>%d<br>"
+     "Anzahl Zubehör:<tab95>%d<br><br>%s"},
     {146, "<strong>%s</strong><br>Katalogwert: %s<br>Anzahl: %d<br><red>%s</red>"},
     {152, "Wollen Sie wirklich die Figur %s löschen?"},
-    {185, "Meine Anzahl:<tab95>%d  (%d versch.)<br>Fehlende:<tab95><red>%d</red><br>Zub.+Varianten:<tab95>%d<br>"
-          "Mein Gesamtwert:<tab95>%s"},
+    {185,
+     "Meine Anzahl:<tab95>%d  (%d versch.)<br>Fehlende:<tab95><red>%d</red><br>Zub.+Varianten:<tab95>%d<br>"
+     "Mein Gesamtwert:<tab95>%s"},
     {189, "Diese Figur ist eine vordefinierte Standardfigur. Sie können nur Objekte löschen, die Sie selbst "
           "eingegeben haben."},
 
@@ -72,10 +77,12 @@ constexpr StringResource kStrings[] = {
     {1123, "Alle Figuren"},
 
     // Statistics view
-    {182, "<strong>Figurenstatistik aller Kategorien</strong><br>Insgesamt sind <strong>%d</strong> Serienfiguren "
-          "in allen Kategorien im Programm erfasst.<br>Davon besitzen Sie zur Zeit <strong>%d</strong> verschiedene "
-          "Figuren, <strong>%d</strong> davon mehrfach (doppelt). Ihnen fehlen zur Zeit noch "
-          "<strong><red>%d</red></strong> Figuren."},
+    {182,
+     "<strong>Figurenstatistik aller Kategorien</strong><br>Insgesamt sind <strong>%d</strong> Serienfiguren "
+     "in allen Kategorien im Programm erfasst.<br>Davon besitzen Sie zur Zeit <strong>%d</strong> "
+     "verschiedene "
+     "Figuren, <strong>%d</strong> davon mehrfach (doppelt). Ihnen fehlen zur Zeit noch "
+     "<strong><red>%d</red></strong> Figuren."},
     {183, "Gesamt: %d Serien"},
     {1136, "Vorhanden"},
     {1137, "Doppelt"},
@@ -152,6 +159,8 @@ constexpr StringResource kStrings[] = {
 
 } // namespace
 
-std::span<const StringResource> ViewStrings() { return kStrings; }
+std::span<const StringResource> ViewStrings() {
+    return kStrings;
+}
 
 } // namespace vitrino::strings

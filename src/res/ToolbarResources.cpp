@@ -17,12 +17,15 @@ constexpr int kStatistics[] = {32775, S, 32843, S, 57664};
 
 // The views pass bitmaps 145, 142 and 148 for their toolbars; those strips are the toolbars' own.
 constexpr ToolbarResource kToolbars[] = {
-    {128, kOverview, 145}, {129, kAdmin, 129}, {131, kSeries, 142}, {146, kLists, 148}, {147, kStatistics, 147},
+    {128, kOverview, 145}, {129, kAdmin, 129},      {131, kSeries, 142},
+    {146, kLists, 148},    {147, kStatistics, 147},
 };
 
 } // namespace
 
-std::span<const ToolbarResource> ToolbarResources() { return kToolbars; }
+std::span<const ToolbarResource> ToolbarResources() {
+    return kToolbars;
+}
 
 const ToolbarResource* FindToolbarResource(int id) {
     const auto found = std::ranges::find(kToolbars, id, &ToolbarResource::id);

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, CaptionSplit,
                                            SplitCase{"\nSuchbegriff:", "", "Suchbegriff:", false},
                                            SplitCase{"Hippos\nSerie Nr.3", "Hippos", "Serie Nr.3", false},
                                            SplitCase{"Alle\n\nMeine Figuren", "Alle", "Meine Figuren", true},
-                                           SplitCase{"a\n\n\nb", "a", "\nb", true}, SplitCase{"", "", "", false}));
+                                           SplitCase{"a\n\n\nb", "a", "\nb", true},
+                                           SplitCase{"", "", "", false}));
 
 class CaptionGeometryTest : public ::testing::Test {
 protected:
@@ -42,16 +43,18 @@ protected:
 };
 
 TEST_F(CaptionGeometryTest, OneLineFormPutsTheRestAfterTheTitleAndTwoBlanks) {
-    const CaptionGeometry geometry = ComputeCaptionGeometry(m_client, SplitCaption("Hippos\nSerie"), m_title, m_second);
+    const CaptionGeometry geometry =
+        ComputeCaptionGeometry(m_client, SplitCaption("Hippos\nSerie"), m_title, m_second);
     EXPECT_EQ(geometry.title.left(), Inset());
     EXPECT_EQ(geometry.title.height(), m_title.height());
-    EXPECT_EQ(geometry.rest.left(),
-              Inset() + m_title.horizontalAdvance(QStringLiteral("Hippos")) + m_title.horizontalAdvance(QStringLiteral("  ")));
+    EXPECT_EQ(geometry.rest.left(), Inset() + m_title.horizontalAdvance(QStringLiteral("Hippos")) +
+                                        m_title.horizontalAdvance(QStringLiteral("  ")));
     EXPECT_EQ(geometry.rest.bottom(), geometry.title.bottom() - 1);
 }
 
 TEST_F(CaptionGeometryTest, TwoLineFormPutsTheRestBelowTheTitle) {
-    const CaptionGeometry geometry = ComputeCaptionGeometry(m_client, SplitCaption("Alle\n\nMeine"), m_title, m_second);
+    const CaptionGeometry geometry =
+        ComputeCaptionGeometry(m_client, SplitCaption("Alle\n\nMeine"), m_title, m_second);
     EXPECT_EQ(geometry.rest.left(), geometry.title.left());
     EXPECT_EQ(geometry.rest.top(), geometry.title.top() + m_title.height());
 }

@@ -65,7 +65,8 @@ TEST_F(ImageControlTest, MissingOrCorruptFilesLeaveTheControlWhite) {
     EXPECT_FALSE(m_control.LoadPicture(m_folder.File("fehlt.jpg")));
     EXPECT_FALSE(m_control.HasPicture());
 
-    test::WriteAllBytes(m_folder.File("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
+    test::WriteAllBytes(m_folder.File("kaputt.jpg"),
+                        {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
     EXPECT_FALSE(m_control.LoadPicture(m_folder.File("kaputt.jpg")));
     test::ShowAndSettle(m_control);
     EXPECT_EQ(test::Screenshot(m_control).pixelColor(100, 100), QColor(Qt::white));

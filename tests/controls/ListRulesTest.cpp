@@ -35,18 +35,19 @@ TEST_P(ListSortOrder, ComparesByTheColumnsSortType) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, ListSortOrder,
-    ::testing::Values(SortCase{"9", "10", kSortNumber, -1}, SortCase{"10", "9", kSortText, -1},
-                      SortCase{"abc", "ABC", kSortText, 0}, SortCase{"\xE4pfel", "\xC4PFEL", kSortText, 0},
-                      SortCase{"2.50 EUR", "12.00 EUR", kSortNumber, -1},
-                      SortCase{"2.50 EUR", "12.00 EUR", kSortNumberDescending, 1},
-                      SortCase{"1.2.2003", "31.12.2002", kSortDate, 1}, SortCase{"1.2.03", "1.2.1999", kSortDate, 1},
-                      SortCase{"1.2.21", "1.2.2003", kSortDate, -1}, SortCase{"5.6.", "5.6.2026", kSortDate, 0},
-                      SortCase{"31.2.2004", "29.2.2004", kSortDate, 0}, SortCase{"31.2.2003", "28.2.2003", kSortDate, 0},
-                      SortCase{"", "1.1.2000", kSortDate, 1}, SortCase{"32.1.2000", "1.1.2000", kSortDate, 1},
-                      SortCase{"1.1.2101", "1.1.2000", kSortDate, 1}, SortCase{"", "", kSortDate, 0},
-                      SortCase{"3,4,2000", "2.4.2000", kSortDate, 1}, SortCase{"9:30", "10:05", kSortTime, -1},
-                      SortCase{"", "0:00", kSortTime, -1}, SortCase{"11", "10:59", kSortTime, 1},
-                      SortCase{"24.12.1990", "1.3.2020", kSortBirthday, 1}, SortCase{"b", "a", 6, 0}));
+    ::testing::Values(
+        SortCase{"9", "10", kSortNumber, -1}, SortCase{"10", "9", kSortText, -1},
+        SortCase{"abc", "ABC", kSortText, 0}, SortCase{"\xE4pfel", "\xC4PFEL", kSortText, 0},
+        SortCase{"2.50 EUR", "12.00 EUR", kSortNumber, -1},
+        SortCase{"2.50 EUR", "12.00 EUR", kSortNumberDescending, 1},
+        SortCase{"1.2.2003", "31.12.2002", kSortDate, 1}, SortCase{"1.2.03", "1.2.1999", kSortDate, 1},
+        SortCase{"1.2.21", "1.2.2003", kSortDate, -1}, SortCase{"5.6.", "5.6.2026", kSortDate, 0},
+        SortCase{"31.2.2004", "29.2.2004", kSortDate, 0}, SortCase{"31.2.2003", "28.2.2003", kSortDate, 0},
+        SortCase{"", "1.1.2000", kSortDate, 1}, SortCase{"32.1.2000", "1.1.2000", kSortDate, 1},
+        SortCase{"1.1.2101", "1.1.2000", kSortDate, 1}, SortCase{"", "", kSortDate, 0},
+        SortCase{"3,4,2000", "2.4.2000", kSortDate, 1}, SortCase{"9:30", "10:05", kSortTime, -1},
+        SortCase{"", "0:00", kSortTime, -1}, SortCase{"11", "10:59", kSortTime, 1},
+        SortCase{"24.12.1990", "1.3.2020", kSortBirthday, 1}, SortCase{"b", "a", 6, 0}));
 
 struct FitCase {
     std::vector<int> nominal;
@@ -62,12 +63,15 @@ TEST_P(ColumnFit, SharesTheWidthOfTheList) {
     EXPECT_EQ(FitColumnWidths(c.nominal, c.available, c.stretch), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Widths, ColumnFit,
-    ::testing::Values(FitCase{{100, 50, 50}, 400, -1, {200, 100, 100}}, FitCase{{100, 50, 50}, 400, 0, {298, 50, 50}},
-                      FitCase{{100, 50, 50}, 150, -1, {100, 50, 50}}, FitCase{{100, 50, 50}, 200, 1, {100, 50, 50}},
-                      FitCase{{100, 50, 50}, 201, 1, {100, 49, 50}}, FitCase{{10, 20, 30}, 100, -1, {16, 33, 50}},
-                      FitCase{{0, 0}, 400, -1, {}}, FitCase{{}, 400, -1, {}}, FitCase{{100}, 0, -1, {}}));
+INSTANTIATE_TEST_SUITE_P(Widths, ColumnFit,
+                         ::testing::Values(FitCase{{100, 50, 50}, 400, -1, {200, 100, 100}},
+                                           FitCase{{100, 50, 50}, 400, 0, {298, 50, 50}},
+                                           FitCase{{100, 50, 50}, 150, -1, {100, 50, 50}},
+                                           FitCase{{100, 50, 50}, 200, 1, {100, 50, 50}},
+                                           FitCase{{100, 50, 50}, 201, 1, {100, 49, 50}},
+                                           FitCase{{10, 20, 30}, 100, -1, {16, 33, 50}},
+                                           FitCase{{0, 0}, 400, -1, {}}, FitCase{{}, 400, -1, {}},
+                                           FitCase{{100}, 0, -1, {}}));
 
 struct TotalCase {
     std::vector<std::string> cells;
@@ -83,17 +87,25 @@ TEST_P(Totals, FormatTheColumnTotal) {
     EXPECT_EQ(FormatTotal(c.cells, c.kind, c.unit).value_or("<none>"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, Totals,
-    ::testing::Values(TotalCase{{"3", "4", ""}, kTotalAverage, "", "\xD8 2 "}, TotalCase{{"3", "4", ""}, kTotalSum, "", "7 "},
-                      TotalCase{{"2.50 EUR", "", "1.25 EUR"}, kTotalSum, "", "3.75 EUR"},
-                      TotalCase{{"0.10", "0.20", "0.30"}, kTotalSum, "", "0.60 "},
-                      TotalCase{{"-1.005", "2"}, kTotalSum, "", "1.00 "},
-                      TotalCase{{"12 St\xFC" "ck", "3 St\xFC" "ck"}, kTotalSum, "", "15 St\xFC" "ck"},
-                      TotalCase{{"12 EUR", "3"}, kTotalSum, "Euro", "15 Euro"},
-                      TotalCase{{" 5", "5 "}, kTotalSum, "", "10 "},
-                      TotalCase{{"a", "b", ""}, kTotalCount, "Serien", "3 Serien"},
-                      TotalCase{{}, kTotalAverage, "", "\xD8 0 "}, TotalCase{{"1"}, 7, "", "<none>"}));
+INSTANTIATE_TEST_SUITE_P(Kinds, Totals,
+                         ::testing::Values(TotalCase{{"3", "4", ""}, kTotalAverage, "", "\xD8 2 "},
+                                           TotalCase{{"3", "4", ""}, kTotalSum, "", "7 "},
+                                           TotalCase{{"2.50 EUR", "", "1.25 EUR"}, kTotalSum, "", "3.75 EUR"},
+                                           TotalCase{{"0.10", "0.20", "0.30"}, kTotalSum, "", "0.60 "},
+                                           TotalCase{{"-1.005", "2"}, kTotalSum, "", "1.00 "},
+                                           TotalCase{{"12 St\xFC"
+                                                      "ck",
+                                                      "3 St\xFC"
+                                                      "ck"},
+                                                     kTotalSum,
+                                                     "",
+                                                     "15 St\xFC"
+                                                     "ck"},
+                                           TotalCase{{"12 EUR", "3"}, kTotalSum, "Euro", "15 Euro"},
+                                           TotalCase{{" 5", "5 "}, kTotalSum, "", "10 "},
+                                           TotalCase{{"a", "b", ""}, kTotalCount, "Serien", "3 Serien"},
+                                           TotalCase{{}, kTotalAverage, "", "\xD8 0 "},
+                                           TotalCase{{"1"}, 7, "", "<none>"}));
 
 TEST(TotalRounding, RoundsHalfAwayFromZeroOnTheThirdDecimal) {
     EXPECT_DOUBLE_EQ(RoundTotalToCents(1.006), 1.01);
@@ -132,14 +144,15 @@ TEST_P(CellMarkPrefix, IsRecognisedAndRemoved) {
     EXPECT_EQ(cell.text, GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Prefixes, CellMarkPrefix,
-    ::testing::Values(MarkCase{"<group>2001 Nr.3", true, CellMark::Group, "2001 Nr.3"},
-                      MarkCase{"<GROUP>x", true, CellMark::Group, "x"},
-                      MarkCase{"<group>x", false, CellMark::Plain, "<group>x"},
-                      MarkCase{"<green>1x doppelt", false, CellMark::Green, "1x doppelt"},
-                      MarkCase{"<Red>X", true, CellMark::Red, "X"}, MarkCase{"<red", false, CellMark::Plain, "<red"},
-                      MarkCase{"", true, CellMark::Plain, ""}));
+INSTANTIATE_TEST_SUITE_P(Prefixes, CellMarkPrefix,
+                         ::testing::Values(MarkCase{"<group>2001 Nr.3", true, CellMark::Group, "2001 Nr.3"},
+                                           MarkCase{"<GROUP>x", true, CellMark::Group, "x"},
+                                           MarkCase{"<group>x", false, CellMark::Plain, "<group>x"},
+                                           MarkCase{"<green>1x doppelt", false, CellMark::Green,
+                                                    "1x doppelt"},
+                                           MarkCase{"<Red>X", true, CellMark::Red, "X"},
+                                           MarkCase{"<red", false, CellMark::Plain, "<red"},
+                                           MarkCase{"", true, CellMark::Plain, ""}));
 
 TEST(TextNumbers, ParseLikeTheCLibraryWhateverTheLocale) {
     EXPECT_EQ(ParseLeadingInt("  -42abc"), -42);

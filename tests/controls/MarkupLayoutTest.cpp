@@ -60,7 +60,8 @@ TEST_F(MarkupLayoutTest, WrappedLinesKeepTheTabIndentUntilALineBreak) {
     for (const MarkupItem& item : layout.items) {
         if (item.kind != MarkupItem::Kind::Word || item.text.rfind("wort", 0) != 0)
             continue;
-        EXPECT_LE(item.rect.left() + Width(item.text) - Width(" "), 160 - 3) << item.text << " runs past the edge";
+        EXPECT_LE(item.rect.left() + Width(item.text) - Width(" "), 160 - 3)
+            << item.text << " runs past the edge";
         if (item.rect.top() > 2) {
             ++wrapped;
             EXPECT_GE(item.rect.left(), 3 + 40) << item.text;

@@ -1,6 +1,7 @@
 #include "GuiTestHelpers.h"
 #include "controls/CMarkupTextControl.h"
 
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -14,11 +15,21 @@ namespace {
 
 class MarkupTextControlTest : public ::testing::Test {
 protected:
+    // Delivered directly: a real window system would move the pointer asynchronously.
+    void MoveMouse(const QPoint& point) {
+        QMouseEvent move(QEvent::MouseMove, point, m_panel.viewport()->mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(m_panel.viewport(), &move);
+    }
+
     MarkupTextControlTest() {
-        CMarkupTextControl::SetLinkLauncher([this](const std::string& target) { m_opened.push_back(target); });
+        CMarkupTextControl::SetLinkLauncher(
+            [this](const std::string& target) { m_opened.push_back(target); });
         m_panel.resize(220, 80);
     }
-    ~MarkupTextControlTest() override { CMarkupTextControl::SetLinkLauncher([](const std::string&) {}); }
+    ~MarkupTextControlTest() override {
+        CMarkupTextControl::SetLinkLauncher([](const std::string&) {});
+    }
 
     static std::string TallText() {
         std::string text;
@@ -84,8 +95,8 @@ TEST_F(MarkupTextControlTest, LineFeedsAreShownAsBlanks) {
 TEST_F(MarkupTextControlTest, WheelScrollsByLinesOfText) {
     m_panel.SetWindowText(TallText());
     test::ShowAndSettle(m_panel);
-    QWheelEvent wheel(QPointF(50, 40), m_panel.mapToGlobal(QPointF(50, 40)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(50, 40), m_panel.mapToGlobal(QPointF(50, 40)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(m_panel.viewport(), &wheel);
     EXPECT_EQ(m_panel.ScrollPosition(), QApplication::wheelScrollLines() * m_panel.Layout().baseLineHeight);
 }
@@ -95,12 +106,12 @@ TEST_F(MarkupTextControlTest, ClickingALinkOpensItsTargetAndTheCursorShowsTheHan
     test::ShowAndSettle(m_panel);
     ASSERT_EQ(m_panel.Layout().links.size(), 1u);
     const QPoint onLink = m_panel.Layout().links.front().rect.center();
-    QTest::mouseMove(m_panel.viewport(), onLink);
+    MoveMouse(onLink);
     EXPECT_NE(m_panel.viewport()->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseClick(m_panel.viewport(), Qt::LeftButton, {}, onLink);
     EXPECT_EQ(m_opened, (std::vector<std::string>{"http://www.example.org/hippos. "}));
 
-    QTest::mouseMove(m_panel.viewport(), QPoint(5, 60));
+    MoveMouse(QPoint(5, 60));
     EXPECT_EQ(m_panel.viewport()->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseClick(m_panel.viewport(), Qt::LeftButton, {}, QPoint(5, 60));
     EXPECT_EQ(m_opened.size(), 1u);

@@ -43,7 +43,8 @@ TEST_F(PieLayoutTest, AZeroValueIsSkippedInThePieButKeepsItsLegendRow) {
     EXPECT_EQ(layout.slices[0].startPoint, QPoint(layout.centre.x() + layout.radius, layout.centre.y()));
     EXPECT_EQ(layout.slices[0].endPoint, PiePoint(layout.centre, 0.25, layout.radius));
     EXPECT_EQ(layout.slices[1].startPoint, layout.slices[0].endPoint);
-    EXPECT_EQ(layout.slices[1].endPoint, layout.slices[0].startPoint) << "the last slice closes the circle exactly";
+    EXPECT_EQ(layout.slices[1].endPoint, layout.slices[0].startPoint)
+        << "the last slice closes the circle exactly";
     EXPECT_EQ(layout.slices[1].anchor, PiePoint(layout.centre, 0.25 + 0.75 / 2, 2 * layout.radius / 3));
     ASSERT_EQ(layout.legend.size(), 3u);
     EXPECT_EQ(layout.legend[1].text, QStringLiteral("Teil 1: 0"));
@@ -71,7 +72,8 @@ TEST_F(PieLayoutTest, LabelRectanglesFollowTheAnchors) {
     const int tw = m_metrics.horizontalAdvance(slice.percent);
     const int th = m_metrics.height();
     const QPoint a = slice.anchor;
-    EXPECT_EQ(slice.labelRect, QRect(QPoint(a.x() - tw / 2, a.y() - th / 2), QPoint(a.x() + 2 * tw - 1, a.y() + 2 * th - 1)));
+    EXPECT_EQ(slice.labelRect,
+              QRect(QPoint(a.x() - tw / 2, a.y() - th / 2), QPoint(a.x() + 2 * tw - 1, a.y() + 2 * th - 1)));
     const int width = 2 * tw + tw / 2;
     const int height = 2 * th + th / 2;
     EXPECT_EQ(slice.hitRect.left(), a.x() - tw / 2 - width / 2);
@@ -115,7 +117,10 @@ protected:
         m_chart.SetSlice(2, "Fehlen", 85);
         test::ShowAndSettle(m_chart);
     }
-    QPoint LabelCentre(int slice) { return m_chart.CurrentLayout().slices[static_cast<std::size_t>(slice)].labelRect.topLeft() + QPoint(3, 3); }
+    QPoint LabelCentre(int slice) {
+        return m_chart.CurrentLayout().slices[static_cast<std::size_t>(slice)].labelRect.topLeft() +
+               QPoint(3, 3);
+    }
 
     CPieChart m_chart;
 };
@@ -124,7 +129,8 @@ TEST_F(PieChartTest, ClickingAPercentageHighlightsItsSliceUntilAClickElsewhere) 
     QTest::mouseClick(&m_chart, Qt::LeftButton, {}, LabelCentre(1));
     EXPECT_EQ(m_chart.HighlightedSlice(), 1);
     const PieSliceLayout slice = m_chart.CurrentLayout().slices[1];
-    const QPoint inside = PiePoint(m_chart.CurrentLayout().centre, slice.start + slice.share / 2, m_chart.CurrentLayout().radius - 6);
+    const QPoint inside = PiePoint(m_chart.CurrentLayout().centre, slice.start + slice.share / 2,
+                                   m_chart.CurrentLayout().radius - 6);
     EXPECT_EQ(test::Screenshot(m_chart).pixelColor(inside), CPieChart::HighlightColour());
 
     QTest::mouseClick(&m_chart, Qt::LeftButton, {}, LabelCentre(1));

@@ -6,10 +6,13 @@
 #include "controls/ListSort.h"
 #include "controls/TotalText.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -98,8 +101,10 @@ TEST_F(ReportListTest, AutoSizeMakesRoomForTitlesCellsAndTotals) {
     m_bar.SetText(1, "Gesamt: 12345 Figuren");
     const QFontMetrics metrics = Report()->fontMetrics();
     m_list.AutoSizeColumns(-1);
-    EXPECT_EQ(m_list.NominalWidths()[0], metrics.horizontalAdvance(QStringLiteral("Ein ziemlich langer Figurenname")) + 32);
-    EXPECT_EQ(m_list.NominalWidths()[1], metrics.horizontalAdvance(QStringLiteral("Gesamt: 12345 FigurenXX")));
+    EXPECT_EQ(m_list.NominalWidths()[0],
+              metrics.horizontalAdvance(QStringLiteral("Ein ziemlich langer Figurenname")) + 32);
+    EXPECT_EQ(m_list.NominalWidths()[1],
+              metrics.horizontalAdvance(QStringLiteral("Gesamt: 12345 FigurenXX")));
 }
 
 TEST_F(ReportListTest, HeaderClickSortsAscendingEveryTime) {
@@ -172,6 +177,25 @@ TEST_F(ReportListTest, EnsureVisibleScrollsOnlyWhenNeededAndIgnoresBadRows) {
     EXPECT_TRUE(m_list.IsSelected(50));
 }
 
+TEST_F(ReportListTest, RightClickSelectsTheRowUnderTheCursorAndOpensTheMenu) {
+    m_list.SetColumnCount(1);
+    Fill({{"a"}, {"b"}, {"c"}});
+    test::ShowAndSettle(m_dialog);
+    QMenu menu;
+    menu.addAction(QStringLiteral("&Anzeigen"));
+    bool shown = false;
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&] {
+        shown = true;
+        QTimer::singleShot(0, &menu, &QMenu::close);
+    });
+    m_list.SetContextMenu(&menu);
+    const QPoint onRow = Report()->visualRect(Report()->model()->index(2, 0)).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, onRow, Report()->viewport()->mapToGlobal(onRow));
+    QApplication::sendEvent(Report()->viewport(), &click);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(m_list.IsSelected(2));
+}
+
 TEST_F(ReportListTest, ComputeTotalWritesTheBarCell) {
     m_list.SetColumnCount(2);
     Fill({{"a", "3"}, {"b", "4"}, {"c", ""}});
@@ -231,8 +255,9 @@ protected:
     GroupListTest() {
         m_list.SetColumnCount(3);
         m_list.SetColumnFormat(2, ColumnAlign::Right);
-        for (const auto& row : std::vector<std::vector<std::string>>{
-                 {"<group>2001 Nr.3 Die Hippos", "", ""}, {"Hippo", "<red>HHHH", "<green>HHHH"}, {"", "", ""}}) {
+        for (const auto& row : std::vector<std::vector<std::string>>{{"<group>2001 Nr.3 Die Hippos", "", ""},
+                                                                     {"Hippo", "<red>HHHH", "<green>HHHH"},
+                                                                     {"", "", ""}}) {
             const int index = m_list.InsertItem(row[0]);
             m_list.SetItemText(index, 1, row[1]);
             m_list.SetItemText(index, 2, row[2]);
@@ -240,7 +265,8 @@ protected:
         m_list.resize(400, 150);
         m_list.SetColumnWidths(-1, {"a", "XXXXXXXX", "XXXXXXXX"});
         // Keep the focus frame on the empty row, away from the rows looked at.
-        Report()->selectionModel()->setCurrentIndex(Report()->model()->index(2, 0), QItemSelectionModel::NoUpdate);
+        Report()->selectionModel()->setCurrentIndex(Report()->model()->index(2, 0),
+                                                    QItemSelectionModel::NoUpdate);
         test::ShowAndSettle(m_list);
     }
     QTreeView* Report() { return m_list.findChild<QTreeView*>(); }
@@ -253,7 +279,8 @@ protected:
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
-                if (std::abs(pixel.red() - colour.red()) < 60 && std::abs(pixel.green() - colour.green()) < 60 &&
+                if (std::abs(pixel.red() - colour.red()) < 60 &&
+                    std::abs(pixel.green() - colour.green()) < 60 &&
                     std::abs(pixel.blue() - colour.blue()) < 60)
                     return true;
             }
@@ -279,7 +306,8 @@ TEST_F(GroupListTest, MarkedCellsAreDrawnInTheirColourWithoutThePrefix) {
     EXPECT_TRUE(Contains(shot, CellRect(1, 1), GroupRowDelegate::RedColour()));
     EXPECT_FALSE(Contains(shot, CellRect(1, 1), GroupRowDelegate::GreenColour()));
     EXPECT_TRUE(Contains(shot, CellRect(1, 2), GroupRowDelegate::GreenColour()));
-    EXPECT_EQ(m_list.GetItemText(1, 1), "<red>HHHH") << "the prefix stays in the text for printing and export";
+    EXPECT_EQ(m_list.GetItemText(1, 1), "<red>HHHH")
+        << "the prefix stays in the text for printing and export";
 }
 
 } // namespace

@@ -39,7 +39,8 @@ TEST_F(StatusBarTest, ShowsTheIdleTextAndTheLockIndicators) {
     QStringList texts;
     for (const QLabel* label : m_status->findChildren<QLabel*>())
         texts << label->text();
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Bereit"), QStringLiteral("UF"), QStringLiteral("NUM"), QStringLiteral("RF")}));
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Bereit"), QStringLiteral("UF"), QStringLiteral("NUM"),
+                                  QStringLiteral("RF")}));
 }
 
 TEST_F(StatusBarTest, ProgressSendsOnlyChangedStepsToTheControl) {

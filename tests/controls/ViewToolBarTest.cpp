@@ -16,19 +16,23 @@ namespace {
 struct WidthCase {
     std::optional<int> screen;
     ToolbarCounts counts;
+    double designScale;
     int expected;
 };
 
 class ToolbarButtonWidth : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(ToolbarButtonWidth, SharesTheScreenWithinItsRange) {
-    EXPECT_EQ(MaximumToolbarButtonWidth(GetParam().screen, GetParam().counts), GetParam().expected);
+    EXPECT_EQ(MaximumToolbarButtonWidth(GetParam().screen, GetParam().counts, GetParam().designScale),
+              GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ToolbarButtonWidth,
-                         ::testing::Values(WidthCase{1024, {9, 2}, 100}, WidthCase{800, {9, 2}, 86},
-                                           WidthCase{std::nullopt, {9, 2}, 50}, WidthCase{300, {9, 2}, 30},
-                                           WidthCase{640, {1, 0}, 100}));
+                         ::testing::Values(WidthCase{1024, {9, 2}, 1.0, 100}, WidthCase{800, {9, 2}, 1.0, 86},
+                                           WidthCase{std::nullopt, {9, 2}, 1.0, 50},
+                                           WidthCase{300, {9, 2}, 1.0, 30}, WidthCase{640, {1, 0}, 1.0, 100},
+                                           WidthCase{1024, {9, 2}, 1.25, 111},
+                                           WidthCase{300, {9, 2}, 1.5, 45}));
 
 TEST(ToolbarEntries, CountButtonsAtLeastOneAndSeparators) {
     const int lists[] = {32775, 0, 32833, 0, 57664};
@@ -84,7 +88,9 @@ TEST_F(ViewToolBarTest, ClickingAButtonReportsItsCommand) {
     EXPECT_EQ(spy[0].front().toInt(), 32843);
 }
 
-TEST_F(ViewToolBarTest, UnknownToolbarIsNotBuilt) { EXPECT_FALSE(m_toolbar->CreateViewToolbar(&m_window, 4711, 0)); }
+TEST_F(ViewToolBarTest, UnknownToolbarIsNotBuilt) {
+    EXPECT_FALSE(m_toolbar->CreateViewToolbar(&m_window, 4711, 0));
+}
 
 TEST_F(ViewToolBarTest, ADropDownWithoutMenuTellsTheOwnerWhereTheButtonEnds) {
     ASSERT_TRUE(m_toolbar->CreateViewToolbar(&m_window, 146, 148));

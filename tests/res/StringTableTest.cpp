@@ -1,5 +1,5 @@
-#include "res/StringParts.h"
 #include "res/StringTable.h"
+#include "res/StringParts.h"
 
 #include <gtest/gtest.h>
 

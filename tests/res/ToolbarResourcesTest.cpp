@@ -1,5 +1,5 @@
-#include "res/StringTable.h"
 #include "res/ToolbarResources.h"
+#include "res/StringTable.h"
 
 #include "platform/TextCodec.h"
 
@@ -29,29 +29,34 @@ TEST_P(ToolbarButtons, ShowTheTextsOfTheirCommands) {
     EXPECT_EQ(texts, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, ToolbarButtons,
-    ::testing::Values(
-        ToolbarCase{128,
-                    {"Zurück", "Neu", "Bearbeiten", "Löschen", "Suchen", "Listen", "Statistik", "Update", "Info"}},
-        ToolbarCase{129, {"Zurück", "Info"}},
-        ToolbarCase{131,
-                    {"Zurück", "Neu", "Bearbeiten", "Löschen", "Figur +1", "Figur -1", "Serie +1", "Serie -1", "Info"}},
-        ToolbarCase{146,
-                    {"Zurück", "Meine Sammlung", "Doppelte", "Fehlen", "Alle Figuren", "Ausgabe", "Optionen", "Info"}},
-        ToolbarCase{147, {"Zurück", "Drucken", "Info"}}));
+INSTANTIATE_TEST_SUITE_P(Views, ToolbarButtons,
+                         ::testing::Values(ToolbarCase{128,
+                                                       {"Zurück", "Neu", "Bearbeiten", "Löschen", "Suchen",
+                                                        "Listen", "Statistik", "Update", "Info"}},
+                                           ToolbarCase{129, {"Zurück", "Info"}},
+                                           ToolbarCase{131,
+                                                       {"Zurück", "Neu", "Bearbeiten", "Löschen", "Figur +1",
+                                                        "Figur -1", "Serie +1", "Serie -1", "Info"}},
+                                           ToolbarCase{146,
+                                                       {"Zurück", "Meine Sammlung", "Doppelte", "Fehlen",
+                                                        "Alle Figuren", "Ausgabe", "Optionen", "Info"}},
+                                           ToolbarCase{147, {"Zurück", "Drucken", "Info"}}));
 
 TEST(ToolbarResources, SeparatorsSitWhereTheToolbarsHaveThem) {
     const ToolbarResource* lists = FindToolbarResource(146);
     ASSERT_NE(lists, nullptr);
     const std::vector<int> entries(lists->entries.begin(), lists->entries.end());
-    EXPECT_EQ(entries, (std::vector<int>{32775, 0, 32833, 32834, 32835, 32836, 0, 32839, 0, 32847, 0, 57664}));
+    EXPECT_EQ(entries,
+              (std::vector<int>{32775, 0, 32833, 32834, 32835, 32836, 0, 32839, 0, 32847, 0, 57664}));
 }
 
-TEST(ToolbarResources, UnknownToolbarIsNotFound) { EXPECT_EQ(FindToolbarResource(4711), nullptr); }
+TEST(ToolbarResources, UnknownToolbarIsNotFound) {
+    EXPECT_EQ(FindToolbarResource(4711), nullptr);
+}
 
 TEST(ToolbarButtonText, TakesThePartAfterTheFirstLineFeed) {
-    EXPECT_EQ(ToolbarButtonText(32796), "Zur\xFC" "ck");
+    EXPECT_EQ(ToolbarButtonText(32796), "Zur\xFC"
+                                        "ck");
     EXPECT_EQ(ToolbarButtonText(32814), "Listen");
 }
 

@@ -21,7 +21,7 @@ namespace {
 using vitrino::kToolbarSeparator;
 
 constexpr QSize kButton(22, 20);
-const QColor kToolbarKey(255, 0, 255); // transparent colour of the toolbar strips
+const QColor kToolbarKey(255, 0, 255);  // transparent colour of the toolbar strips
 const QColor kRowImageKey(128, 0, 128); // transparent colour of the row image strips
 
 const QColor kInk(40, 40, 48);
@@ -34,7 +34,9 @@ const QColor kFigure(245, 150, 40);
 
 using Drawing = std::function<void(QPainter&)>;
 
-QPen Pen(const QColor& colour, qreal width = 1.0) { return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen Pen(const QColor& colour, qreal width = 1.0) {
+    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 // Draws antialiased, then flattens onto the key colour: pixels at least half covered become opaque,
 // the rest the key, so the strip keeps hard edges against any toolbar background.
@@ -50,7 +52,8 @@ QImage Render(QSize size, const Drawing& drawing, const QColor& key) {
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            flat.setPixelColor(x, y, pixel.alpha() >= 128 ? QColor(pixel.red(), pixel.green(), pixel.blue()) : key);
+            flat.setPixelColor(x, y,
+                               pixel.alpha() >= 128 ? QColor(pixel.red(), pixel.green(), pixel.blue()) : key);
         }
     }
     return flat;
@@ -73,7 +76,8 @@ void Document(QPainter& p, QRectF r) {
 void Lines(QPainter& p, QRectF r, int count, const QColor& colour) {
     p.setPen(Pen(colour));
     for (int i = 0; i < count; ++i)
-        p.drawLine(QPointF(r.left() + 2.5, r.top() + 4.5 + i * 3), QPointF(r.right() - 2.5, r.top() + 4.5 + i * 3));
+        p.drawLine(QPointF(r.left() + 2.5, r.top() + 4.5 + i * 3),
+                   QPointF(r.right() - 2.5, r.top() + 4.5 + i * 3));
 }
 
 // A little collectible figure: a round head on an egg-shaped body.
@@ -129,8 +133,14 @@ void Printer(QPainter& p) {
 
 const std::map<int, Drawing>& ButtonDrawings() {
     static const std::map<int, Drawing> drawings = {
-        {32775, [](QPainter& p) { Arrow(p, {2.5, 10}, 18, 0, kBlue); }},
-        {32796, [](QPainter& p) { Arrow(p, {2.5, 10}, 18, 0, kBlue); }},
+        {32775,
+         [](QPainter& p) {
+             Arrow(p, {2.5, 10}, 18, 0, kBlue);
+         }},
+        {32796,
+         [](QPainter& p) {
+             Arrow(p, {2.5, 10}, 18, 0, kBlue);
+         }},
         {32784,
          [](QPainter& p) {
              Document(p, QRectF(4.5, 2.5, 12, 16));
@@ -211,8 +221,16 @@ const std::map<int, Drawing>& ButtonDrawings() {
              p.drawPoint(QPointF(11, 5.5));
              p.drawLine(QPointF(11, 9), QPointF(11, 14.5));
          }},
-        {32859, [](QPainter& p) { Figure(p, {9, 19}, 16, kFigure); Badge(p, {16.5, 5.5}, kGreen, true); }},
-        {32860, [](QPainter& p) { Figure(p, {9, 19}, 16, kFigure); Badge(p, {16.5, 5.5}, kRed, false); }},
+        {32859,
+         [](QPainter& p) {
+             Figure(p, {9, 19}, 16, kFigure);
+             Badge(p, {16.5, 5.5}, kGreen, true);
+         }},
+        {32860,
+         [](QPainter& p) {
+             Figure(p, {9, 19}, 16, kFigure);
+             Badge(p, {16.5, 5.5}, kRed, false);
+         }},
         {32857,
          [](QPainter& p) {
              Figure(p, {5, 19}, 12, kFigure);
@@ -251,7 +269,8 @@ const std::map<int, Drawing>& ButtonDrawings() {
          [](QPainter& p) {
              for (int row = 0; row < 2; ++row)
                  for (int column = 0; column < 3; ++column)
-                     Figure(p, {4.5 + column * 6.5, 9.5 + row * 9.5}, 8.5, row ? QColor(120, 180, 240) : kFigure);
+                     Figure(p, {4.5 + column * 6.5, 9.5 + row * 9.5}, 8.5,
+                            row ? QColor(120, 180, 240) : kFigure);
          }},
         {32839,
          [](QPainter& p) {
@@ -290,67 +309,83 @@ QImage ToolbarStrip(const vitrino::ToolbarResource& toolbar) {
             std::fprintf(stderr, "no drawing for command %d\n", commands[i]);
             std::exit(1);
         }
-        painter.drawImage(QPoint(static_cast<int>(i) * kButton.width(), 0), Render(kButton, drawing->second, kToolbarKey));
+        painter.drawImage(QPoint(static_cast<int>(i) * kButton.width(), 0),
+                          Render(kButton, drawing->second, kToolbarKey));
     }
     return strip;
 }
 
 // The busy sign left of the status bar's progress control: an hourglass, on the toolbar key colour.
 QImage StatusBusy() {
-    return Render({16, 16}, [](QPainter& p) {
-        p.setPen(Pen(kInk));
-        p.drawLine(QPointF(3.5, 1.5), QPointF(12.5, 1.5));
-        p.drawLine(QPointF(3.5, 14.5), QPointF(12.5, 14.5));
-        QPainterPath glass;
-        glass.moveTo(4.5, 2);
-        glass.lineTo(11.5, 2);
-        glass.lineTo(8.6, 8);
-        glass.lineTo(11.5, 14);
-        glass.lineTo(4.5, 14);
-        glass.lineTo(7.4, 8);
-        glass.closeSubpath();
-        p.setBrush(QColor(230, 240, 255));
-        p.drawPath(glass);
-        p.setPen(Qt::NoPen);
-        p.setBrush(kGold);
-        p.drawPolygon(QPolygonF({QPointF(5.8, 13.4), QPointF(10.2, 13.4), QPointF(8, 10)}));
-    }, kToolbarKey);
+    return Render(
+        {16, 16},
+        [](QPainter& p) {
+            p.setPen(Pen(kInk));
+            p.drawLine(QPointF(3.5, 1.5), QPointF(12.5, 1.5));
+            p.drawLine(QPointF(3.5, 14.5), QPointF(12.5, 14.5));
+            QPainterPath glass;
+            glass.moveTo(4.5, 2);
+            glass.lineTo(11.5, 2);
+            glass.lineTo(8.6, 8);
+            glass.lineTo(11.5, 14);
+            glass.lineTo(4.5, 14);
+            glass.lineTo(7.4, 8);
+            glass.closeSubpath();
+            p.setBrush(QColor(230, 240, 255));
+            p.drawPath(glass);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kGold);
+            p.drawPolygon(QPolygonF({QPointF(5.8, 13.4), QPointF(10.2, 13.4), QPointF(8, 10)}));
+        },
+        kToolbarKey);
 }
 
 // Row images of the record table: 0 a record out of range, 1 a valid record.
 QImage RecordImages() {
     QImage strip(32, 16, QImage::Format_RGB32);
     QPainter painter(&strip);
-    painter.drawImage(0, 0, Render({16, 16}, [](QPainter& p) {
-        p.setPen(Pen(kRed.darker(130)));
-        p.setBrush(kRed);
-        p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(15, 14.5), QPointF(1, 14.5)}));
-        p.setPen(Pen(Qt::white, 2));
-        p.drawLine(QPointF(8, 6), QPointF(8, 10));
-        p.drawPoint(QPointF(8, 12.6));
-    }, kRowImageKey));
-    painter.drawImage(16, 0, Render({16, 16}, [](QPainter& p) {
-        Document(p, QRectF(2.5, 1.5, 10, 13));
-        p.setPen(Pen(kGreen, 2.2));
-        p.drawLine(QPointF(5, 9), QPointF(7.5, 12));
-        p.drawLine(QPointF(7.5, 12), QPointF(13.5, 4));
-    }, kRowImageKey));
+    painter.drawImage(
+        0, 0,
+        Render(
+            {16, 16},
+            [](QPainter& p) {
+                p.setPen(Pen(kRed.darker(130)));
+                p.setBrush(kRed);
+                p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(15, 14.5), QPointF(1, 14.5)}));
+                p.setPen(Pen(Qt::white, 2));
+                p.drawLine(QPointF(8, 6), QPointF(8, 10));
+                p.drawPoint(QPointF(8, 12.6));
+            },
+            kRowImageKey));
+    painter.drawImage(16, 0,
+                      Render(
+                          {16, 16},
+                          [](QPainter& p) {
+                              Document(p, QRectF(2.5, 1.5, 10, 13));
+                              p.setPen(Pen(kGreen, 2.2));
+                              p.drawLine(QPointF(5, 9), QPointF(7.5, 12));
+                              p.drawLine(QPointF(7.5, 12), QPointF(13.5, 4));
+                          },
+                          kRowImageKey));
     return strip;
 }
 
 // The picture beside the texts of the information dialogs: a figure in a showcase.
 QImage PanelPicture() {
-    return Render({32, 32}, [](QPainter& p) {
-        p.setPen(Pen(QColor(110, 70, 30), 1.4));
-        p.setBrush(QColor(225, 238, 252));
-        p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 2, 2);
-        p.setPen(Pen(QColor(110, 70, 30)));
-        p.drawLine(QPointF(3, 22.5), QPointF(29, 22.5));
-        Figure(p, {11, 22}, 15, kFigure);
-        Figure(p, {22, 22}, 12, QColor(120, 180, 240));
-        p.setPen(Pen(Qt::white, 1.4));
-        p.drawLine(QPointF(24, 5), QPointF(27, 9));
-    }, kPaper);
+    return Render(
+        {32, 32},
+        [](QPainter& p) {
+            p.setPen(Pen(QColor(110, 70, 30), 1.4));
+            p.setBrush(QColor(225, 238, 252));
+            p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 2, 2);
+            p.setPen(Pen(QColor(110, 70, 30)));
+            p.drawLine(QPointF(3, 22.5), QPointF(29, 22.5));
+            Figure(p, {11, 22}, 15, kFigure);
+            Figure(p, {22, 22}, 12, QColor(120, 180, 240));
+            p.setPen(Pen(Qt::white, 1.4));
+            p.drawLine(QPointF(24, 5), QPointF(27, 9));
+        },
+        kPaper);
 }
 
 // The pointing hand over links, hot spot at the finger tip (6, 1).
@@ -402,7 +437,8 @@ int main(int argc, char** argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool written = true;
     for (const vitrino::ToolbarResource& toolbar : vitrino::ToolbarResources())
-        written &= Save(ToolbarStrip(toolbar), folder, QStringLiteral("bitmap%1.png").arg(toolbar.ownBitmapId));
+        written &=
+            Save(ToolbarStrip(toolbar), folder, QStringLiteral("bitmap%1.png").arg(toolbar.ownBitmapId));
     written &= Save(StatusBusy(), folder, QStringLiteral("bitmap130.png"));
     written &= Save(RecordImages(), folder, QStringLiteral("bitmap140.png"));
     written &= Save(PanelPicture(), folder, QStringLiteral("bitmap154.png"));

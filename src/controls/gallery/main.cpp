@@ -12,8 +12,8 @@
 #include "controls/CTextField.h"
 #include "controls/CTotalsBar.h"
 #include "controls/CViewToolBar.h"
-#include "platform/TextCodec.h"
 #include "platform/Progress.h"
+#include "platform/TextCodec.h"
 #include "res/StringTable.h"
 
 #include <QApplication>
@@ -30,7 +30,9 @@ namespace {
 
 using namespace vitrino;
 
-std::string Text(const char* utf8) { return Cp1252FromUtf8(utf8); }
+std::string Text(const char* utf8) {
+    return Cp1252FromUtf8(utf8);
+}
 
 std::string Format(int stringId, auto... arguments) {
     char buffer[1024];
@@ -102,7 +104,7 @@ void ScrolledPanel(Gallery& gallery) {
 
 void GroupList(Gallery& gallery) {
     QWidget page;
-    page.resize(640, 260);
+    page.resize(780, 260);
     auto* layout = new QVBoxLayout(&page);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(0);
@@ -161,8 +163,9 @@ void Captions(Gallery& gallery) {
     page.resize(380, 230);
     auto* layout = new QVBoxLayout(&page);
     layout->setContentsMargins(4, 4, 4, 4);
-    const char* texts[] = {" Kategorien", "Nach Figuren und Serien suchen", "\nSuchbegriff:",
-                           " Happy Hippos\nSerie Nr.3 aus dem Jahr 2001", " Alle Kategorien\n\nMeine Figuren zwischen 1981 und 2026"};
+    const char* texts[] = {" Kategorien", "Nach Figuren und Serien suchen",
+                           "\nSuchbegriff:", " Happy Hippos\nSerie Nr.3 aus dem Jahr 2001",
+                           " Alle Kategorien\n\nMeine Figuren zwischen 1981 und 2026"};
     for (const char* text : texts) {
         auto* caption = new CCaptionBar;
         caption->SetBackgroundColour(text[0] == '\n' ? QColor(255, 255, 255) : QColor(164, 204, 255));
@@ -180,14 +183,14 @@ void Captions(Gallery& gallery) {
 
 void Toolbar(Gallery& gallery) {
     QMainWindow window;
-    window.resize(900, 80);
+    window.resize(1100, 80);
     auto* toolbar = new CViewToolBar(&window);
     toolbar->CreateViewToolbar(&window, 146, 148);
     toolbar->AddDropDown(32839, nullptr);
     window.setCentralWidget(new QWidget);
     gallery.Save(window, QStringLiteral("toolbar_lists"));
     QMainWindow overview;
-    overview.resize(900, 80);
+    overview.resize(1100, 80);
     auto* overviewBar = new CViewToolBar(&overview);
     overviewBar->CreateViewToolbar(&overview, 128, 145);
     overview.setCentralWidget(new QWidget);
