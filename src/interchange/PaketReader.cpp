@@ -31,7 +31,8 @@ std::string_view Trim(std::string_view line) {
 // Fields up to each comma; the last field found takes the rest, text behind the comma that ends the
 // last wanted field is ignored, fields missing at the end stay empty.
 Fields SplitFields(std::string_view line, int count) {
-    Fields fields{};
+    Fields fields;
+    fields.fill(line.substr(0, 0)); // empty, but never a null view
     for (int i = 0; i < count; ++i) {
         const std::size_t comma = line.find(',');
         fields[static_cast<std::size_t>(i)] = line.substr(0, comma);
