@@ -72,14 +72,15 @@ void TallyRebuild::Take(const VitrinoObject& object) {
     else if (object.Typ == TypKategorie)
         m_categories.emplace_back().TakeHead(object);
     else if (object.IsFigureItem() && object.Parent > 0)
-        m_figures.push_back({object.Parent, FigurBeitrag::Of(object)});
+        m_figuresOf[object.Parent].CountFigure(FigurBeitrag::Of(object), 1);
 }
 
 void TallyRebuild::Finish() {
+    // The sums wrap, so adding them up first changes nothing.
     const auto seriesOf = FirstOfEach(m_series);
-    for (const FigureOfSeries& figure : m_figures)
-        if (const auto found = seriesOf.find(figure.parent); found != seriesOf.end())
-            m_series[found->second].CountFigure(figure.share, 1);
+    for (const auto& [parent, sums] : m_figuresOf)
+        if (const auto found = seriesOf.find(parent); found != seriesOf.end())
+            m_series[found->second].CountSums(sums, 1);
 
     const auto categoryOf = FirstOfEach(m_categories);
     for (const CSummenSatz& entry : m_series)

@@ -3,6 +3,7 @@
 #include "CNummernTabelle.h"
 #include "CSummenSatz.h"
 
+#include <unordered_map>
 #include <vector>
 
 class VitrinoObject;
@@ -17,8 +18,9 @@ void RebuildTallies();
 namespace vitrino {
 
 // The rebuild of the tally table, fed the used objects of the object file in file order: it clears
-// the flag and empties the table at once and fills it in Finish. The figure items are counted only
-// then, when every series is known, so one pass over the file does.
+// the flag and empties the table at once and fills it in Finish. The figure items are summed by
+// their "Parent" as they come and given to their series only then, when every series is known, so
+// one pass over the file does.
 class TallyRebuild {
 public:
     TallyRebuild();
@@ -26,14 +28,9 @@ public:
     void Finish();
 
 private:
-    struct FigureOfSeries {
-        std::int32_t parent;
-        FigurBeitrag share;
-    };
-
     std::vector<CSummenSatz> m_series;
     std::vector<CSummenSatz> m_categories;
-    std::vector<FigureOfSeries> m_figures;
+    std::unordered_map<std::int32_t, CSummenSatz> m_figuresOf; // by "Parent"
 };
 
 } // namespace vitrino
