@@ -101,9 +101,12 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     ToolMessageSink messages(err, answerYes);
     const ScopedMessageSink scope(messages);
     const Arguments commandArgs(args.begin() + static_cast<std::ptrdiff_t>(next) + 1, args.end());
-    for (const Command& command : kCommands)
-        if (command.name == args[next])
-            return command.run(commandArgs, context);
+    for (const Command& command : kCommands) {
+        if (command.name != args[next])
+            continue;
+        const int code = command.run(commandArgs, context);
+        return code == kExitOk && messages.ShowedProblem() ? kExitFailed : code;
+    }
     context.Fail(kTextUnknownCommand, args[next]);
     return Usage(err, kExitUsage);
 }

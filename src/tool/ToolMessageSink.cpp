@@ -20,6 +20,8 @@ int AffirmativeAnswer(MessageButtons buttons) {
 
 int ToolMessageSink::Show(const std::string& text, const MessageStyle& style) {
     m_err << Utf8FromCp1252(text) << '\n';
+    if (style.icon == MessageIcon::Warning || style.icon == MessageIcon::Error)
+        m_showedProblem = true;
     return m_answerYes ? AffirmativeAnswer(style.buttons) : style.defaultAnswer;
 }
 

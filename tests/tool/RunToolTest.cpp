@@ -132,6 +132,13 @@ TEST_F(RunToolTest, DirectoryOptionWorksThereAndGivesTheWorkingDirectoryBack) {
     EXPECT_EQ(std::filesystem::current_path(), "/");
 }
 
+TEST_F(RunToolTest, ADiskErrorTheCoreShowsMakesTheCommandFail) {
+    std::filesystem::remove_all(m_directory.Path() / "daten");
+    const ToolRun run = Tool({"dump"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("vitrino.dat"), std::string::npos) << run.err;
+}
+
 TEST_F(RunToolTest, HelpGoesToTheOutput) {
     const ToolRun run = Tool({"--help"});
     EXPECT_EQ(run.exitCode, 0);
