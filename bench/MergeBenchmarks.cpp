@@ -26,7 +26,8 @@ public:
 // A base directory of its own with the package, made once per program run.
 void PrepareBaseDirectory() {
     static const bool prepared = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vitrino-bench-merge-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vitrino-bench-merge-XXXXXX").string();
         const std::filesystem::path directory = ::mkdtemp(pattern.data());
         std::filesystem::create_directories(directory / "daten");
         std::filesystem::create_directories(directory / "paket");

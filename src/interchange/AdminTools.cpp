@@ -61,7 +61,8 @@ void CollectTestPaket(PaketTabelle& paket) {
         paket.AddObject(o);
     });
     ForEachObject([&](const VitrinoObject& o) {
-        if (o.IsFigureItem() && std::find(serienNummer.begin(), serienNummer.end(), o.Parent) != serienNummer.end())
+        if (o.IsFigureItem() &&
+            std::find(serienNummer.begin(), serienNummer.end(), o.Parent) != serienNummer.end())
             paket.AddObject(o);
     });
 }

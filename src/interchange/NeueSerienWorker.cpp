@@ -34,7 +34,9 @@ private:
 
 } // namespace
 
-std::string DefaultPaketPath() { return GetBaseDirectory() + "paket/vitrinodef.pak"; }
+std::string DefaultPaketPath() {
+    return GetBaseDirectory() + "paket/vitrinodef.pak";
+}
 
 std::string MergeReportText(const MergeCounts& counts) {
     const std::string format = LoadString(kTextEingefuegt);
@@ -46,7 +48,9 @@ std::string MergeReportText(const MergeCounts& counts) {
 NeueSerienWorker::NeueSerienWorker(std::string paketPath, MergeObserver& observer)
     : m_paketPath(std::move(paketPath)), m_observer(observer) {}
 
-NeueSerienWorker::~NeueSerienWorker() { Wait(); }
+NeueSerienWorker::~NeueSerienWorker() {
+    Wait();
+}
 
 bool NeueSerienWorker::Start() {
     Wait();
@@ -70,7 +74,9 @@ void NeueSerienWorker::Wait() {
         m_thread.join();
 }
 
-int NeueSerienWorker::GetResult() const { return m_counts.Total() > 0 ? IDOK : IDCANCEL; }
+int NeueSerienWorker::GetResult() const {
+    return m_counts.Total() > 0 ? IDOK : IDCANCEL;
+}
 
 void NeueSerienWorker::Work() {
     m_counts = {};

@@ -25,9 +25,21 @@ void PaketObject::Exchange(CDatenPuffer& buffer) {
     buffer.FlagByte(Neu);
 }
 
-void PaketObject::SetPicture(std::string_view fileName) { vitrino::CopyToField(m_picture, kPictureSize, fileName); }
-std::string PaketObject::GetPicture() const { return vitrino::ReadField(m_picture, kPictureSize); }
-void PaketObject::SetZubehoer(std::string_view text) { vitrino::CopyToField(m_zubehoer, kZubehoerSize, text); }
-std::string PaketObject::GetZubehoer() const { return vitrino::ReadField(m_zubehoer, kZubehoerSize); }
-void PaketObject::SetText(std::string_view text) { vitrino::CopyToField(m_text, kTextSize, text); }
-std::string PaketObject::GetText() const { return vitrino::ReadField(m_text, kTextSize); }
+void PaketObject::SetPicture(std::string_view fileName) {
+    vitrino::CopyToField(m_picture, kPictureSize, fileName);
+}
+std::string PaketObject::GetPicture() const {
+    return vitrino::ReadField(m_picture, kPictureSize);
+}
+void PaketObject::SetZubehoer(std::string_view text) {
+    vitrino::CopyToField(m_zubehoer, kZubehoerSize, text);
+}
+std::string PaketObject::GetZubehoer() const {
+    return vitrino::ReadField(m_zubehoer, kZubehoerSize);
+}
+void PaketObject::SetText(std::string_view text) {
+    vitrino::CopyToField(m_text, kTextSize, text);
+}
+std::string PaketObject::GetText() const {
+    return vitrino::ReadField(m_text, kTextSize);
+}

@@ -18,7 +18,9 @@ constexpr int kMaxFields = 8;
 
 using Fields = std::array<std::string_view, kMaxFields>;
 
-bool IsTrimmed(char c) { return c == '\t' || c == '\r' || c == '\n'; }
+bool IsTrimmed(char c) {
+    return c == '\t' || c == '\r' || c == '\n';
+}
 
 std::string_view Trim(std::string_view line) {
     while (!line.empty() && IsTrimmed(line.front()))

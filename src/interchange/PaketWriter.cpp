@@ -19,7 +19,9 @@ std::string Number(std::int32_t value, const char* format = "%d") {
     return text;
 }
 
-std::string Nummer(std::int32_t value) { return Number(value, "%03d"); }
+std::string Nummer(std::int32_t value) {
+    return Number(value, "%03d");
+}
 
 std::string HeaderComment() {
     CDatum today;

@@ -14,20 +14,25 @@ constexpr StringResource kStrings[] = {
     {151, "Es wurden %d neue Kategorie(n), %d neue Serie(n) und %d neue Figur(en) eingefügt."},
 
     // Internet update
-    {176, "Es wurde ein neues Update gefunden. Klicken Sie auf OK, um das Update jetzt zu laden. Der Ladevorgang "
-          "kann einige Minuten in Anspruch nehmen."},
-    {178, "Das Update wurde erfolgreich geladen. Um das Update zu installieren wird der Vitrino-Manager jetzt "
-          "beendet."},
-    {179, "Beim Laden des Updates ist ein Fehler aufgetreten. Bitte öffnen Sie eine neue Internetverbindung und "
-          "starten Sie [Update] erneut."},
+    {176,
+     "Es wurde ein neues Update gefunden. Klicken Sie auf OK, um das Update jetzt zu laden. Der Ladevorgang "
+     "kann einige Minuten in Anspruch nehmen."},
+    {178,
+     "Das Update wurde erfolgreich geladen. Um das Update zu installieren wird der Vitrino-Manager jetzt "
+     "beendet."},
+    {179,
+     "Beim Laden des Updates ist ein Fehler aufgetreten. Bitte öffnen Sie eine neue Internetverbindung und "
+     "starten Sie [Update] erneut."},
     {180, "Keine neuen Updates vorhanden. Ihre Vitrino-Manager II - Version ist auf dem neusten Stand."},
 
     // Backup and restore
-    {196, "Beim Kopieren ist ein Fehler aufgetreten. Eventuell ist das angegebene Verzeichnis nicht korrekt. Bitte "
+    {196, "Beim Kopieren ist ein Fehler aufgetreten. Eventuell ist das angegebene Verzeichnis nicht korrekt. "
+          "Bitte "
           "geben Sie ein gültiges Verzeichnis ein und versuchen Sie es erneut."},
     {197, "%d Datei(en) wurden erfolgreich gesichert nach %s."},
-    {204, "Fehler beim Wiederherstellen. Eine Datei konnte nicht kopiert werden. Bitte prüfen Sie, ob Sie das "
-          "angegebene Verzeichnis wirklich die Datensicherung enthält."},
+    {204,
+     "Fehler beim Wiederherstellen. Eine Datei konnte nicht kopiert werden. Bitte prüfen Sie, ob Sie das "
+     "angegebene Verzeichnis wirklich die Datensicherung enthält."},
     {205, "%d Datei(en) wurden erfolgreich wiederhergestellt."},
 
     // vitrinotool
@@ -45,12 +50,15 @@ constexpr StringResource kStrings[] = {
     {3103, "In das Verzeichnis \"%s\" kann nicht gewechselt werden."},
     {3104, "Das Paket \"%s\" kann nicht gelesen werden."},
     {3105, "Die Datei \"%s\" kann nicht geschrieben werden."},
-    {3106, "Ein neuer Eintrag konnte nicht an die Datendatei angehängt werden; die Übernahme wurde abgebrochen."},
+    {3106,
+     "Ein neuer Eintrag konnte nicht an die Datendatei angehängt werden; die Übernahme wurde abgebrochen."},
     {3107, "Die IDs wurden nicht neu berechnet."},
 };
 
 } // namespace
 
-std::span<const StringResource> InterchangeStrings() { return kStrings; }
+std::span<const StringResource> InterchangeStrings() {
+    return kStrings;
+}
 
 } // namespace vitrino::strings

@@ -11,11 +11,20 @@ std::string EscapeCell(std::string_view cell) {
     escaped.reserve(cell.size());
     for (const char c : cell) {
         switch (c) {
-        case '\t': escaped += "\\t"; break;
-        case '\r': escaped += "\\r"; break;
-        case '\n': escaped += "\\n"; break;
-        case '\\': escaped += "\\\\"; break;
-        default: escaped += c;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\\':
+            escaped += "\\\\";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -31,7 +40,9 @@ int ToolContext::Fail(int textId, std::string_view arg) const {
     return kExitFailed;
 }
 
-void ToolContext::PrintLine(std::string_view cp1252) const { out << Utf8FromCp1252(cp1252) << '\n'; }
+void ToolContext::PrintLine(std::string_view cp1252) const {
+    out << Utf8FromCp1252(cp1252) << '\n';
+}
 
 void ToolContext::PrintRow(const std::vector<std::string>& cp1252Cells) const {
     std::string line;

@@ -8,10 +8,13 @@ namespace {
 int AffirmativeAnswer(MessageButtons buttons) {
     switch (buttons) {
     case MessageButtons::Ok:
-    case MessageButtons::OkCancel: return IDOK;
+    case MessageButtons::OkCancel:
+        return IDOK;
     case MessageButtons::YesNo:
-    case MessageButtons::YesNoCancel: return IDYES;
-    case MessageButtons::RetryCancel: return IDRETRY;
+    case MessageButtons::YesNoCancel:
+        return IDYES;
+    case MessageButtons::RetryCancel:
+        return IDRETRY;
     }
     return IDOK;
 }

@@ -33,7 +33,8 @@ protected:
     }
 
     void WritePaket(const std::string& text, const std::string& name = "vitrinodef.pak") const {
-        WriteAllBytes(m_directory.File("paket/" + name), std::vector<unsigned char>(text.begin(), text.end()));
+        WriteAllBytes(m_directory.File("paket/" + name),
+                      std::vector<unsigned char>(text.begin(), text.end()));
     }
 };
 

@@ -76,9 +76,9 @@ TEST_F(NeueSerienWorkerTest, InsertsANewCategoryWithItsSeriesAndItemsParentsFirs
     EXPECT_EQ(objects[3].id, 911);
     EXPECT_EQ(objects[3].Wert, 100);
 
-    const std::vector<std::string> expected = {kSearching, "range 0",   kInserting, "range 9", "at 1", "at 2", "at 3",
-                                               "at 4",     "at 5",      "at 6",     "at 7",    "at 8", "at 9",
-                                               "finished"};
+    const std::vector<std::string> expected = {kSearching, "range 0", kInserting, "range 9", "at 1",
+                                               "at 2",     "at 3",    "at 4",     "at 5",    "at 6",
+                                               "at 7",     "at 8",    "at 9",     "finished"};
     EXPECT_EQ(m_observer.events, expected);
     EXPECT_TRUE(m_messages.Texts().empty());
 }
@@ -94,8 +94,8 @@ TEST_F(NeueSerienWorkerTest, MergingAPackageTheFileHoldsAlreadyWritesNothing) {
     EXPECT_EQ(again.GetCounts().Total(), 0);
     EXPECT_EQ(ReadAllBytes(m_dataFile), bytes);
     EXPECT_EQ(std::filesystem::last_write_time(m_dataFile), written);
-    const std::vector<std::string> expected = {kSearching, "range 9", "at 0", "at 1", "at 2", "at 3", "at 4",
-                                               "at 5",     "at 6",    "at 7", "at 8", "finished"};
+    const std::vector<std::string> expected = {kSearching, "range 9", "at 0", "at 1", "at 2", "at 3",
+                                               "at 4",     "at 5",    "at 6", "at 7", "at 8", "finished"};
     EXPECT_EQ(m_observer.events, expected);
 }
 

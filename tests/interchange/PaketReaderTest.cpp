@@ -27,9 +27,9 @@ struct Entry {
     std::int32_t anzahl = 0;
     friend bool operator==(const Entry&, const Entry&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Entry& e) {
-        return out << "{" << e.nummer << ", typ " << e.typ << ", '" << e.name << "', parent " << e.parent << ", '"
-                   << e.picture << "', '" << e.text << "', '" << e.zubehoer << "', wert " << e.wert << ", jahr "
-                   << e.jahr << ", anzahl " << e.anzahl << "}";
+        return out << "{" << e.nummer << ", typ " << e.typ << ", '" << e.name << "', parent " << e.parent
+                   << ", '" << e.picture << "', '" << e.text << "', '" << e.zubehoer << "', wert " << e.wert
+                   << ", jahr " << e.jahr << ", anzahl " << e.anzahl << "}";
     }
 };
 
@@ -37,14 +37,17 @@ Entry Kategorie(std::int32_t nummer, std::string name, std::string text = {}, st
     return {nummer, 0, std::move(name), 0, std::move(picture), std::move(text), {}, 0, 0, 0};
 }
 
-Entry Serie(std::int32_t nummer, std::int32_t jahr, std::int32_t anzahl, std::string name, std::int32_t parent = 0,
-            std::string picture = {}, std::string text = {}) {
+Entry Serie(std::int32_t nummer, std::int32_t jahr, std::int32_t anzahl, std::string name,
+            std::int32_t parent = 0, std::string picture = {}, std::string text = {}) {
     return {nummer, 1, std::move(name), parent, std::move(picture), std::move(text), {}, 0, jahr, anzahl};
 }
 
-Entry Figur(std::int32_t nummer, std::int32_t typ, std::string name, std::int32_t parent = 0, std::int32_t wert = 0,
-            std::string picture = {}, std::string zubehoer = {}, std::string text = {}) {
-    return {nummer, typ, std::move(name), parent, std::move(picture), std::move(text), std::move(zubehoer), wert, 0, 0};
+Entry Figur(std::int32_t nummer, std::int32_t typ, std::string name, std::int32_t parent = 0,
+            std::int32_t wert = 0, std::string picture = {}, std::string zubehoer = {},
+            std::string text = {}) {
+    return {
+        nummer, typ, std::move(name), parent, std::move(picture), std::move(text), std::move(zubehoer), wert,
+        0,      0};
 }
 
 struct ReaderCase {
@@ -53,7 +56,9 @@ struct ReaderCase {
     std::vector<Entry> expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const ReaderCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const ReaderCase& c) {
+    return out << c.label;
+}
 
 std::vector<Entry> Read(const std::string& input) {
     PaketTabelle table;
@@ -65,15 +70,17 @@ std::vector<Entry> Read(const std::string& input) {
         EXPECT_TRUE(table.ReadAt(e, slot));
         EXPECT_EQ(e.Neu, 1);
         EXPECT_EQ(e.Extern, 0);
-        entries.push_back({e.Nummer, e.Typ, e.GetName(), e.ParentNummer, e.GetPicture(), e.GetText(), e.GetZubehoer(),
-                           e.Wert, e.Jahr, e.Anzahl});
+        entries.push_back({e.Nummer, e.Typ, e.GetName(), e.ParentNummer, e.GetPicture(), e.GetText(),
+                           e.GetZubehoer(), e.Wert, e.Jahr, e.Anzahl});
     }
     return entries;
 }
 
 class PaketReaderTest : public ::testing::TestWithParam<ReaderCase> {};
 
-TEST_P(PaketReaderTest, ReadsWhatTheLinesHold) { EXPECT_EQ(Read(GetParam().input), GetParam().expected); }
+TEST_P(PaketReaderTest, ReadsWhatTheLinesHold) {
+    EXPECT_EQ(Read(GetParam().input), GetParam().expected);
+}
 
 const std::string kLongName(100'000, 'x');
 
@@ -82,52 +89,69 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReaderCase{"every_section",
                    "// comment\r\n\r\n[Kategorie]\r\n100,Figuren,Notiz,kt.jpg\r\n\r\n[Serien]\r\n"
-                   "200,1990,3,Hippos,100,hh.jpg,Text\r\n\r\n[Figuren]\r\n201,2,Bademeister,200,150,h1.jpg,Handtuch,Gut\r\n",
+                   "200,1990,3,Hippos,100,hh.jpg,Text\r\n\r\n[Figuren]\r\n201,2,Bademeister,200,150,h1.jpg,"
+                   "Handtuch,Gut\r\n",
                    {Kategorie(100, "Figuren", "Notiz", "kt.jpg"),
                     Serie(200, 1990, 3, "Hippos", 100, "hh.jpg", "Text"),
                     Figur(201, 2, "Bademeister", 200, 150, "h1.jpg", "Handtuch", "Gut")}},
-        ReaderCase{"line_feeds_alone", "[Kategorie]\n100,A,,\n101,B,,\n", {Kategorie(100, "A"), Kategorie(101, "B")}},
+        ReaderCase{"line_feeds_alone",
+                   "[Kategorie]\n100,A,,\n101,B,,\n",
+                   {Kategorie(100, "A"), Kategorie(101, "B")}},
         ReaderCase{"last_line_without_break", "[Kategorie]\r\n100,A,,", {Kategorie(100, "A")}},
         ReaderCase{"empty_file", "", {}},
         ReaderCase{"no_name", "[Kategorie]\r\n100,,Notiz,kt.jpg\r\n[Figuren]\r\n201,2\r\n", {}},
         ReaderCase{"short_series_line", "[Serien]\r\n200,1990,3,Hippos\r\n", {Serie(200, 1990, 3, "Hippos")}},
-        ReaderCase{"letters_in_number_fields", "[Figuren]\r\nabc,x2,Hippo,zz,12abc,,,\r\n",
+        ReaderCase{"letters_in_number_fields",
+                   "[Figuren]\r\nabc,x2,Hippo,zz,12abc,,,\r\n",
                    {Figur(0, 0, "Hippo", 0, 12)}},
         ReaderCase{"leading_zeros_are_decimal", "[Kategorie]\r\n0099,A,,\r\n", {Kategorie(99, "A")}},
-        ReaderCase{"number_beyond_32_bits", "[Figuren]\r\n99999999999,2,A,-99999999999,0\r\n",
+        ReaderCase{"number_beyond_32_bits",
+                   "[Figuren]\r\n99999999999,2,A,-99999999999,0\r\n",
                    {Figur(INT_MAX, 2, "A", INT_MIN)}},
-        ReaderCase{"header_with_leading_blanks", "  [Kategorie]\r\n100,A,,\r\n[Serien]\r\n  [Kategorie]\r\n200,0,0,S\r\n",
+        ReaderCase{"header_with_leading_blanks",
+                   "  [Kategorie]\r\n100,A,,\r\n[Serien]\r\n  [Kategorie]\r\n200,0,0,S\r\n",
                    {Serie(200, 0, 0, "S")}},
         ReaderCase{"header_in_any_case", "[kATEGORIE]\r\n100,A,,\r\n", {Kategorie(100, "A")}},
-        ReaderCase{"unknown_section_keeps_the_current_one", "[Kategorie]\r\n[Extra]\r\n100,A,,\r\n",
+        ReaderCase{"unknown_section_keeps_the_current_one",
+                   "[Kategorie]\r\n[Extra]\r\n100,A,,\r\n",
                    {Kategorie(100, "A")}},
         ReaderCase{"lines_before_the_first_header", "100,A,,\r\n[Kategorie]\r\n", {}},
-        ReaderCase{"line_of_100000_characters", "[Kategorie]\r\n100," + kLongName + ",Notiz,kt.jpg\r\n",
+        ReaderCase{"line_of_100000_characters",
+                   "[Kategorie]\r\n100," + kLongName + ",Notiz,kt.jpg\r\n",
                    {Kategorie(100, std::string(39, 'x'), "Notiz", "kt.jpg")}},
-        ReaderCase{"nul_byte_ends_the_text", "[Kategorie]\r\n100,Hi\0ppo,No\0tiz,kt.jpg\r\n"s,
+        ReaderCase{"nul_byte_ends_the_text",
+                   "[Kategorie]\r\n100,Hi\0ppo,No\0tiz,kt.jpg\r\n"s,
                    {Kategorie(100, "Hi", "No", "kt.jpg")}},
         ReaderCase{"nul_byte_as_the_name", "[Kategorie]\r\n100,\0,,\r\n"s, {}},
-        ReaderCase{"bytes_windows_1252_leaves_undefined", "[Kategorie]\r\n100,\x81\x8D\x8F\x90\x9D,\xFF,\r\n",
+        ReaderCase{"bytes_windows_1252_leaves_undefined",
+                   "[Kategorie]\r\n100,\x81\x8D\x8F\x90\x9D,\xFF,\r\n",
                    {Kategorie(100, "\x81\x8D\x8F\x90\x9D", "\xFF")}},
-        ReaderCase{"comment_cuts_the_line", "[Kategorie]\r\n100,A,siehe http://x.de,kt.jpg\r\n",
+        ReaderCase{"comment_cuts_the_line",
+                   "[Kategorie]\r\n100,A,siehe http://x.de,kt.jpg\r\n",
                    {Kategorie(100, "A", "siehe http:")}},
-        ReaderCase{"comma_in_a_note", "[Kategorie]\r\n100,A,eins,zwei,kt.jpg\r\n", {Kategorie(100, "A", "eins", "zwei")}},
+        ReaderCase{"comma_in_a_note",
+                   "[Kategorie]\r\n100,A,eins,zwei,kt.jpg\r\n",
+                   {Kategorie(100, "A", "eins", "zwei")}},
         ReaderCase{"tabs_trimmed_blanks_kept", "[Kategorie]\r\n\t100,A ,,\t\r\n", {Kategorie(100, "A ")}},
-        ReaderCase{"item_line_of_kind_one_is_a_series", "[Figuren]\r\n300,1,S,100,0,s.jpg,,\r\n",
+        ReaderCase{"item_line_of_kind_one_is_a_series",
+                   "[Figuren]\r\n300,1,S,100,0,s.jpg,,\r\n",
                    {Serie(300, 0, 0, "S", 100, "s.jpg")}},
         ReaderCase{"texts_cut_to_their_fields",
                    "[Figuren]\r\n1,2," + std::string(50, 'n') + ",0,0," + std::string(40, 'p') + "," +
                        std::string(70, 'z') + "," + std::string(120, 't') + "\r\n",
-                   {Figur(1, 2, std::string(39, 'n'), 0, 0, std::string(31, 'p'), std::string(59, 'z'), std::string(99, 't'))}},
-        ReaderCase{"picture_names_that_leave_the_folder",
-                   "[Kategorie]\r\n1,A,,../../etc/passwd\r\n2,B,,/tmp/x.jpg\r\n3,C,,sub\\x.jpg\r\n4,D,,C:x.jpg\r\n"
-                   "5,E,,..\r\n6,F,,\x1b.jpg\r\n",
-                   {Kategorie(1, "A"), Kategorie(2, "B"), Kategorie(3, "C"), Kategorie(4, "D"), Kategorie(5, "E"),
-                    Kategorie(6, "F")}}),
+                   {Figur(1, 2, std::string(39, 'n'), 0, 0, std::string(31, 'p'), std::string(59, 'z'),
+                          std::string(99, 't'))}},
+        ReaderCase{
+            "picture_names_that_leave_the_folder",
+            "[Kategorie]\r\n1,A,,../../etc/passwd\r\n2,B,,/tmp/x.jpg\r\n3,C,,sub\\x.jpg\r\n4,D,,C:x.jpg\r\n"
+            "5,E,,..\r\n6,F,,\x1b.jpg\r\n",
+            {Kategorie(1, "A"), Kategorie(2, "B"), Kategorie(3, "C"), Kategorie(4, "D"), Kategorie(5, "E"),
+             Kategorie(6, "F")}}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.label); });
 
 TEST(PaketReaderLimits, BytesOfALineBeyondTheLimitAreSkipped) {
-    const std::string line = "100,A,," + std::string(vitrino::PaketReader::kMaxLineBytes, 'n') + "\r\n101,B,,\r\n";
+    const std::string line =
+        "100,A,," + std::string(vitrino::PaketReader::kMaxLineBytes, 'n') + "\r\n101,B,,\r\n";
     const std::vector<Entry> entries = Read("[Kategorie]\r\n" + line);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1], Kategorie(101, "B"));

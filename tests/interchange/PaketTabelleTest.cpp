@@ -1,5 +1,5 @@
-#include "PaketEntry.h"
 #include "interchange/PaketTabelle.h"
+#include "PaketEntry.h"
 #include "model/VitrinoObject.h"
 #include "support/TestSupport.h"
 

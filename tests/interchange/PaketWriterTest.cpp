@@ -1,6 +1,6 @@
+#include "interchange/PaketWriter.h"
 #include "PaketEntry.h"
 #include "interchange/PaketTabelle.h"
-#include "interchange/PaketWriter.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +69,9 @@ TEST_F(PaketWriterTest, WritesTheLayoutByteForByte) {
 }
 
 TEST_F(PaketWriterTest, WritesAnEmptyTableAsItsHeaders) {
-    EXPECT_EQ(Written(PaketTabelle()), "// vitrino3.Paket - created: 03.04.2026 09:05 Uhr\r\n\r\n[Kategorie]\r\n\r\n"
-                                       "[Serien]\r\n\r\n[Figuren]\r\n");
+    EXPECT_EQ(Written(PaketTabelle()),
+              "// vitrino3.Paket - created: 03.04.2026 09:05 Uhr\r\n\r\n[Kategorie]\r\n\r\n"
+              "[Serien]\r\n\r\n[Figuren]\r\n");
 }
 
 TEST_F(PaketWriterTest, SavedAndLoadedAgainGivesTheSameEntries) {
@@ -148,7 +149,8 @@ TEST_F(PaketWriterTest, SaveReplacesAnExistingFile) {
     vitrino::test::WriteAllBytes(path, std::vector<unsigned char>(5000, 'x'));
     ASSERT_TRUE(PaketTabelle().SavePaket(path));
     const std::string expected = Written(PaketTabelle());
-    EXPECT_EQ(vitrino::test::ReadAllBytes(path), std::vector<unsigned char>(expected.begin(), expected.end()));
+    EXPECT_EQ(vitrino::test::ReadAllBytes(path),
+              std::vector<unsigned char>(expected.begin(), expected.end()));
 }
 
 TEST(PaketLoad, AFileThatCannotBeOpenedLeavesTheTableEmpty) {

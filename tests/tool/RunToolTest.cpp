@@ -42,9 +42,11 @@ TEST_F(RunToolTest, DumpListsTheSlotsAsTheAdminViewDoes) {
     EXPECT_EQ(used.exitCode, 0);
     const std::vector<std::string> lines = Lines(used.out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Belegt\tDnr\tNummer\tExtern\tName\tTyp\tSymbol\tid\tParent\tSerienFigur\tSame\tWert\tAnzahl\t"
-                        "Jahr\tZubehoer\tText\tPicture\tCreated\tReserve");
-    EXPECT_EQ(lines[1], "1\t0\t1\t1\tSüß\t0\t-1\t100\t0\tfalse\t0\t0\t0\t0\t\ta\\tb\\\\c\\r\\nd\t\t15.12.2026\t");
+    EXPECT_EQ(lines[0],
+              "Belegt\tDnr\tNummer\tExtern\tName\tTyp\tSymbol\tid\tParent\tSerienFigur\tSame\tWert\tAnzahl\t"
+              "Jahr\tZubehoer\tText\tPicture\tCreated\tReserve");
+    EXPECT_EQ(lines[1],
+              "1\t0\t1\t1\tSüß\t0\t-1\t100\t0\tfalse\t0\t0\t0\t0\t\ta\\tb\\\\c\\r\\nd\t\t15.12.2026\t");
 
     const ToolRun all = Tool({"dump", "--all"});
     ASSERT_EQ(Lines(all.out).size(), 3u);
@@ -60,13 +62,15 @@ TEST_F(RunToolTest, TalliesListsEveryEntryAfterARebuild) {
     EXPECT_EQ(run.exitCode, 0);
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(lines[0].starts_with("Belegt\tDnr\tNummer\tExtern\tName\tTyp\tSymbol\tMeineAnzahl")) << lines[0];
+    EXPECT_TRUE(lines[0].starts_with("Belegt\tDnr\tNummer\tExtern\tName\tTyp\tSymbol\tMeineAnzahl"))
+        << lines[0];
     EXPECT_TRUE(lines[1].starts_with("1\t0\t2\t1\tS\t1\t")) << lines[1];
     EXPECT_TRUE(lines[2].starts_with("1\t1\t1\t0\tK\t0\t")) << lines[2];
 }
 
 TEST_F(RunToolTest, MergeReportsWhatItInsertedAndThenNothing) {
-    WritePaket("[Kategorie]\r\n100,K,,\r\n[Serien]\r\n200,1990,1,S,100,,\r\n[Figuren]\r\n201,2,F,200,50,,,\r\n");
+    WritePaket(
+        "[Kategorie]\r\n100,K,,\r\n[Serien]\r\n200,1990,1,S,100,,\r\n[Figuren]\r\n201,2,F,200,50,,,\r\n");
     const ToolRun first = Tool({"merge"});
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.out, "Es wurden 1 neue Kategorie(n), 1 neue Serie(n) und 1 neue Figur(en) eingefügt.\n");
@@ -108,8 +112,9 @@ TEST_F(RunToolTest, RecalcIdsRunsOnlyWhenTheQuestionIsAnsweredYes) {
     AddCatalogue(TypKategorie, "K", 7);
     const ToolRun declined = Tool({"recalc-ids"});
     EXPECT_EQ(declined.exitCode, 1);
-    EXPECT_EQ(declined.err, "Achtung, alle IDs werden neu berechnet, nur verwenden falls noch kein Release draussen "
-                            "ist!\nDie IDs wurden nicht neu berechnet.\n");
+    EXPECT_EQ(declined.err,
+              "Achtung, alle IDs werden neu berechnet, nur verwenden falls noch kein Release draussen "
+              "ist!\nDie IDs wurden nicht neu berechnet.\n");
     EXPECT_EQ(AllObjects()[0].id, 7);
 
     const ToolRun confirmed = Tool({"--yes", "recalc-ids"});
@@ -172,7 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"bogus"}, 2, "Unbekannter Befehl \"bogus\"."},
                       UsageCase{{"--frage", "dump"}, 2, "Falsche Argumente für \"--frage\"."},
                       UsageCase{{"-C"}, 2, "Falsche Argumente für \"-C\"."},
-                      UsageCase{{"-C", "/gibt/es/nicht", "dump"}, 1,
+                      UsageCase{{"-C", "/gibt/es/nicht", "dump"},
+                                1,
                                 "In das Verzeichnis \"/gibt/es/nicht\" kann nicht gewechselt werden."},
                       UsageCase{{"dump", "--alle"}, 2, "Falsche Argumente für \"dump\"."},
                       UsageCase{{"merge", "a", "b"}, 2, "Falsche Argumente für \"merge\"."},
