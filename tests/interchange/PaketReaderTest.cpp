@@ -1,10 +1,12 @@
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
+#include "interchange/PictureName.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +157,33 @@ TEST(PaketReaderLimits, BytesOfALineBeyondTheLimitAreSkipped) {
     const std::vector<Entry> entries = Read("[Kategorie]\r\n" + line);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1], Kategorie(101, "B"));
+}
+
+// Random bytes heavy in the characters the format gives meaning to: whatever they hold, every entry
+// read has a name and a picture name that stays inside the picture folder.
+TEST(PaketReaderLimits, RandomInputKeepsTheTableSound) {
+    const std::string alphabet = std::string("[]/,,,\r\n\n\t 0123456789-+aZ.:\\\x81\xFC\xFF") + '\0';
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 400);
+    const std::string headers[] = {"[Kategorie]\n", "[Serien]\n", "[Figuren]\n"};
+    int entries = 0;
+    for (int round = 0; round < 500; ++round) {
+        std::string input = headers[round % 3];
+        for (int i = length(random); i > 0; --i)
+            input += alphabet[pick(random)];
+        PaketTabelle table;
+        std::stringbuf in(input);
+        ASSERT_TRUE(vitrino::PaketReader(table).Read(in));
+        PaketObject e;
+        entries += table.GetCount();
+        for (int slot = 0; slot < table.GetCount(); ++slot) {
+            ASSERT_TRUE(table.ReadAt(e, slot));
+            EXPECT_FALSE(e.GetName().empty());
+            EXPECT_TRUE(vitrino::IsPlainFileName(e.GetPicture())) << e.GetPicture();
+        }
+    }
+    EXPECT_GT(entries, 500) << "the input should make entries, not only be dropped";
 }
 
 } // namespace
