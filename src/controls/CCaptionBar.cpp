@@ -18,14 +18,7 @@ QFont SecondFont() {
 
 } // namespace
 
-CCaptionBar::CCaptionBar(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void CCaptionBar::SetWindowText(const std::string& text) {
-    m_text = text;
-    update();
-}
+CCaptionBar::CCaptionBar(QWidget* parent) : WindowTextWidget(parent) {}
 
 void CCaptionBar::SetBackgroundColour(const QColor& colour) {
     m_background = colour;
@@ -38,7 +31,7 @@ void CCaptionBar::SetTextColour(const QColor& colour) {
 }
 
 QSize CCaptionBar::sizeHint() const {
-    const int lines = SplitCaption(m_text).twoLine ? 2 : 1;
+    const int lines = SplitCaption(WindowText()).twoLine ? 2 : 1;
     return {200, QFontMetrics(TitleFont()).height() * lines + QFontMetrics(SecondFont()).height() / 4 + 2};
 }
 
@@ -47,7 +40,7 @@ void CCaptionBar::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), m_background);
     const QFont title = TitleFont();
     const QFont second = SecondFont();
-    const CaptionParts parts = SplitCaption(m_text);
+    const CaptionParts parts = SplitCaption(WindowText());
     const CaptionGeometry geometry =
         ComputeCaptionGeometry(rect(), parts, QFontMetrics(title), QFontMetrics(second));
     const int vertical = parts.twoLine ? Qt::AlignTop : Qt::AlignBottom;

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <QWidget>
-
-#include <string>
+#include "WindowTextWidget.h"
 
 namespace vitrino {
 
 // The coloured title strip above a panel or list: a bold title, optionally followed on the same
 // line or below by a second text in the normal size ("title\nrest" or "title\n\nrest").
-class CCaptionBar : public QWidget {
+class CCaptionBar : public WindowTextWidget {
     Q_OBJECT
 
 public:
     explicit CCaptionBar(QWidget* parent = nullptr);
 
-    void SetWindowText(const std::string& text); // Windows-1252
-    const std::string& WindowText() const { return m_text; }
     void SetBackgroundColour(const QColor& colour);
     void SetTextColour(const QColor& colour);
 
@@ -25,7 +21,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::string m_text;
     QColor m_background{255, 255, 192};
     QColor m_textColour{0, 0, 0};
 };

@@ -8,14 +8,7 @@
 
 namespace vitrino {
 
-CGroupHeader::CGroupHeader(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void CGroupHeader::SetWindowText(const std::string& text) {
-    m_text = text;
-    update();
-}
+CGroupHeader::CGroupHeader(QWidget* parent) : WindowTextWidget(parent) {}
 
 QSize CGroupHeader::sizeHint() const {
     return {200, QFontMetrics(DesignFont(80, QFont::Bold)).height() + 4};
@@ -27,7 +20,7 @@ void CGroupHeader::paintEvent(QPaintEvent*) {
     const QFont bold = DesignFont(80, QFont::Bold);
     painter.setFont(bold);
     painter.setPen(QColor(0, 0, 0));
-    const QString text = ToQString(m_text);
+    const QString text = ToQString(WindowText());
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     const int textRight = rect().left() + QFontMetrics(bold).horizontalAdvance(text);
     if (const auto rule = GroupHeaderRule(textRight, rect().right())) {

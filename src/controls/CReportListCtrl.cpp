@@ -2,10 +2,10 @@
 
 #include "CTotalsBar.h"
 #include "ColumnFitting.h"
+#include "Cp1252Text.h"
 #include "ListSort.h"
 #include "QtText.h"
 #include "ResourceImages.h"
-#include "TextNumbers.h"
 #include "TotalText.h"
 #include "res/StringTable.h"
 

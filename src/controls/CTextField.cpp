@@ -6,19 +6,12 @@
 
 namespace vitrino {
 
-CTextField::CTextField(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void CTextField::SetWindowText(const std::string& text) {
-    m_text = text;
-    update();
-}
+CTextField::CTextField(QWidget* parent) : WindowTextWidget(parent) {}
 
 void CTextField::SetTextIfChanged(const std::string& text) {
-    if (text == m_text)
+    if (text == WindowText())
         return;
-    m_text = text;
+    SetWindowText(text);
     repaint();
 }
 
@@ -46,7 +39,7 @@ void CTextField::paintEvent(QPaintEvent*) {
 
     painter.setPen(m_textColour);
     painter.drawText(client.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ToQString(m_text));
+                     ToQString(WindowText()));
 }
 
 } // namespace vitrino

@@ -1,20 +1,16 @@
 #pragma once
 
-#include <QWidget>
-
-#include <string>
+#include "WindowTextWidget.h"
 
 namespace vitrino {
 
 // A read-only text in a sunken field (the picture's file name under the picture).
-class CTextField : public QWidget {
+class CTextField : public WindowTextWidget {
     Q_OBJECT
 
 public:
     explicit CTextField(QWidget* parent = nullptr);
 
-    void SetWindowText(const std::string& text); // Windows-1252
-    const std::string& WindowText() const { return m_text; }
     // Sets the text and repaints at once, only when it differs.
     void SetTextIfChanged(const std::string& text);
     QSize sizeHint() const override;
@@ -23,7 +19,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::string m_text;
     QColor m_textColour{0, 0, 0};
     QColor m_background{255, 255, 255};
 };

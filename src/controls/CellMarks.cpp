@@ -1,21 +1,8 @@
 #include "CellMarks.h"
 
-#include <cctype>
+#include "Cp1252Text.h"
 
 namespace vitrino {
-namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
-            return false;
-    return true;
-}
-
-} // namespace
-
 MarkedCell ParseCellMark(std::string_view text, bool firstColumn) {
     constexpr std::string_view kGroup = "<group>";
     constexpr std::string_view kGreen = "<green>";

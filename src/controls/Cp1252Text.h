@@ -17,4 +17,8 @@ std::string FormatTwoDecimals(double value);
 // Upper case of a Windows-1252 text: a-z and the accented lower-case letters of the code page.
 std::string UpperCp1252(std::string_view text);
 
+// Comparisons of tags and prefixes, ignoring the case of A-Z.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+
 } // namespace vitrino

@@ -1,6 +1,6 @@
 #include "ListSort.h"
 
-#include "TextNumbers.h"
+#include "Cp1252Text.h"
 #include "platform/Clock.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "MarkupLayout.h"
 
+#include "Cp1252Text.h"
 #include "DesignFonts.h"
 #include "MarkupTokens.h"
 #include "QtText.h"
@@ -10,7 +11,6 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <cctype>
 
 namespace vitrino {
 namespace {
@@ -21,13 +21,7 @@ constexpr QColor kLinkBlue(0, 0, 255);
 constexpr QColor kBandYellow(255, 255, 192);
 
 bool IsLinkWord(std::string_view word) {
-    constexpr std::string_view kScheme = "http://";
-    if (word.size() < kScheme.size())
-        return false;
-    for (std::size_t i = 0; i < kScheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(word[i])) != kScheme[i])
-            return false;
-    return true;
+    return StartsWithNoCase(word, "http://");
 }
 
 // The running state of one layout pass.

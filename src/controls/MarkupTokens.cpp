@@ -1,6 +1,6 @@
 #include "MarkupTokens.h"
 
-#include "TextNumbers.h"
+#include "Cp1252Text.h"
 
 #include <array>
 #include <cctype>
@@ -8,15 +8,6 @@
 
 namespace vitrino {
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // The fifth character starts a number: a digit or "-".
 bool NumberFollows(std::string_view tag) {

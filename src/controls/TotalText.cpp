@@ -1,6 +1,6 @@
 #include "TotalText.h"
 
-#include "TextNumbers.h"
+#include "Cp1252Text.h"
 
 namespace vitrino {
 namespace {

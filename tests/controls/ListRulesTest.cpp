@@ -3,7 +3,7 @@
 #include "controls/CellMarks.h"
 #include "controls/ColumnFitting.h"
 #include "controls/ListSort.h"
-#include "controls/TextNumbers.h"
+#include "controls/Cp1252Text.h"
 #include "controls/TotalText.h"
 #include "controls/TotalsCellSpans.h"
 #include "support/TestSupport.h"

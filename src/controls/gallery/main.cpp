@@ -40,6 +40,15 @@ std::string Format(int stringId, auto... arguments) {
     return buffer;
 }
 
+// A dialog-like page that stacks its controls.
+QVBoxLayout* StackedPage(QWidget& page, QSize size, int spacing) {
+    page.resize(size);
+    auto* layout = new QVBoxLayout(&page);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
 class Gallery {
 public:
     explicit Gallery(QDir folder) : m_folder(std::move(folder)) {}
@@ -66,10 +75,7 @@ private:
 
 void SeriesPanel(Gallery& gallery) {
     QWidget page;
-    page.resize(300, 180);
-    auto* layout = new QVBoxLayout(&page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(3);
+    QVBoxLayout* layout = StackedPage(page, {300, 180}, 3);
     auto* caption = new CCaptionBar;
     caption->SetBackgroundColour(QColor(164, 204, 255));
     caption->SetWindowText(Text(" Serieninfo"));
@@ -104,10 +110,7 @@ void ScrolledPanel(Gallery& gallery) {
 
 void GroupList(Gallery& gallery) {
     QWidget page;
-    page.resize(780, 260);
-    auto* layout = new QVBoxLayout(&page);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = StackedPage(page, {780, 260}, 0);
     auto* list = new CGroupListCtrl;
     auto* bar = new CTotalsBar;
     layout->addWidget(list, 1);
@@ -160,9 +163,7 @@ void Pie(Gallery& gallery) {
 
 void Captions(Gallery& gallery) {
     QWidget page;
-    page.resize(380, 230);
-    auto* layout = new QVBoxLayout(&page);
-    layout->setContentsMargins(4, 4, 4, 4);
+    QVBoxLayout* layout = StackedPage(page, {380, 230}, 6);
     const char* texts[] = {" Kategorien", "Nach Figuren und Serien suchen",
                            "\nSuchbegriff:", " Happy Hippos\nSerie Nr.3 aus dem Jahr 2001",
                            " Alle Kategorien\n\nMeine Figuren zwischen 1981 und 2026"};
@@ -181,20 +182,14 @@ void Captions(Gallery& gallery) {
     gallery.Save(page, QStringLiteral("captions"));
 }
 
-void Toolbar(Gallery& gallery) {
+void Toolbar(Gallery& gallery, int toolbarId, int bitmapId, const QString& name) {
     QMainWindow window;
     window.resize(1100, 80);
     auto* toolbar = new CViewToolBar(&window);
-    toolbar->CreateViewToolbar(&window, 146, 148);
+    toolbar->CreateViewToolbar(&window, toolbarId, bitmapId);
     toolbar->AddDropDown(32839, nullptr);
     window.setCentralWidget(new QWidget);
-    gallery.Save(window, QStringLiteral("toolbar_lists"));
-    QMainWindow overview;
-    overview.resize(1100, 80);
-    auto* overviewBar = new CViewToolBar(&overview);
-    overviewBar->CreateViewToolbar(&overview, 128, 145);
-    overview.setCentralWidget(new QWidget);
-    gallery.Save(overview, QStringLiteral("toolbar_overview"));
+    gallery.Save(window, name);
 }
 
 void StatusBar(Gallery& gallery) {
@@ -243,7 +238,8 @@ int main(int argc, char** argv) {
     GroupList(gallery);
     Pie(gallery);
     Captions(gallery);
-    Toolbar(gallery);
+    Toolbar(gallery, 146, 148, QStringLiteral("toolbar_lists"));
+    Toolbar(gallery, 128, 145, QStringLiteral("toolbar_overview"));
     StatusBar(gallery);
     Picture(gallery, folder);
     return gallery.Ok() ? 0 : 1;
