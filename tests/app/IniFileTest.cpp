@@ -1,10 +1,9 @@
 #include "platform/IniFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
 
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace vitrino::test {
 namespace {
@@ -103,28 +102,6 @@ TEST(IniFile, AWriteBelowARegularFileFailsAndCreatesNothing) {
     EXPECT_NE(IniFile(directory.File("datei/vitrino.ini")).Write("s", "k", "v"), 0);
     EXPECT_EQ(ReadText(directory.File("datei")), "kein Verzeichnis");
 }
-
-// Lets every write of this process fail once a file would grow beyond a few bytes, as a full disk
-// would; root cannot escape it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        ::getrlimit(RLIMIT_FSIZE, &m_previous);
-        rlimit limited = m_previous;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_previous{};
-    void (*m_handler)(int);
-};
 
 TEST(IniFile, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile) {
     TempDir directory;
