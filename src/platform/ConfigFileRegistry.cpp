@@ -18,7 +18,7 @@ std::string EnvironmentValue(const char* name) {
 
 std::string ConfigFileRegistry::GetFilePath() {
     std::string directory = EnvironmentValue("XDG_CONFIG_HOME");
-    // The base directory specification ignores a relative path.
+    // A relative XDG_CONFIG_HOME does not count, as the XDG rules say.
     if (directory.empty() || directory.front() != '/')
         directory = EnvironmentValue("HOME") + "/.config";
     return directory + "/Vitrino/Vitrino-Manager II.conf";
