@@ -79,13 +79,19 @@ void CMarkupTextControl::LayOut(const std::string& text) {
     m_layout = LayOutMarkup(text, QRect(QPoint(0, 0), client), m_fonts);
     const int height = std::max(m_layout.contentBottom, client.height());
 
+    // The whole content is drawn once into a bitmap, so that scrolling is a copy; a text too long
+    // for a sensible bitmap is drawn straight from its layout instead.
     const qreal ratio = devicePixelRatioF();
-    m_rendering = QPixmap(QSize(std::max(1, client.width()), std::max(1, height)) * ratio);
-    m_rendering.setDevicePixelRatio(ratio);
-    m_rendering.fill(m_background);
-    QPainter painter(&m_rendering);
-    PaintMarkup(painter, m_layout, m_fonts, m_images);
-    painter.end();
+    const QSize pixels = QSize(std::max(1, client.width()), std::max(1, height)) * ratio;
+    constexpr qint64 kMaxRenderingBytes = 64 * 1024 * 1024;
+    m_rendering = QPixmap();
+    if (static_cast<qint64>(pixels.width()) * pixels.height() * 4 <= kMaxRenderingBytes) {
+        m_rendering = QPixmap(pixels);
+        m_rendering.setDevicePixelRatio(ratio);
+        m_rendering.fill(m_background);
+        QPainter painter(&m_rendering);
+        PaintMarkup(painter, m_layout, m_fonts, m_images);
+    }
     m_layoutValid = true;
 
     // Setting the range may show or hide the scroll bar; the resulting resize lays out again.
@@ -99,9 +105,14 @@ void CMarkupTextControl::paintEvent(QPaintEvent*) {
     EnsureLayout();
     QPainter painter(viewport());
     const QSize client = viewport()->size();
+    painter.fillRect(viewport()->rect(), m_background);
+    if (m_rendering.isNull()) {
+        painter.translate(0, -ScrollPosition());
+        PaintMarkup(painter, m_layout, m_fonts, m_images);
+        return;
+    }
     const qreal ratio = m_rendering.devicePixelRatio();
     const QRectF source(0, ScrollPosition() * ratio, client.width() * ratio, client.height() * ratio);
-    painter.fillRect(viewport()->rect(), m_background);
     painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(client)), m_rendering, source);
 }
 

@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <array>
 
 namespace vitrino {
 namespace {
@@ -28,8 +29,9 @@ bool IsLinkWord(std::string_view word) {
 class LayoutPass {
 public:
     LayoutPass(const QRect& area, const MarkupFonts& fonts)
-        : m_fonts(fonts), m_left(area.left() + 3), m_right(area.left() + area.width() - 3), m_x(m_left),
-          m_y(area.top() + 2) {
+        : m_fonts(fonts), m_metrics{QFontMetrics(fonts.normal), QFontMetrics(fonts.bold),
+                                    QFontMetrics(fonts.link), QFontMetrics(fonts.heading)},
+          m_left(area.left() + 3), m_right(area.left() + area.width() - 3), m_x(m_left), m_y(area.top() + 2) {
         m_layout.baseLineHeight = LineHeight(fonts.normal);
         m_lineHeight = m_layout.baseLineHeight;
     }
@@ -57,6 +59,7 @@ private:
     void PlaceWord(const std::string& word);
 
     const MarkupFonts& m_fonts;
+    std::array<QFontMetrics, 4> m_metrics; // in the order of MarkupFontKind
     MarkupLayout m_layout;
     int m_left;
     int m_right;
@@ -153,7 +156,7 @@ void LayoutPass::PlaceImage(int number) {
 }
 
 void LayoutPass::PlaceWord(const std::string& word) {
-    const QFontMetrics metrics(m_fonts.Get(m_font));
+    const QFontMetrics& metrics = m_metrics[static_cast<std::size_t>(m_font)];
     const int width = metrics.horizontalAdvance(ToQString(word));
     const int height = metrics.height();
     if (m_x > m_left && m_x + width > m_right) {

@@ -127,6 +127,22 @@ TEST_F(MarkupTextControlTest, LinksAreHitWhereTheyAreAfterScrolling) {
     EXPECT_EQ(m_opened, (std::vector<std::string>{"http://a.de"}));
 }
 
+TEST_F(MarkupTextControlTest, AHugeTextIsShownAndScrolledToItsEnd) {
+    std::string text;
+    for (int i = 0; i < 30000; ++i)
+        text += "<strong>Zeile</strong> " + std::to_string(i) + "<br>";
+    m_panel.SetWindowText(text);
+    test::ShowAndSettle(m_panel);
+    m_panel.verticalScrollBar()->setValue(m_panel.ScrollMaximum());
+    EXPECT_GT(m_panel.ScrollMaximum(), 300000);
+    const QImage shot = test::Screenshot(m_panel);
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < 60; ++x)
+            dark += shot.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 0) << "the last lines are drawn";
+}
+
 TEST_F(MarkupTextControlTest, RedTextIsDrawnRed) {
     m_panel.SetWindowText("<red><h1>HHHH</h1>");
     test::ShowAndSettle(m_panel);
