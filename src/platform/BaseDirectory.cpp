@@ -14,11 +14,10 @@ std::optional<std::string>& Cached() {
 
 std::string ComputeBaseDirectory() {
     std::error_code error;
-    std::string directory = std::filesystem::current_path(error).string();
-    if (error)
-        directory = ".";
-    if (directory.empty() || (directory.back() != '/' && directory.back() != '\\'))
-        directory += '/';
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    std::string directory = error || current.empty() ? std::string("./") : current.string();
+    if (directory.back() != '/' && directory.back() != '\\')
+        directory.push_back('/');
     return directory;
 }
 

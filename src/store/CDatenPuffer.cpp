@@ -25,10 +25,12 @@ CDatenPuffer::CDatenPuffer(int capacity, Direction direction)
     : m_owned(capacity > 0 ? new (std::nothrow) std::uint8_t[capacity]() : nullptr), m_data(m_owned.get()),
       m_current(m_data), m_capacity(m_data ? capacity : 0), m_direction(direction) {}
 
+CDatenPuffer::CDatenPuffer(std::uint8_t* bytes, int capacity, Direction direction)
+    : m_data(bytes), m_current(m_data), m_capacity(bytes ? capacity : 0), m_direction(direction) {}
+
 // Loading never writes into the buffer, so the bytes may stay const.
 CDatenPuffer::CDatenPuffer(const std::uint8_t* bytes, int capacity)
-    : m_data(const_cast<std::uint8_t*>(bytes)), m_current(m_data), m_capacity(bytes ? capacity : 0),
-      m_direction(Load) {}
+    : CDatenPuffer(const_cast<std::uint8_t*>(bytes), capacity, Load) {}
 
 void CDatenPuffer::Double(double& value) {
     if (std::uint8_t* at = Take(8)) {
@@ -65,10 +67,4 @@ void CDatenPuffer::Flags(std::int32_t* flags, int count) {
             flags[i] = (at[i / 8] & bit) ? 1 : 0;
         }
     }
-}
-
-void CDatenPuffer::FlagByte(std::int32_t& value) {
-    std::int32_t flags[8] = {value, 0, 0, 0, 0, 0, 0, 0};
-    Flags(flags, 8);
-    value = flags[0]; // unchanged when the buffer was full
 }

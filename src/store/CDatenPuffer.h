@@ -14,7 +14,9 @@ public:
     enum Direction : int { Load = 0, Store = 1 };
 
     CDatenPuffer(int capacity, Direction direction);
-    // Loads from bytes the caller keeps alive (a slot inside a block already in memory).
+    // Exchanges with bytes the caller keeps alive (a slot inside a block or table already in memory).
+    CDatenPuffer(std::uint8_t* bytes, int capacity, Direction direction);
+    // Loads from such bytes.
     CDatenPuffer(const std::uint8_t* bytes, int capacity);
 
     bool IsStoring() const { return m_direction == Store; }
@@ -41,8 +43,15 @@ public:
     void Date(CDatum& date);
     // count flags in ceil(count / 8) bytes, flag i in bit i % 8 of byte i / 8.
     void Flags(std::int32_t* flags, int count);
-    // One flag in a byte of its own; loads 0 or 1.
-    void FlagByte(std::int32_t& value);
+    // One flag in a byte of its own (flags 1 to 7 are 0); loads 0 or 1.
+    void FlagByte(std::int32_t& value) {
+        if (std::uint8_t* at = Take(1)) {
+            if (IsStoring())
+                *at = value != 0 ? 1 : 0;
+            else
+                value = *at & 1;
+        }
+    }
 
 private:
     // Every record passes through here field by field on each read, so these stay inline.

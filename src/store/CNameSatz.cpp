@@ -12,7 +12,8 @@ void CopyToField(char* field, int size, std::string_view text) {
     const auto capacity = static_cast<std::size_t>(size);
     const std::size_t length = std::min(text.size(), capacity - 1);
     std::memset(field, 0, capacity);
-    std::memcpy(field, text.data(), length);
+    if (length > 0) // an empty view may have no data at all
+        std::memcpy(field, text.data(), length);
 }
 
 std::string ReadField(const char* field, int size) {

@@ -3,7 +3,6 @@
 #include "CDatenPuffer.h"
 #include "CNummerSatz.h"
 
-#include <cstring>
 #include <new>
 
 int CSpeicherTabelle::GetCount() const {
@@ -21,11 +20,7 @@ void CSpeicherTabelle::DetermineRecordSize(CDatensatz& record) {
 int CSpeicherTabelle::ReadAt(CDatensatz& record, int slot) const {
     if (m_recordSize <= 0 || slot < 0 || slot >= GetCount())
         return 0;
-    CDatenPuffer loaded(m_recordSize, CDatenPuffer::Load);
-    if (!loaded.GetData())
-        return 0;
-    std::memcpy(loaded.GetData(), m_memory.data() + std::size_t(slot) * std::size_t(m_recordSize),
-                static_cast<std::size_t>(m_recordSize));
+    CDatenPuffer loaded(m_memory.data() + std::size_t(slot) * std::size_t(m_recordSize), m_recordSize);
     record.Dnr = slot;
     record.Exchange(loaded);
     return 1;
@@ -35,10 +30,6 @@ int CSpeicherTabelle::WriteAt(CDatensatz& record) {
     DetermineRecordSize(record);
     if (m_recordSize <= 0 || record.Dnr < 0)
         return 0;
-    CDatenPuffer stored(m_recordSize, CDatenPuffer::Store);
-    if (!stored.GetData())
-        return 0;
-    record.Exchange(stored);
     const std::size_t position = std::size_t(record.Dnr) * std::size_t(m_recordSize);
     try {
         if (m_memory.size() < position + std::size_t(m_recordSize))
@@ -46,7 +37,9 @@ int CSpeicherTabelle::WriteAt(CDatensatz& record) {
     } catch (const std::bad_alloc&) {
         return 0;
     }
-    std::memcpy(m_memory.data() + position, stored.GetData(), static_cast<std::size_t>(stored.GetPosition()));
+    // Straight into the slot: a record that writes fewer bytes leaves the rest of the slot as it was.
+    CDatenPuffer stored(m_memory.data() + position, m_recordSize, CDatenPuffer::Store);
+    record.Exchange(stored);
     return 1;
 }
 
@@ -88,4 +81,5 @@ int CSpeicherTabelle::Find(std::int32_t nummer, std::int32_t externNr, CNummerSa
 void CSpeicherTabelle::Clear() {
     m_memory.clear();
     m_cursor = 0;
+    m_stopRequest = false; // a stop asked of the old contents must not end the first pass over the new
 }
