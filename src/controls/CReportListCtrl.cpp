@@ -20,6 +20,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <array>
 
 namespace vitrino {
 namespace {
@@ -100,8 +101,7 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
                 NotifySelectionChange(selected.indexes(), deselected.indexes());
             });
-    for (QAbstractItemView* view :
-         {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
+    for (QAbstractItemView* view : Views()) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& position) {
             ShowContextMenu(view->viewport()->mapToGlobal(position));
@@ -115,21 +115,28 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
 
 CReportListCtrl::~CReportListCtrl() = default;
 
+std::array<QAbstractItemView*, 2> CReportListCtrl::Views() const {
+    return {m_report, m_icons};
+}
+
+QAbstractItemView* CReportListCtrl::CurrentView() const {
+    return m_iconView ? static_cast<QAbstractItemView*>(m_icons) : m_report;
+}
+
 void CReportListCtrl::AttachList(int controlId) {
     m_controlId = controlId;
 }
 
 void CReportListCtrl::EnableOneClickActivate() {
-    for (QAbstractItemView* view :
-         {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)})
+    for (QAbstractItemView* view : Views())
         connect(view, &QAbstractItemView::clicked, this,
                 [this](const QModelIndex& index) { Q_EMIT itemActivated(index.row()); });
 }
 
 void CReportListCtrl::SetSingleSelection(bool single) {
-    const auto mode = single ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection;
-    m_report->setSelectionMode(mode);
-    m_icons->setSelectionMode(mode);
+    for (QAbstractItemView* view : Views())
+        view->setSelectionMode(single ? QAbstractItemView::SingleSelection
+                                      : QAbstractItemView::ExtendedSelection);
 }
 
 void CReportListCtrl::SetSortHeader(bool clickable) {
@@ -408,8 +415,7 @@ void CReportListCtrl::EnsureVisible(int row, bool select) {
     if (!IsRow(row))
         return;
     if (row < TopIndex() || row > LastFullyVisibleIndex())
-        m_stack->currentWidget() == m_report ? m_report->scrollTo(m_model->index(row, 0))
-                                             : m_icons->scrollTo(m_model->index(row, 0));
+        CurrentView()->scrollTo(m_model->index(row, 0));
     if (select)
         SelectOnly(row);
 }
@@ -440,7 +446,7 @@ void CReportListCtrl::ComputeTotal(int column, int kind, const std::string& unit
 void CReportListCtrl::ShowContextMenu(const QPoint& globalPosition) {
     if (!m_contextMenu)
         return;
-    QAbstractItemView* view = m_iconView ? static_cast<QAbstractItemView*>(m_icons) : m_report;
+    QAbstractItemView* view = CurrentView();
     const QModelIndex under = view->indexAt(view->viewport()->mapFromGlobal(globalPosition));
     if (under.isValid() && !IsSelected(under.row()))
         SelectOnly(under.row());

@@ -6,10 +6,11 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <optional>
+#include <array>
 #include <string>
 #include <vector>
 
+class QAbstractItemView;
 class QListView;
 class QMenu;
 class QStackedLayout;
@@ -109,11 +110,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The report and the icon view, which share the rows and the selection.
+    std::array<QAbstractItemView*, 2> Views() const;
+    QAbstractItemView* CurrentView() const;
     QStandardItem* Cell(int row, int column) const;
     bool IsRow(int row) const;
     void ApplyColumnWidths(const std::vector<int>& widths);
     void ApplyImage(int row, int image);
-    void ShowContextMenu(const QPoint& position);
+    void ShowContextMenu(const QPoint& globalPosition);
     void NotifySelectionChange(const QModelIndexList& selected, const QModelIndexList& deselected);
     int TextWidth(const std::string& text) const;
 

@@ -17,6 +17,10 @@ struct SplitCase {
     bool twoLine;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.text));
+}
+
 class CaptionSplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(CaptionSplit, SeparatesTitleAndRest) {

@@ -15,6 +15,11 @@ struct FitCase {
     QRect expected;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.picture.width() << "x" << c.picture.height() << " in " << c.client.width() << "x"
+        << c.client.height();
+}
+
 class PicturePlacement : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(PicturePlacement, IsCentredReducedAndNeverEnlarged) {

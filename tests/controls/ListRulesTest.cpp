@@ -2,8 +2,8 @@
 
 #include "controls/CellMarks.h"
 #include "controls/ColumnFitting.h"
-#include "controls/ListSort.h"
 #include "controls/Cp1252Text.h"
+#include "controls/ListSort.h"
 #include "controls/TotalText.h"
 #include "controls/TotalsCellSpans.h"
 #include "support/TestSupport.h"
@@ -21,6 +21,10 @@ struct SortCase {
     int type;
     int sign; // −1: a first, 0: equal, 1: b first
 };
+
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << '"' << c.a << "\" vs \"" << c.b << "\" type " << c.type;
+}
 
 class ListSortOrder : public ::testing::TestWithParam<SortCase> {
 protected:
@@ -56,6 +60,10 @@ struct FitCase {
     std::vector<int> expected;
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.nominal) << " in " << c.available << " stretch " << c.stretch;
+}
+
 class ColumnFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(ColumnFit, SharesTheWidthOfTheList) {
@@ -79,6 +87,10 @@ struct TotalCase {
     const char* unit;
     const char* expected; // Windows-1252
 };
+
+void PrintTo(const TotalCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.cells) << " kind " << c.kind << " unit \"" << c.unit << '"';
+}
 
 class Totals : public ::testing::TestWithParam<TotalCase> {};
 
@@ -135,6 +147,10 @@ struct MarkCase {
     CellMark mark;
     const char* shown;
 };
+
+void PrintTo(const MarkCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"' << (c.firstColumn ? " first" : "");
+}
 
 class CellMarkPrefix : public ::testing::TestWithParam<MarkCase> {};
 

@@ -33,6 +33,10 @@ struct TagCase {
     int value;
 };
 
+void PrintTo(const TagCase& c, std::ostream* os) {
+    *os << c.text;
+}
+
 class TagClassification : public ::testing::TestWithParam<TagCase> {};
 
 TEST_P(TagClassification, NamesTheTag) {

@@ -20,6 +20,11 @@ struct WidthCase {
     int expected;
 };
 
+void PrintTo(const WidthCase& c, std::ostream* os) {
+    *os << "screen " << c.screen.value_or(-1) << ", " << c.counts.buttons << " buttons, "
+        << c.counts.separators << " separators, scale " << c.designScale;
+}
+
 class ToolbarButtonWidth : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(ToolbarButtonWidth, SharesTheScreenWithinItsRange) {

@@ -15,6 +15,10 @@ struct ToolbarCase {
     std::vector<const char*> buttonTexts; // UTF-8, in button order
 };
 
+void PrintTo(const ToolbarCase& c, std::ostream* os) {
+    *os << "toolbar " << c.id;
+}
+
 class ToolbarButtons : public ::testing::TestWithParam<ToolbarCase> {};
 
 // The texts under the buttons are what the collector reads; they come from the command strings.
