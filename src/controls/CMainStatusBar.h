@@ -4,7 +4,6 @@
 
 #include <QStatusBar>
 
-class QLabel;
 
 namespace vitrino {
 
