@@ -13,7 +13,13 @@ constexpr StringResource kStrings[] = {
     {150, "Neue Kategorien, Serien, Figuren werden eingefügt..."},
     {151, "Es wurden %d neue Kategorie(n), %d neue Serie(n) und %d neue Figur(en) eingefügt."},
 
+    // Version-1 take-over
+    {181, "Achtung, wenn Sie fortfahren werden alle eingegebenen Daten, durch die Daten des Vitrino-Managers V1 "
+          "überschrieben. Die Funktion kann nicht rückgängig gemacht werden! Wollen Sie jetzt die Datenübernahme "
+          "starten?"},
+
     // Internet update
+    {174, "Update"},
     {176,
      "Es wurde ein neues Update gefunden. Klicken Sie auf OK, um das Update jetzt zu laden. Der Ladevorgang "
      "kann einige Minuten in Anspruch nehmen."},
