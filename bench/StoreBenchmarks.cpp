@@ -1,5 +1,6 @@
 // The record store against a plain read of the same file: a full pass, a lookup by number and
 // growing a file by appends.
+#include "LargeObjectFile.h"
 #include "SyntheticCollection.h"
 
 #include "model/CObjektDatei.h"
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -17,20 +17,7 @@ namespace {
 
 using vitrino::bench::CollectionShape;
 
-// A base directory of its own with a 100,000-object file, made once per program run.
-const std::string& LargeObjectFile() {
-    static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vitrino-bench-XXXXXX").string();
-        const std::filesystem::path directory = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(directory / "daten");
-        std::filesystem::current_path(directory);
-        vitrino::ResetBaseDirectory();
-        g_objektDatei.Reset();
-        vitrino::bench::WriteSyntheticObjectFile(g_objektDatei.GetFilePath(), CollectionShape{});
-        return g_objektDatei.GetFilePath();
-    }();
-    return path;
-}
+using vitrino::bench::LargeObjectFile;
 
 void BM_PlainRead(benchmark::State& state) {
     const std::string& path = LargeObjectFile();

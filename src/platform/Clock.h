@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedInstall.h"
+
 namespace vitrino {
 
 struct CalendarDay {
@@ -27,15 +29,6 @@ ClockTime Now();
 // Installs a clock (nullptr: the system clock) and returns the previous one.
 Clock* SetClock(Clock* clock);
 
-class ScopedClock {
-public:
-    explicit ScopedClock(Clock& clock) : m_previous(SetClock(&clock)) {}
-    ~ScopedClock() { SetClock(m_previous); }
-    ScopedClock(const ScopedClock&) = delete;
-    ScopedClock& operator=(const ScopedClock&) = delete;
-
-private:
-    Clock* m_previous;
-};
+using ScopedClock = ScopedInstall<Clock, SetClock>;
 
 } // namespace vitrino

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedInstall.h"
+
 #include <string>
 #include <string_view>
 
@@ -32,16 +34,6 @@ int ShowMessage(std::string_view text, const MessageStyle& style = {});
 // Installs a sink (nullptr: the default one, which writes to stderr) and returns the previous one.
 MessageSink* SetMessageSink(MessageSink* sink);
 
-// Installs a sink for the lifetime of this object.
-class ScopedMessageSink {
-public:
-    explicit ScopedMessageSink(MessageSink& sink) : m_previous(SetMessageSink(&sink)) {}
-    ~ScopedMessageSink() { SetMessageSink(m_previous); }
-    ScopedMessageSink(const ScopedMessageSink&) = delete;
-    ScopedMessageSink& operator=(const ScopedMessageSink&) = delete;
-
-private:
-    MessageSink* m_previous;
-};
+using ScopedMessageSink = ScopedInstall<MessageSink, SetMessageSink>;
 
 } // namespace vitrino

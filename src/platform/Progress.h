@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedInstall.h"
+
 namespace vitrino {
 
 // The progress indicator of long passes (the status bar's progress pane in the GUI).
@@ -21,15 +23,6 @@ bool IsProgressRunning();
 // Installs a sink (nullptr: none) and returns the previous one.
 ProgressSink* SetProgressSink(ProgressSink* sink);
 
-class ScopedProgressSink {
-public:
-    explicit ScopedProgressSink(ProgressSink& sink) : m_previous(SetProgressSink(&sink)) {}
-    ~ScopedProgressSink() { SetProgressSink(m_previous); }
-    ScopedProgressSink(const ScopedProgressSink&) = delete;
-    ScopedProgressSink& operator=(const ScopedProgressSink&) = delete;
-
-private:
-    ProgressSink* m_previous;
-};
+using ScopedProgressSink = ScopedInstall<ProgressSink, SetProgressSink>;
 
 } // namespace vitrino
