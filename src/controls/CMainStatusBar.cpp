@@ -5,6 +5,7 @@
 #include "res/StringTable.h"
 
 #include <QLabel>
+#include <QThread>
 
 namespace vitrino {
 namespace {
@@ -40,23 +41,28 @@ CMainStatusBar::~CMainStatusBar() {
     SetProgressSink(m_previousSink);
 }
 
+template <typename Work> void CMainStatusBar::OnUiThread(Work work) {
+    if (QThread::currentThread() == thread())
+        work();
+    else
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
 // The desktop style draws the bar; the choice between a smooth and a segmented bar is its own.
 void CMainStatusBar::Start(int maximum, bool) {
-    if (m_running)
+    if (m_running.exchange(true))
         return;
-    m_running = true;
-    m_progressPane->StartTask(maximum);
+    OnUiThread([this, maximum] { m_progressPane->StartTask(maximum); });
 }
 
 void CMainStatusBar::Set(int value) {
-    m_progressPane->SetValue(value);
+    OnUiThread([this, value] { m_progressPane->SetValue(value); });
 }
 
 void CMainStatusBar::End() {
-    if (!m_running)
+    if (!m_running.exchange(false))
         return;
-    m_running = false;
-    m_progressPane->EndTask();
+    OnUiThread([this] { m_progressPane->EndTask(); });
 }
 
 } // namespace vitrino

@@ -4,11 +4,13 @@
 #include "controls/ProgressSteps.h"
 #include "platform/Progress.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace vitrino {
 namespace {
@@ -70,6 +72,24 @@ TEST_F(StatusBarTest, ASecondStartChangesNothingAndEndRemovesTheControl) {
     EXPECT_EQ(m_status->ProgressPane()->ProgressControl(), nullptr);
     SetProgress(80);
     EndProgress();
+}
+
+TEST_F(StatusBarTest, AWorkerThreadsProgressReachesTheBarOnTheUiThread) {
+    std::thread worker([] {
+        StartProgress(100);
+        SetProgress(60);
+    });
+    worker.join();
+    EXPECT_TRUE(IsProgressRunning()) << "known at once on every thread";
+    QCoreApplication::processEvents();
+    QProgressBar* bar = m_status->ProgressPane()->ProgressControl();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->thread(), m_status->thread());
+    EXPECT_EQ(bar->value(), 12);
+
+    std::thread([] { EndProgress(); }).join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_status->ProgressPane()->ProgressControl(), nullptr);
 }
 
 TEST(StatusBarLifetime, WithoutAStatusBarProgressDoesNothing) {
