@@ -6,7 +6,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev
     libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
-    xvfb xauth desktop-file-utils
+    xvfb xauth desktop-file-utils fonts-dejavu-core fontconfig
 )
 
 missing=()
@@ -18,5 +18,5 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}" ||
-    { $sudo apt-get update -q && $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"; }
+$sudo apt-get install -y -q "${missing[@]}" ||
+    { $sudo apt-get update -q && $sudo apt-get install -y -q "${missing[@]}"; }
