@@ -1,6 +1,6 @@
 #include "QtText.h"
 
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace vitrino {
 

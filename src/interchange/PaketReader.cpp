@@ -2,7 +2,7 @@
 
 #include "PaketTabelle.h"
 #include "PictureName.h"
-#include "platform/CaseFold.h"
+#include "text/CaseFold.h"
 #include "platform/IniFile.h"
 
 #include <array>

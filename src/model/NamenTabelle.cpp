@@ -2,7 +2,7 @@
 
 #include "ObjektKopien.h"
 #include "VitrinoObject.h"
-#include "platform/CaseFold.h"
+#include "text/CaseFold.h"
 
 CNummernTabelle g_namenTabelle;
 

@@ -1,7 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
-#include "CaseFold.h"
+#include "text/CaseFold.h"
 
 #include <cerrno>
 #include <filesystem>

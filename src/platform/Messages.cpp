@@ -1,6 +1,6 @@
 #include "Messages.h"
 
-#include "TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <atomic>
 #include <cstdio>

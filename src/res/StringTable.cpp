@@ -1,7 +1,7 @@
 #include "StringTable.h"
 
 #include "StringParts.h"
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <array>
 #include <unordered_map>

@@ -5,7 +5,7 @@
 #include "DiskError.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "DiskError.h"
 
 #include "platform/Messages.h"
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <array>
 #include <string_view>

@@ -4,7 +4,7 @@
 #include "ToolMessageSink.h"
 #include "model/CObjektDatei.h"
 #include "platform/BaseDirectory.h"
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 #include "res/StringTable.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "ToolContext.h"
 
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 #include "res/StringTable.h"
 
 namespace vitrino::tool {

@@ -1,6 +1,6 @@
 #include "ToolMessageSink.h"
 
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace vitrino::tool {
 namespace {

@@ -1,6 +1,6 @@
 #include "ToolCommands.h"
 
-#include "app/DataVersion.h"
+#include "startup/DataVersion.h"
 
 namespace vitrino::tool {
 

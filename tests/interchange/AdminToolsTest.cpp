@@ -1,4 +1,4 @@
-#include "CollectionFixture.h"
+#include "support/CollectionFixture.h"
 
 #include "interchange/AdminTools.h"
 #include "interchange/PaketTabelle.h"

@@ -1,7 +1,7 @@
-#include "CollectionFixture.h"
+#include "support/CollectionFixture.h"
 
 #include "interchange/NeueSerienWorker.h"
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 #include "support/FileSizeLimit.h"
 
 #include <thread>

@@ -1,6 +1,6 @@
 #include "TallyFixture.h"
 
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ObjectFileFixture.h"
+#include "support/ObjectFileFixture.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

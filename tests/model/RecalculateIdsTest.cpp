@@ -1,4 +1,4 @@
-#include "ObjectFileFixture.h"
+#include "support/ObjectFileFixture.h"
 
 #include "model/RecalculateIds.h"
 

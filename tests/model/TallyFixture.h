@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObjectFileFixture.h"
+#include "support/ObjectFileFixture.h"
 #include "model/NamenTabelle.h"
 #include "model/SummenTabelle.h"
 

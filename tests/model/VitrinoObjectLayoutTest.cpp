@@ -1,5 +1,5 @@
 // The 304-byte slot of a collection object, byte for byte.
-#include "ObjectFileFixture.h"
+#include "support/ObjectFileFixture.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

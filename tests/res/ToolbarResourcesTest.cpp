@@ -1,7 +1,7 @@
 #include "res/ToolbarResources.h"
 #include "res/StringTable.h"
 
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <gtest/gtest.h>
 

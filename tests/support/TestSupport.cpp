@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "platform/BaseDirectory.h"
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,5 +1,5 @@
 #include "RunTool.h"
-#include "interchange/CollectionFixture.h"
+#include "support/CollectionFixture.h"
 #include "interchange/PaketTabelle.h"
 
 #include <sstream>

@@ -13,7 +13,7 @@
 #include "controls/CTotalsBar.h"
 #include "controls/CViewToolBar.h"
 #include "platform/Progress.h"
-#include "platform/TextCodec.h"
+#include "text/TextCodec.h"
 #include "res/StringTable.h"
 
 #include <QApplication>

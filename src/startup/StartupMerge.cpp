@@ -4,7 +4,7 @@
 #include "DataVersion.h"
 #include "model/RebuildTables.h"
 #include "platform/BaseDirectory.h"
-#include "platform/CaseFold.h"
+#include "text/CaseFold.h"
 #include "platform/MaintainerSource.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"

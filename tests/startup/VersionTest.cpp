@@ -1,6 +1,6 @@
-#include "AppTestSupport.h"
-#include "app/DataVersion.h"
-#include "app/VersionSwitch.h"
+#include "support/ScopedEnvironment.h"
+#include "startup/DataVersion.h"
+#include "startup/VersionSwitch.h"
 #include "platform/MaintainerSource.h"
 #include "support/TestSupport.h"
 

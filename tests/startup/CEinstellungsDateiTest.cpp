@@ -1,4 +1,4 @@
-#include "app/CEinstellungsDatei.h"
+#include "startup/CEinstellungsDatei.h"
 #include "platform/BaseDirectory.h"
 #include "support/TestSupport.h"
 

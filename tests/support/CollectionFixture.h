@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ObjectFileFixture.h"
+#include "support/ObjectFileFixture.h"
 
 #include <filesystem>
 #include <string>

@@ -1,5 +1,5 @@
 #include "platform/ConfigFileRegistry.h"
-#include "AppTestSupport.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
