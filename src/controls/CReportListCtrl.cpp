@@ -2,12 +2,12 @@
 
 #include "CTotalsBar.h"
 #include "ColumnFitting.h"
-#include "Cp1252Text.h"
 #include "ListSort.h"
 #include "QtText.h"
 #include "ResourceImages.h"
 #include "TotalText.h"
 #include "res/StringTable.h"
+#include "text/CaseFold.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -422,7 +422,7 @@ void CReportListCtrl::EnsureVisible(int row, bool select) {
 
 bool CReportListCtrl::LessInSortColumn(const QString& a, const QString& b) const {
     const int sortType = m_columnCount == 0 ? kSortText : m_sortTypes[static_cast<std::size_t>(m_sortColumn)];
-    return CompareListTexts(UpperCp1252(FromQString(a)), UpperCp1252(FromQString(b)), sortType) < 0;
+    return CompareListTexts(UpperCase(FromQString(a)), UpperCase(FromQString(b)), sortType) < 0;
 }
 
 void CReportListCtrl::SortByColumn(int column) {

@@ -1,17 +1,17 @@
 #include "CellMarks.h"
 
-#include "Cp1252Text.h"
+#include "text/CaseFold.h"
 
 namespace vitrino {
 MarkedCell ParseCellMark(std::string_view text, bool firstColumn) {
     constexpr std::string_view kGroup = "<group>";
     constexpr std::string_view kGreen = "<green>";
     constexpr std::string_view kRed = "<red>";
-    if (firstColumn && StartsWithNoCase(text, kGroup))
+    if (firstColumn && StartsWithIgnoringCase(text, kGroup))
         return {CellMark::Group, std::string(text.substr(kGroup.size()))};
-    if (StartsWithNoCase(text, kGreen))
+    if (StartsWithIgnoringCase(text, kGreen))
         return {CellMark::Green, std::string(text.substr(kGreen.size()))};
-    if (StartsWithNoCase(text, kRed))
+    if (StartsWithIgnoringCase(text, kRed))
         return {CellMark::Red, std::string(text.substr(kRed.size()))};
     return {CellMark::Plain, std::string(text)};
 }

@@ -1,7 +1,7 @@
 #include "ListSort.h"
 
-#include "Cp1252Text.h"
 #include "platform/Clock.h"
+#include "text/NumberText.h"
 
 #include <optional>
 #include <string>
@@ -37,10 +37,10 @@ std::optional<DateKey> ParseDate(std::string_view text) {
     const auto parts = SplitDateParts(text);
     if (text.empty() || parts.size() < 2)
         return std::nullopt;
-    const int day = ParseLeadingInt(parts[0]);
-    const int month = ParseLeadingInt(parts[1]);
+    const int day = LeadingIntOrZero(parts[0]);
+    const int month = LeadingIntOrZero(parts[1]);
     const bool hasYear = parts.size() > 2 && !parts[2].empty();
-    int year = hasYear ? ParseLeadingInt(parts[2]) : Today().year;
+    int year = hasYear ? LeadingIntOrZero(parts[2]) : Today().year;
     if (hasYear && year >= 0 && year <= 20)
         year += 2000;
     else if (hasYear && year >= 21 && year <= 99)
@@ -76,8 +76,8 @@ long TimeOrdinal(std::string_view text) {
     if (text.find_first_not_of(' ') == std::string_view::npos)
         return -1;
     const auto colon = text.find(':');
-    const long hours = ParseLeadingInt(text.substr(0, colon));
-    const long minutes = colon == std::string_view::npos ? 0 : ParseLeadingInt(text.substr(colon + 1));
+    const long hours = LeadingIntOrZero(text.substr(0, colon));
+    const long minutes = colon == std::string_view::npos ? 0 : LeadingIntOrZero(text.substr(colon + 1));
     return hours * 60 + minutes;
 }
 
@@ -92,7 +92,7 @@ int CompareListTexts(std::string_view a, std::string_view b, int sortType) {
     case kSortText:
         return Compare(a, b);
     case kSortNumber:
-        return Compare(ParseLeadingDouble(a), ParseLeadingDouble(b));
+        return Compare(LeadingDoubleOrZero(a), LeadingDoubleOrZero(b));
     case kSortDate:
         return CompareOptional(DateOrdinal(a), DateOrdinal(b));
     case kSortTime:
@@ -100,7 +100,7 @@ int CompareListTexts(std::string_view a, std::string_view b, int sortType) {
     case kSortBirthday:
         return CompareOptional(BirthdayOrdinal(a), BirthdayOrdinal(b));
     case kSortNumberDescending:
-        return Compare(ParseLeadingDouble(b), ParseLeadingDouble(a));
+        return Compare(LeadingDoubleOrZero(b), LeadingDoubleOrZero(a));
     default:
         return 0;
     }

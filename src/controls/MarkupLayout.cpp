@@ -1,10 +1,10 @@
 #include "MarkupLayout.h"
 
-#include "Cp1252Text.h"
 #include "DesignFonts.h"
 #include "MarkupTokens.h"
 #include "QtText.h"
 #include "ResourceImages.h"
+#include "text/CaseFold.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -22,7 +22,7 @@ constexpr QColor kLinkBlue(0, 0, 255);
 constexpr QColor kBandYellow(255, 255, 192);
 
 bool IsLinkWord(std::string_view word) {
-    return StartsWithNoCase(word, "http://");
+    return StartsWithIgnoringCase(word, "http://");
 }
 
 // The running state of one layout pass.

@@ -1,6 +1,7 @@
 #include "MarkupTokens.h"
 
-#include "Cp1252Text.h"
+#include "text/CaseFold.h"
+#include "text/NumberText.h"
 
 #include <array>
 #include <cctype>
@@ -34,18 +35,18 @@ constexpr std::array<std::pair<std::string_view, MarkupTag>, 12> kNamedTags = {{
 MarkupToken ClassifyTag(std::string_view tag) {
     const std::string text(tag);
     for (const auto& [name, kind] : kNamedTags)
-        if (EqualsNoCase(tag, name))
+        if (EqualsIgnoringCase(tag, name))
             return {kind, 0, text};
     const std::string_view head = tag.substr(0, 4);
-    if (EqualsNoCase(head, "<tab")) {
-        const int stop = ParseLeadingInt(tag.substr(4));
+    if (EqualsIgnoringCase(head, "<tab")) {
+        const int stop = LeadingIntOrZero(tag.substr(4));
         if (stop > 0)
             return {MarkupTag::Tab, stop, text};
     }
-    if (EqualsNoCase(head, "<img") && NumberFollows(tag))
-        return {MarkupTag::Image, ParseLeadingInt(tag.substr(4)), text};
-    if (EqualsNoCase(head, "<bmp") && NumberFollows(tag))
-        return {MarkupTag::Bitmap, ParseLeadingInt(tag.substr(4)), text};
+    if (EqualsIgnoringCase(head, "<img") && NumberFollows(tag))
+        return {MarkupTag::Image, LeadingIntOrZero(tag.substr(4)), text};
+    if (EqualsIgnoringCase(head, "<bmp") && NumberFollows(tag))
+        return {MarkupTag::Bitmap, LeadingIntOrZero(tag.substr(4)), text};
     return {MarkupTag::Unknown, 0, text};
 }
 

@@ -1,6 +1,6 @@
 #include "TotalText.h"
 
-#include "Cp1252Text.h"
+#include "text/NumberText.h"
 
 namespace vitrino {
 namespace {
@@ -36,7 +36,7 @@ std::optional<std::string> FormatTotal(const std::vector<std::string>& cells, in
         twoDecimals = twoDecimals || cell.find('.') != std::string::npos;
         if (!unitGiven && unit.empty())
             unit = UnitOf(cell);
-        sum = RoundTotalToCents(sum + ParseLeadingDouble(cell));
+        sum = RoundTotalToCents(sum + LeadingDoubleOrZero(cell));
     }
     if (kind == kTotalAverage && !cells.empty())
         sum /= static_cast<double>(cells.size());

@@ -3,7 +3,7 @@
 #include "PaketTabelle.h"
 #include "PictureName.h"
 #include "text/CaseFold.h"
-#include "platform/IniFile.h"
+#include "text/NumberText.h"
 
 #include <array>
 
@@ -87,7 +87,7 @@ bool PaketReader::ReadLine(std::string_view line) {
         return true; // nothing before the first header is an entry
     case Section::Kategorie:
         field = SplitFields(line, 4);
-        entry.Nummer = LeadingDecimal(field[0]);
+        entry.Nummer = LeadingIntClamped(field[0]);
         entry.SetName(field[1]);
         entry.SetText(field[2]);
         SetPictureField(entry, field[3]);
@@ -95,22 +95,22 @@ bool PaketReader::ReadLine(std::string_view line) {
         break;
     case Section::Serien:
         field = SplitFields(line, 7);
-        entry.Nummer = LeadingDecimal(field[0]);
-        entry.Jahr = LeadingDecimal(field[1]);
-        entry.Anzahl = LeadingDecimal(field[2]);
+        entry.Nummer = LeadingIntClamped(field[0]);
+        entry.Jahr = LeadingIntClamped(field[1]);
+        entry.Anzahl = LeadingIntClamped(field[2]);
         entry.SetName(field[3]);
-        entry.ParentNummer = LeadingDecimal(field[4]);
+        entry.ParentNummer = LeadingIntClamped(field[4]);
         SetPictureField(entry, field[5]);
         entry.SetText(field[6]);
         entry.Typ = 1;
         break;
     case Section::Figuren:
         field = SplitFields(line, 8);
-        entry.Nummer = LeadingDecimal(field[0]);
-        entry.Typ = LeadingDecimal(field[1]);
+        entry.Nummer = LeadingIntClamped(field[0]);
+        entry.Typ = LeadingIntClamped(field[1]);
         entry.SetName(field[2]);
-        entry.ParentNummer = LeadingDecimal(field[3]);
-        entry.Wert = LeadingDecimal(field[4]);
+        entry.ParentNummer = LeadingIntClamped(field[3]);
+        entry.Wert = LeadingIntClamped(field[4]);
         SetPictureField(entry, field[5]);
         entry.SetZubehoer(field[6]);
         entry.SetText(field[7]);

@@ -2,11 +2,11 @@
 
 #include "AtomicFile.h"
 #include "text/CaseFold.h"
+#include "text/NumberText.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <vector>
 
 namespace vitrino {
@@ -107,7 +107,7 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
 
 int IniFile::ReadInt(std::string_view section, std::string_view key, int defaultValue) const {
     const auto value = Read(section, key);
-    return value && !value->empty() ? LeadingDecimal(*value) : defaultValue;
+    return value && !value->empty() ? LeadingIntClamped(*value) : defaultValue;
 }
 
 int IniFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
@@ -139,27 +139,6 @@ int IniFile::Write(std::string_view section, std::string_view key, std::string_v
     for (const std::string& line : *lines)
         contents.append(line).append(kLineEnd);
     return ReplaceFileContents(m_path, contents);
-}
-
-int LeadingDecimal(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r')))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        negative = text[at++] == '-';
-    long long value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + (text[at] - '0');
-        if (value > std::numeric_limits<int>::max() + 1LL)
-            break;
-    }
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
 }
 
 } // namespace vitrino

@@ -21,7 +21,7 @@ public:
     // The value of key in section; none when the file, the section or the key is missing.
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
     // The value read as an integer: missing or empty gives the default, anything else its
-    // LeadingDecimal.
+    // LeadingIntClamped.
     int ReadInt(std::string_view section, std::string_view key, int defaultValue) const;
     // Sets key in section, adding either where missing. A line break cuts the value short. Returns 0
     // or the errno of the failure (the file is then unchanged).
@@ -30,9 +30,5 @@ public:
 private:
     std::string m_path;
 };
-
-// The leading decimal number of a text as the C library's atoi reads it (blanks skipped, an optional
-// sign, digits up to the first other character; 0 when there are none), limited to the int range.
-int LeadingDecimal(std::string_view text);
 
 } // namespace vitrino

@@ -1,7 +1,7 @@
 #include "DataVersion.h"
 
-#include "platform/IniFile.h"
 #include "res/StringTable.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ constexpr int kDataVersionString = 100;
 } // namespace
 
 int GetDataVersion() {
-    return vitrino::LeadingDecimal(vitrino::LoadString(kDataVersionString));
+    return vitrino::LeadingIntClamped(vitrino::LoadString(kDataVersionString));
 }
 
 std::string GetVersionText() {

@@ -1,11 +1,11 @@
 #include "CDatum.h"
 
 #include "platform/Clock.h"
+#include "text/NumberText.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -69,9 +69,9 @@ int CDatum::Parse(std::string_view text) {
     const std::vector<std::string> parts = SplitDateParts(text.substr(0, 10));
     if (parts.size() < 2)
         return 0;
-    const int day = std::atoi(parts[0].c_str());
-    const int month = std::atoi(parts[1].c_str());
-    const int year = parts.size() >= 3 ? std::atoi(parts[2].c_str()) : vitrino::Today().year;
+    const int day = vitrino::LeadingIntClamped(parts[0]);
+    const int month = vitrino::LeadingIntClamped(parts[1]);
+    const int year = parts.size() >= 3 ? vitrino::LeadingIntClamped(parts[2]) : vitrino::Today().year;
     return SetClamped(day, month, year);
 }
 

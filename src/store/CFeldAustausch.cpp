@@ -1,20 +1,9 @@
 #include "CFeldAustausch.h"
 
 #include "CDatum.h"
+#include "text/CaseFold.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
-
-namespace {
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 void CFeldAustausch::Exchange(CFeldEintrag::Kind kind, const char* name, std::string text) {
     if (m_mode == Mode::Describe) {
@@ -55,6 +44,6 @@ void CFeldAustausch::DateField(const char* name, const CDatum& date) {
 
 void CFeldAustausch::MarkReadOnly(std::string_view name) {
     for (CFeldEintrag& entry : m_entries)
-        if (EqualsIgnoringCase(entry.name, name))
+        if (vitrino::EqualsIgnoringCase(entry.name, name))
             entry.readOnly = true;
 }

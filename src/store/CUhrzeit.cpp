@@ -1,9 +1,9 @@
 #include "CUhrzeit.h"
 
 #include "platform/Clock.h"
+#include "text/NumberText.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 int CUhrzeit::Set(int hour, int minute) {
     const bool noTime = hour == -1 && minute == 0;
@@ -17,11 +17,11 @@ int CUhrzeit::Set(int hour, int minute) {
 int CUhrzeit::Parse(std::string_view text) {
     if (text.empty())
         return Set(-1, 0);
-    const std::string owned(text);
-    const std::size_t colon = owned.find(':');
-    if (colon != std::string::npos && colon != 0 && colon != owned.size() - 1)
-        return Set(std::atoi(owned.substr(0, colon).c_str()), std::atoi(owned.substr(colon + 1).c_str()));
-    const int hour = std::atoi(owned.c_str());
+    const std::size_t colon = text.find(':');
+    if (colon != std::string_view::npos && colon != 0 && colon != text.size() - 1)
+        return Set(vitrino::LeadingIntClamped(text.substr(0, colon)),
+                   vitrino::LeadingIntClamped(text.substr(colon + 1)));
+    const int hour = vitrino::LeadingIntClamped(text);
     if (hour < 0 || hour > 23)
         return 0;
     return Set(hour, 0);

@@ -1,27 +1,65 @@
 #include "CaseFold.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vitrino {
+namespace {
+
+struct CaseTables {
+    std::array<unsigned char, 256> lower{};
+    std::array<unsigned char, 256> upper{};
+};
+
+constexpr CaseTables MakeCaseTables() {
+    CaseTables tables;
+    for (int c = 0; c < 256; ++c)
+        tables.lower[c] = tables.upper[c] = static_cast<unsigned char>(c);
+    const auto pair = [&tables](int capital, int small) {
+        tables.lower[capital] = static_cast<unsigned char>(small);
+        tables.upper[small] = static_cast<unsigned char>(capital);
+    };
+    for (int c = 'A'; c <= 'Z'; ++c)
+        pair(c, c + 0x20);
+    for (int c = 0xC0; c <= 0xDE; ++c)
+        if (c != 0xD7) // the multiplication sign is no letter
+            pair(c, c + 0x20);
+    pair(0x8A, 0x9A); // Š š
+    pair(0x8C, 0x9C); // Œ œ
+    pair(0x8E, 0x9E); // Ž ž
+    pair(0x9F, 0xFF); // Ÿ ÿ
+    return tables;
+}
+
+constexpr CaseTables kCase = MakeCaseTables();
+
+bool SameIgnoringCase(char x, char y) {
+    return FoldCase(x) == FoldCase(y);
+}
+
+} // namespace
 
 char FoldCase(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
-        return static_cast<char>(byte + 0x20);
-    switch (byte) {
-    case 0x8A: // Š
-    case 0x8C: // Œ
-    case 0x8E: // Ž
-        return static_cast<char>(byte + 0x10);
-    case 0x9F: // Ÿ
-        return static_cast<char>(0xFF);
-    default:
-        return c;
-    }
+    return static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]);
+}
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]);
+    return upper;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+    return std::ranges::equal(a, b, SameIgnoringCase);
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    return part.empty() || !std::ranges::search(text, part, SameIgnoringCase).empty();
 }
 
 } // namespace vitrino

@@ -1,12 +1,23 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vitrino {
 
-// Windows-1252 letters in lower case (A-Z, the accented capitals, Š, Œ, Ž and Ÿ); other bytes as they are.
+// Case in Windows-1252, from one table of letter pairs: A-Z, the accented letters À-Þ (without ×),
+// Š, Œ, Ž and Ÿ with their small letters; ß, µ and every other byte have no other case. Never
+// through the C library's tolower, whose results for bytes from 0x80 follow the process locale
+// (Qt sets it from the environment).
+
+// The small letter of a capital; other bytes as they are.
 char FoldCase(char c);
-// Equal without regard to case, as names, settings keys and sections are compared.
+// Capitals for small letters: the report lists sort their cells by it.
+std::string UpperCase(std::string_view text);
+
+// Equal without regard to case, as names, settings keys, sections and markup tags are compared.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
+bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 
 } // namespace vitrino

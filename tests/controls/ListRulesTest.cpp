@@ -2,11 +2,11 @@
 
 #include "controls/CellMarks.h"
 #include "controls/ColumnFitting.h"
-#include "controls/Cp1252Text.h"
 #include "controls/ListSort.h"
 #include "controls/TotalText.h"
 #include "controls/TotalsCellSpans.h"
 #include "support/TestSupport.h"
+#include "text/CaseFold.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
 
 TEST_P(ListSortOrder, ComparesByTheColumnsSortType) {
     const SortCase& c = GetParam();
-    const int result = CompareListTexts(UpperCp1252(c.a), UpperCp1252(c.b), c.type);
+    const int result = CompareListTexts(UpperCase(c.a), UpperCase(c.b), c.type);
     EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " vs " << c.b << " type " << c.type;
 }
 
@@ -169,15 +169,6 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, CellMarkPrefix,
                                            MarkCase{"<Red>X", true, CellMark::Red, "X"},
                                            MarkCase{"<red", false, CellMark::Plain, "<red"},
                                            MarkCase{"", true, CellMark::Plain, ""}));
-
-TEST(TextNumbers, ParseLikeTheCLibraryWhateverTheLocale) {
-    EXPECT_EQ(ParseLeadingInt("  -42abc"), -42);
-    EXPECT_EQ(ParseLeadingInt("x1"), 0);
-    EXPECT_DOUBLE_EQ(ParseLeadingDouble(" 12.50 EUR"), 12.5);
-    EXPECT_DOUBLE_EQ(ParseLeadingDouble("+3"), 3);
-    EXPECT_DOUBLE_EQ(ParseLeadingDouble(""), 0);
-    EXPECT_EQ(FormatTwoDecimals(2.333), "2.33");
-}
 
 } // namespace
 } // namespace vitrino

@@ -126,23 +126,5 @@ TEST(IniFile, AFileTooLargeToBeSettingsIsNeitherReadNorOverwritten) {
     EXPECT_EQ(ReadText(path).size(), huge.size());
 }
 
-struct NumberCase {
-    const char* text;
-    int value;
-};
-
-class LeadingDecimalCases : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(LeadingDecimalCases, ReadLikeAtoi) {
-    EXPECT_EQ(LeadingDecimal(GetParam().text), GetParam().value);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, LeadingDecimalCases,
-                         ::testing::Values(NumberCase{"200", 200}, NumberCase{"  42abc", 42},
-                                           NumberCase{"-1", -1}, NumberCase{"+7", 7}, NumberCase{"abc", 0},
-                                           NumberCase{"", 0}, NumberCase{"- 5", 0},
-                                           NumberCase{"99999999999", 2147483647},
-                                           NumberCase{"-99999999999", -2147483647 - 1}));
-
 } // namespace
 } // namespace vitrino::test

@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, CUhrzeitParse,
                          ::testing::Values(TimeCase{"7", 1, "07:00 Uhr"}, TimeCase{":30", 1, "00:00 Uhr"},
                                            TimeCase{"24", 0, ""}, TimeCase{"13:45", 1, "13:45 Uhr"},
                                            TimeCase{"13:60", 0, ""}, TimeCase{"13:", 1, "13:00 Uhr"},
-                                           TimeCase{"", 1, ""}));
+                                           TimeCase{"", 1, ""}, TimeCase{" 9: 05", 1, "09:05 Uhr"},
+                                           // an hour beyond the int range stays beyond 23
+                                           TimeCase{"4294967296:00", 0, ""}));
 
 TEST(CUhrzeit, AcceptsNoTimeOnlyWithMinuteZero) {
     CUhrzeit time;
