@@ -8,7 +8,7 @@ constexpr StringResource kStrings[] = {
     {StringId::InternetExplorerFehlt,
      "Microsoft Internet Explorer wurde nicht gefunden. Um das Dokument anzuzeigen müssen Sie den "
      "Microsoft Internet Explorer installieren."},
-    // Shown in English, as it always was: the maintainer starts the program in his source directory.
+    // In English, as it always was: only the maintainer, working in the source directory, sees it.
     {StringId::WarnungQuellverzeichnis, "Warning, working in Source-Dir!!"},
 };
 
