@@ -10,12 +10,12 @@
 namespace vitrino {
 namespace {
 
-constexpr int kIdleMessage = 57345;
-constexpr int kLockIndicators[] = {59137, 59138, 59139};
+constexpr StringId kLockIndicators[] = {StringId::StatusUmschaltFest, StringId::StatusNum,
+                                        StringId::StatusRollenFest};
 constexpr int kPaneWidth = 100;
 
-QLabel* Indicator(int stringId, QWidget* parent) {
-    auto* label = new QLabel(ToQString(LoadString(stringId)), parent);
+QLabel* Indicator(StringId text, QWidget* parent) {
+    auto* label = new QLabel(ToQString(LoadString(text)), parent);
     label->setAlignment(Qt::AlignCenter);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("NUM")) + 8);
     // The lock states cannot be read portably; the indicators stay drawn as off.
@@ -27,12 +27,12 @@ QLabel* Indicator(int stringId, QWidget* parent) {
 
 CMainStatusBar::CMainStatusBar(QWidget* parent)
     : QStatusBar(parent), m_emptyPane(new CStatusPane(this)), m_progressPane(new CStatusPane(this)) {
-    addWidget(new QLabel(ToQString(LoadString(kIdleMessage)), this), 1);
+    addWidget(new QLabel(ToQString(LoadString(StringId::StatusBereit)), this), 1);
     for (CStatusPane* pane : {m_emptyPane, m_progressPane}) {
         pane->setFixedWidth(kPaneWidth);
         addPermanentWidget(pane);
     }
-    for (const int indicator : kLockIndicators)
+    for (const StringId indicator : kLockIndicators)
         addPermanentWidget(Indicator(indicator, this));
     m_previousSink = SetProgressSink(this);
 }

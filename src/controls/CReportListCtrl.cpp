@@ -203,10 +203,10 @@ void CReportListCtrl::SetColumn(int index, const std::string& title, ColumnAlign
     SetColumnFormat(index, align);
 }
 
-void CReportListCtrl::SetColumnTitles(int firstStringId) {
+void CReportListCtrl::SetColumnTitles(StringId first) {
     for (int column = 0; column < m_columnCount; ++column)
-        if (HasString(firstStringId + column))
-            SetColumn(column, LoadString(firstStringId + column), ColumnAlign::Left, kSortText);
+        if (HasString(first + column))
+            SetColumn(column, LoadString(first + column), ColumnAlign::Left, kSortText);
 }
 
 void CReportListCtrl::SetColumnFormat(int index, ColumnAlign align) {

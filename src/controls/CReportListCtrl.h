@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColumnAlign.h"
+#include "res/StringId.h"
 
 #include <QModelIndex>
 #include <QPixmap>
@@ -56,7 +57,8 @@ public:
     void SetColumnCount(int count);
     int GetColumnCount() const { return m_columnCount; }
     void SetColumn(int index, const std::string& title, ColumnAlign align, int sortType);
-    void SetColumnTitles(int firstStringId);
+    // Column i takes the title first + i, where the table has it.
+    void SetColumnTitles(StringId first);
     void SetColumnFormat(int index, ColumnAlign align);
     std::string GetColumnTitle(int column) const;
     ColumnAlign GetColumnFormat(int column) const;

@@ -23,7 +23,7 @@ constexpr QSize kButtonImageSize(22, 20);
 
 // The status-bar prompt: the part of the command's string before the first line feed.
 QString CommandPrompt(int commandId) {
-    const std::string text = LoadString(commandId);
+    const std::string text = LoadCommandString(commandId);
     return ToQString(text.substr(0, text.find('\n')));
 }
 

@@ -13,7 +13,6 @@
 namespace vitrino {
 namespace {
 
-constexpr int kTextIdsNeuBerechnen = 141;
 constexpr std::int32_t kTestKategorieId = 100;
 constexpr std::array<std::int32_t, 5> kTestSerienIds = {500, 5000, 10100, 10200, 10300};
 
@@ -81,10 +80,10 @@ bool WriteTestPaket(const std::string& path) {
 
 int RunRecalculateIds() {
     const MessageStyle question{MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL};
-    if (ShowMessage(LoadString(kTextIdsNeuBerechnen), question) != IDOK)
+    if (ShowMessage(LoadString(StringId::IdsNeuBerechnenWarnung), question) != IDOK)
         return 0;
     RecalculateIds();
-    ShowMessage("ready");
+    ShowMessage(LoadString(StringId::AdminFertig));
     return 1;
 }
 

@@ -5,17 +5,12 @@
 #include "model/VitrinoObject.h"
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
-#include "res/StringTable.h"
+#include "res/StringFormat.h"
 
-#include <cstdio>
 #include <system_error>
 
 namespace vitrino {
 namespace {
-
-constexpr int kTextSucheNeueSerien = 149;
-constexpr int kTextEinfuegen = 150;
-constexpr int kTextEingefuegt = 151;
 
 // Holds the data file open across many appends, which spares an open and a close per record.
 class ScopedOpenFile {
@@ -39,10 +34,7 @@ std::string DefaultPaketPath() {
 }
 
 std::string MergeReportText(const MergeCounts& counts) {
-    const std::string format = LoadString(kTextEingefuegt);
-    char text[512];
-    std::snprintf(text, sizeof text, format.c_str(), counts.kategorien, counts.serien, counts.figuren);
-    return text;
+    return FormatString(StringId::NeueSerienEingefuegt, counts.kategorien, counts.serien, counts.figuren);
 }
 
 NeueSerienWorker::NeueSerienWorker(std::string paketPath, MergeObserver& observer)
@@ -92,7 +84,7 @@ void NeueSerienWorker::Work() {
 }
 
 void NeueSerienWorker::Refresh(PaketTabelle& paket) {
-    m_observer.OnPhase(LoadString(kTextSucheNeueSerien));
+    m_observer.OnPhase(LoadString(StringId::SucheNeueSerien));
     VitrinoObject object;
     m_observer.OnProgressRange(object.CountSlots());
     while (object.LoadNext(false)) {
@@ -104,7 +96,7 @@ void NeueSerienWorker::Refresh(PaketTabelle& paket) {
 }
 
 void NeueSerienWorker::Insert(PaketTabelle& paket) {
-    m_observer.OnPhase(LoadString(kTextEinfuegen));
+    m_observer.OnPhase(LoadString(StringId::NeueSerienEinfuegen));
     m_observer.OnProgressRange(paket.CountNeu());
     const ScopedOpenFile open;
     int inserted = 0;

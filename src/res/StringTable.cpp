@@ -10,8 +10,8 @@ namespace vitrino {
 namespace strings {
 
 std::span<const std::span<const StringResource>> AllParts() {
-    static const std::array<std::span<const StringResource>, 3> parts = {AppStrings(), InterchangeStrings(),
-                                                                         ViewStrings()};
+    static const std::array<std::span<const StringResource>, 4> parts = {AppStrings(), InterchangeStrings(),
+                                                                         StoreStrings(), ViewStrings()};
     return parts;
 }
 
@@ -24,19 +24,33 @@ const std::unordered_map<int, std::string_view>& Table() {
         std::unordered_map<int, std::string_view> merged;
         for (const auto part : strings::AllParts())
             for (const StringResource& entry : part)
-                merged.try_emplace(entry.id, entry.text);
+                merged.try_emplace(static_cast<int>(entry.id), entry.text);
         return merged;
     }();
     return table;
 }
 
-} // namespace
-
-std::string LoadString(int id) {
+std::string TextOf(int id) {
     const auto found = Table().find(id);
     return found == Table().end() ? std::string() : Cp1252FromUtf8(found->second);
 }
 
-bool HasString(int id) { return Table().contains(id); }
+} // namespace
+
+std::string LoadString(StringId id) {
+    return TextOf(static_cast<int>(id));
+}
+
+bool HasString(StringId id) {
+    return Table().contains(static_cast<int>(id));
+}
+
+std::string LoadCommandString(int commandId) {
+    return TextOf(commandId);
+}
+
+bool HasCommandString(int commandId) {
+    return Table().contains(commandId);
+}
 
 } // namespace vitrino

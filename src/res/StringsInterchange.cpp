@@ -5,60 +5,67 @@ namespace {
 
 constexpr StringResource kStrings[] = {
     // Admin view
-    {140, "Wollen Sie wirklich \"%s\" löschen?"},
-    {141, "Achtung, alle IDs werden neu berechnet, nur verwenden falls noch kein Release draussen ist!"},
+    {StringId::AdminLoeschenFrage, "Wollen Sie wirklich \"%s\" löschen?"},
+    {StringId::IdsNeuBerechnenWarnung,
+     "Achtung, alle IDs werden neu berechnet, nur verwenden falls noch kein Release draussen ist!"},
+    {StringId::AdminFertig, "ready"}, // English, as it always was: only the maintainer sees it
 
     // Merging new series
-    {149, "Suche nach neuen Serien, Katalogwerte und Bilder aktualisieren..."},
-    {150, "Neue Kategorien, Serien, Figuren werden eingefügt..."},
-    {151, "Es wurden %d neue Kategorie(n), %d neue Serie(n) und %d neue Figur(en) eingefügt."},
+    {StringId::SucheNeueSerien, "Suche nach neuen Serien, Katalogwerte und Bilder aktualisieren..."},
+    {StringId::NeueSerienEinfuegen, "Neue Kategorien, Serien, Figuren werden eingefügt..."},
+    {StringId::NeueSerienEingefuegt,
+     "Es wurden %d neue Kategorie(n), %d neue Serie(n) und %d neue Figur(en) eingefügt."},
 
     // Version-1 take-over
-    {181, "Achtung, wenn Sie fortfahren werden alle eingegebenen Daten, durch die Daten des Vitrino-Managers V1 "
-          "überschrieben. Die Funktion kann nicht rückgängig gemacht werden! Wollen Sie jetzt die Datenübernahme "
-          "starten?"},
+    {StringId::DatenuebernahmeWarnung,
+     "Achtung, wenn Sie fortfahren werden alle eingegebenen Daten, durch die Daten des Vitrino-Managers V1 "
+     "überschrieben. Die Funktion kann nicht rückgängig gemacht werden! Wollen Sie jetzt die Datenübernahme "
+     "starten?"},
 
     // Internet update
-    {174, "Update"},
-    {176,
+    {StringId::UpdateBefehl, "Update"},
+    {StringId::UpdateGefundenFrage,
      "Es wurde ein neues Update gefunden. Klicken Sie auf OK, um das Update jetzt zu laden. Der Ladevorgang "
      "kann einige Minuten in Anspruch nehmen."},
-    {178,
+    {StringId::UpdateGeladen,
      "Das Update wurde erfolgreich geladen. Um das Update zu installieren wird der Vitrino-Manager jetzt "
      "beendet."},
-    {179,
+    {StringId::UpdateLadefehler,
      "Beim Laden des Updates ist ein Fehler aufgetreten. Bitte öffnen Sie eine neue Internetverbindung und "
      "starten Sie [Update] erneut."},
-    {180, "Keine neuen Updates vorhanden. Ihre Vitrino-Manager II - Version ist auf dem neusten Stand."},
+    {StringId::KeinUpdateVorhanden,
+     "Keine neuen Updates vorhanden. Ihre Vitrino-Manager II - Version ist auf dem neusten Stand."},
 
     // Backup and restore
-    {196, "Beim Kopieren ist ein Fehler aufgetreten. Eventuell ist das angegebene Verzeichnis nicht korrekt. "
-          "Bitte "
-          "geben Sie ein gültiges Verzeichnis ein und versuchen Sie es erneut."},
-    {197, "%d Datei(en) wurden erfolgreich gesichert nach %s."},
-    {204,
+    {StringId::SicherungKopierfehler,
+     "Beim Kopieren ist ein Fehler aufgetreten. Eventuell ist das angegebene Verzeichnis nicht korrekt. "
+     "Bitte "
+     "geben Sie ein gültiges Verzeichnis ein und versuchen Sie es erneut."},
+    {StringId::SicherungFertig, "%d Datei(en) wurden erfolgreich gesichert nach %s."},
+    {StringId::WiederherstellungFehler,
      "Fehler beim Wiederherstellen. Eine Datei konnte nicht kopiert werden. Bitte prüfen Sie, ob Sie das "
      "angegebene Verzeichnis wirklich die Datensicherung enthält."},
-    {205, "%d Datei(en) wurden erfolgreich wiederhergestellt."},
+    {StringId::WiederherstellungFertig, "%d Datei(en) wurden erfolgreich wiederhergestellt."},
 
     // vitrinotool
-    {3100, "Aufruf: vitrinotool [-C VERZEICHNIS] [--yes] BEFEHL ...\n"
-           "Befehle:\n"
-           "  dump [--all]               alle belegten Plätze der Datendatei (mit --all auch die freien)\n"
-           "  tallies                    die Summentabelle\n"
-           "  merge [PAKET]              das Standardpaket (oder PAKET) in die Datendatei übernehmen\n"
-           "  write-package [DATEI]      das Standardpaket aus der Datendatei schreiben\n"
-           "  write-test-package [DATEI] das Testpaket aus der Datendatei schreiben\n"
-           "  recalc-ids                 alle IDs neu berechnen\n"
-           "  version                    die Datenversion und ihr Versionstext"},
-    {3101, "Unbekannter Befehl \"%s\"."},
-    {3102, "Falsche Argumente für \"%s\"."},
-    {3103, "In das Verzeichnis \"%s\" kann nicht gewechselt werden."},
-    {3104, "Das Paket \"%s\" kann nicht gelesen werden."},
-    {3105, "Die Datei \"%s\" kann nicht geschrieben werden."},
-    {3106,
+    {StringId::ToolAufruf,
+     "Aufruf: vitrinotool [-C VERZEICHNIS] [--yes] BEFEHL ...\n"
+     "Befehle:\n"
+     "  dump [--all]               alle belegten Plätze der Datendatei (mit --all auch die freien)\n"
+     "  tallies                    die Summentabelle\n"
+     "  merge [PAKET]              das Standardpaket (oder PAKET) in die Datendatei übernehmen\n"
+     "  write-package [DATEI]      das Standardpaket aus der Datendatei schreiben\n"
+     "  write-test-package [DATEI] das Testpaket aus der Datendatei schreiben\n"
+     "  recalc-ids                 alle IDs neu berechnen\n"
+     "  version                    die Datenversion und ihr Versionstext"},
+    {StringId::ToolUnbekannterBefehl, "Unbekannter Befehl \"%s\"."},
+    {StringId::ToolFalscheArgumente, "Falsche Argumente für \"%s\"."},
+    {StringId::ToolVerzeichnisNichtGewechselt, "In das Verzeichnis \"%s\" kann nicht gewechselt werden."},
+    {StringId::ToolPaketNichtGelesen, "Das Paket \"%s\" kann nicht gelesen werden."},
+    {StringId::ToolDateiNichtGeschrieben, "Die Datei \"%s\" kann nicht geschrieben werden."},
+    {StringId::ToolAnhaengenAbgebrochen,
      "Ein neuer Eintrag konnte nicht an die Datendatei angehängt werden; die Übernahme wurde abgebrochen."},
-    {3107, "Die IDs wurden nicht neu berechnet."},
+    {StringId::ToolIdsNichtNeuBerechnet, "Die IDs wurden nicht neu berechnet."},
 };
 
 } // namespace

@@ -33,9 +33,9 @@ const ToolbarResource* FindToolbarResource(int id) {
 }
 
 std::string ToolbarButtonText(int commandId) {
-    if (!HasString(commandId))
+    if (!HasCommandString(commandId))
         return "NO TEXT";
-    const std::string text = LoadString(commandId);
+    const std::string text = LoadCommandString(commandId);
     const auto lineFeed = text.find('\n');
     if (lineFeed == std::string::npos || lineFeed == 0)
         return text;

@@ -5,14 +5,8 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kDataVersionString = 100;
-
-} // namespace
-
 int GetDataVersion() {
-    return vitrino::LeadingIntClamped(vitrino::LoadString(kDataVersionString));
+    return vitrino::LeadingIntClamped(vitrino::LoadString(vitrino::StringId::DatenVersion));
 }
 
 std::string GetVersionText() {

@@ -8,6 +8,7 @@
 #include "platform/MaintainerSource.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "res/StringTable.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ bool IsWorkingInSourceDirectory() {
 
 StartupMergeResult RunStartupMerge(const std::function<int()>& runMergeDialog) {
     if (IsWorkingInSourceDirectory()) {
-        vitrino::ShowMessage("Warning, working in Source-Dir!!");
+        vitrino::ShowMessage(vitrino::LoadString(vitrino::StringId::WarnungQuellverzeichnis));
         return StartupMergeResult::SourceDirectory;
     }
     vitrino::Registry& registry = vitrino::GetRegistry();

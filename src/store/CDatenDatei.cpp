@@ -5,13 +5,13 @@
 #include "DiskError.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
+#include "res/StringFormat.h"
 #include "text/TextCodec.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <new>
 #include <thread>
@@ -94,12 +94,9 @@ void CDatenDatei::Define(CDatensatz& prototype, int prototypeBufferSize, std::st
 void CDatenDatei::CheckControlSize(int recordSize) {
     if (recordSize == m_controlSize)
         return;
-    char text[1024];
-    std::snprintf(text, sizeof text,
-                  "WARNUNG!!\nControlSize stimmt nicht %sberein.\nSize=%lu ControlSize=%lu\nDaten k%snnen "
-                  "besch%sdigt werden!!Datei %s",
-                  "\xFC", static_cast<unsigned long>(recordSize), static_cast<unsigned long>(m_controlSize), "\xF6",
-                  "\xE4", vitrino::Cp1252FromUtf8(GetFilePath()).c_str());
+    const std::string text = vitrino::FormatString(
+        vitrino::StringId::ControlSizeWarnung, static_cast<unsigned long>(recordSize),
+        static_cast<unsigned long>(m_controlSize), vitrino::Cp1252FromUtf8(GetFilePath()));
     vitrino::ShowMessage(text, {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
 }
 

@@ -10,11 +10,11 @@ using PaketWriterFunction = bool (*)(const std::string& path);
 int WritePackage(Arguments args, const ToolContext& context, const char* command, const char* defaultName,
                  PaketWriterFunction write) {
     if (args.size() > 1) {
-        context.Fail(3102, command);
+        context.Fail(StringId::ToolFalscheArgumente, command);
         return kExitUsage;
     }
     const std::string path = args.empty() ? MaintainerPaketPath(defaultName) : args[0];
-    return write(path) ? kExitOk : context.Fail(3105, path);
+    return write(path) ? kExitOk : context.Fail(StringId::ToolDateiNichtGeschrieben, path);
 }
 
 } // namespace
@@ -29,10 +29,10 @@ int WriteTestPackageCommand(Arguments args, const ToolContext& context) {
 
 int RecalcIdsCommand(Arguments args, const ToolContext& context) {
     if (!args.empty()) {
-        context.Fail(3102, "recalc-ids");
+        context.Fail(StringId::ToolFalscheArgumente, "recalc-ids");
         return kExitUsage;
     }
-    return RunRecalculateIds() ? kExitOk : context.Fail(3107);
+    return RunRecalculateIds() ? kExitOk : context.Fail(StringId::ToolIdsNichtNeuBerechnet);
 }
 
 } // namespace vitrino::tool

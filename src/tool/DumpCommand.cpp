@@ -9,7 +9,7 @@ namespace vitrino::tool {
 int DumpCommand(Arguments args, const ToolContext& context) {
     const bool all = args.size() == 1 && args[0] == "--all";
     if (!args.empty() && !all) {
-        context.Fail(3102, "dump");
+        context.Fail(StringId::ToolFalscheArgumente, "dump");
         return kExitUsage;
     }
     VitrinoObject object;

@@ -17,10 +17,10 @@ public:
 
 } // namespace
 
-// Merges the default package (or the one given) and prints text 151 when something was inserted.
+// Merges the default package (or the one given) and prints how much it inserted, when anything.
 int MergeCommand(Arguments args, const ToolContext& context) {
     if (args.size() > 1) {
-        context.Fail(3102, "merge");
+        context.Fail(StringId::ToolFalscheArgumente, "merge");
         return kExitUsage;
     }
     const std::string path = args.empty() ? DefaultPaketPath() : args[0];
@@ -28,10 +28,10 @@ int MergeCommand(Arguments args, const ToolContext& context) {
     NeueSerienWorker worker(path, observer);
     worker.Run();
     if (!worker.PaketFound())
-        return context.Fail(3104, path);
+        return context.Fail(StringId::ToolPaketNichtGelesen, path);
     if (worker.GetResult() == IDOK)
         context.PrintLine(MergeReportText(worker.GetCounts()));
-    return worker.AppendFailed() ? context.Fail(3106) : kExitOk;
+    return worker.AppendFailed() ? context.Fail(StringId::ToolAnhaengenAbgebrochen) : kExitOk;
 }
 
 } // namespace vitrino::tool

@@ -4,19 +4,14 @@
 #include "ToolMessageSink.h"
 #include "model/CObjektDatei.h"
 #include "platform/BaseDirectory.h"
-#include "text/TextCodec.h"
 #include "res/StringTable.h"
+#include "text/TextCodec.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace vitrino::tool {
 namespace {
-
-constexpr int kTextUsage = 3100;
-constexpr int kTextUnknownCommand = 3101;
-constexpr int kTextBadArguments = 3102;
-constexpr int kTextNoDirectory = 3103;
 
 struct Command {
     std::string_view name;
@@ -70,7 +65,7 @@ private:
 };
 
 int Usage(std::ostream& stream, int code) {
-    stream << Utf8FromCp1252(LoadString(kTextUsage)) << '\n';
+    stream << Utf8FromCp1252(LoadString(StringId::ToolAufruf)) << '\n';
     return code;
 }
 
@@ -89,9 +84,9 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             answerYes = true;
         } else if (option == "-C" && next + 1 < args.size()) {
             if (!workingDirectory.Change(args[++next]))
-                return context.Fail(kTextNoDirectory, args[next]);
+                return context.Fail(StringId::ToolVerzeichnisNichtGewechselt, args[next]);
         } else {
-            context.Fail(kTextBadArguments, option);
+            context.Fail(StringId::ToolFalscheArgumente, option);
             return Usage(err, kExitUsage);
         }
     }
@@ -107,7 +102,7 @@ int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         const int code = command.run(commandArgs, context);
         return code == kExitOk && messages.ShowedProblem() ? kExitFailed : code;
     }
-    context.Fail(kTextUnknownCommand, args[next]);
+    context.Fail(StringId::ToolUnbekannterBefehl, args[next]);
     return Usage(err, kExitUsage);
 }
 

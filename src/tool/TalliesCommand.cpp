@@ -8,7 +8,7 @@ namespace vitrino::tool {
 // The tally table as a rebuild makes it: every entry with all its fields.
 int TalliesCommand(Arguments args, const ToolContext& context) {
     if (!args.empty()) {
-        context.Fail(3102, "tallies");
+        context.Fail(StringId::ToolFalscheArgumente, "tallies");
         return kExitUsage;
     }
     RebuildTallies();

@@ -1,7 +1,6 @@
 #include "ToolContext.h"
 
 #include "text/TextCodec.h"
-#include "res/StringTable.h"
 
 namespace vitrino::tool {
 namespace {
@@ -30,14 +29,19 @@ std::string EscapeCell(std::string_view cell) {
     return escaped;
 }
 
+int PrintFailure(std::ostream& err, std::string_view cp1252) {
+    err << Utf8FromCp1252(cp1252) << '\n';
+    return kExitFailed;
+}
+
 } // namespace
 
-int ToolContext::Fail(int textId, std::string_view arg) const {
-    std::string text = LoadString(textId);
-    if (const std::size_t at = text.find("%s"); at != std::string::npos)
-        text.replace(at, 2, Cp1252FromUtf8(arg));
-    err << Utf8FromCp1252(text) << '\n';
-    return kExitFailed;
+int ToolContext::Fail(TextFormat<std::string> text, std::string_view arg) const {
+    return PrintFailure(err, FormatString(text, Cp1252FromUtf8(arg)));
+}
+
+int ToolContext::Fail(TextFormat<> text) const {
+    return PrintFailure(err, FormatString(text));
 }
 
 void ToolContext::PrintLine(std::string_view cp1252) const {

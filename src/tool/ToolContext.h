@@ -1,5 +1,7 @@
 #pragma once
 
+#include "res/StringFormat.h"
+
 #include <ostream>
 #include <span>
 #include <string>
@@ -16,8 +18,10 @@ struct ToolContext {
     std::ostream& out;
     std::ostream& err;
 
-    // Prints string-table text id, its "%s" filled with arg (UTF-8), to err; returns kExitFailed.
-    int Fail(int textId, std::string_view arg = {}) const;
+    // Prints a text of the string table to err, its "%s" filled with arg (UTF-8); returns kExitFailed.
+    int Fail(TextFormat<std::string> text, std::string_view arg) const;
+    // Prints a text of the string table that takes no argument to err; returns kExitFailed.
+    int Fail(TextFormat<> text) const;
     // Prints a text of the program (Windows-1252) as a line of out.
     void PrintLine(std::string_view cp1252) const;
     // Prints one line of a table: the cells tab-separated, tabs, line breaks and backslashes

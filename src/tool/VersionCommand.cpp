@@ -7,7 +7,7 @@ namespace vitrino::tool {
 // The data version of the shipped catalogue and its version text.
 int VersionCommand(Arguments args, const ToolContext& context) {
     if (!args.empty()) {
-        context.Fail(3102, "version");
+        context.Fail(StringId::ToolFalscheArgumente, "version");
         return kExitUsage;
     }
     context.PrintRow({"DataVersion", "VersionText"});

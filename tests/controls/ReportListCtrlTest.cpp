@@ -66,7 +66,7 @@ protected:
 
 TEST_F(ReportListTest, ColumnsTakeTitlesFormatsAndMirrorThemToTheBar) {
     m_list.SetColumnCount(5);
-    m_list.SetColumnTitles(1104);
+    m_list.SetColumnTitles(StringId::ListenSpalteFigurName);
     m_list.SetColumnFormat(1, ColumnAlign::Right);
     EXPECT_EQ(m_list.GetColumnTitle(0), "Name der Figur");
     EXPECT_EQ(m_list.GetColumnTitle(4), "Fehlt");

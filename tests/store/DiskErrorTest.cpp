@@ -3,8 +3,10 @@
 #include "StoreFixtures.h"
 
 #include "store/DiskError.h"
+#include "text/TextCodec.h"
 
 #include <filesystem>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -76,6 +78,28 @@ TEST(DiskError, EveryCauseHasItsTextAndUnknownOnesTheirNumber) {
     EXPECT_EQ(DiskErrorCauseText(14), "Zugriff hinter Dateiende");
     EXPECT_EQ(DiskErrorCauseText(15), " Diskerror : 15 ");
     EXPECT_EQ(DiskErrorCauseText(-3), " Diskerror : -3 ");
+}
+
+// The cause texts live in the string table in the order of the cause codes; a text slipped in
+// between would shift every cause after it.
+TEST(DiskError, EachCauseCodeKeepsItsOwnText) {
+    const char* const expected[] = {"Keine Fehlerinformation",
+                                    "Unbekannter Fehler",
+                                    "Datei nicht gefunden",
+                                    "Ungültiger Dateiname",
+                                    "Maximale Anzahl an offenen Dateien überschritten",
+                                    "Zugriff verweigert",
+                                    "Ungültiges Filehandle",
+                                    "Aktuelles Arbeitsverzeichnis kann nicht gelöscht werden",
+                                    "Maximale Anzahl an Verzeichniseinträgen überschritten",
+                                    "Positionszeiger konnte nicht gesetzt werden",
+                                    "Hardwarefehler",
+                                    "mehrere Zugriffe auf den gleichen Bereich",
+                                    "Ein Bereich der bereits gesperrt ist, sollte noch einmal gesperrt werden",
+                                    "Festplatte voll",
+                                    "Zugriff hinter Dateiende"};
+    for (int cause = 0; cause < static_cast<int>(std::size(expected)); ++cause)
+        EXPECT_EQ(Utf8FromCp1252(DiskErrorCauseText(cause)), expected[cause]) << "cause " << cause;
 }
 
 } // namespace

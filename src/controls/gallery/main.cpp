@@ -13,8 +13,8 @@
 #include "controls/CTotalsBar.h"
 #include "controls/CViewToolBar.h"
 #include "platform/Progress.h"
+#include "res/StringFormat.h"
 #include "text/TextCodec.h"
-#include "res/StringTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,12 +32,6 @@ using namespace vitrino;
 
 std::string Text(const char* utf8) {
     return Cp1252FromUtf8(utf8);
-}
-
-std::string Format(int stringId, auto... arguments) {
-    char buffer[1024];
-    std::snprintf(buffer, sizeof buffer, LoadString(stringId).c_str(), arguments...);
-    return buffer;
 }
 
 // A dialog-like page that stacks its controls.
@@ -80,8 +74,8 @@ void SeriesPanel(Gallery& gallery) {
     caption->SetBackgroundColour(QColor(164, 204, 255));
     caption->SetWindowText(Text(" Serieninfo"));
     auto* panel = new CMarkupTextControl;
-    const std::string mine = Format(185, 14, 9, 3, 2, Text("23.40 EUR").c_str());
-    panel->SetWindowText(Format(145, 2003, 7, Text("31.50 EUR").c_str(), 12, 4, mine.c_str()));
+    const std::string mine = FormatString(StringId::SerieMeineSammlung, 14, 9, 3, 2, Text("23.40 EUR"));
+    panel->SetWindowText(FormatString(StringId::SerieInfo, 2003, 7, Text("31.50 EUR"), 12, 4, mine));
     layout->addWidget(caption);
     layout->addWidget(panel, 1);
     gallery.Save(page, QStringLiteral("series_panel"));
@@ -91,8 +85,8 @@ void FigurePanel(Gallery& gallery) {
     CMarkupTextControl panel;
     panel.resize(260, 150);
     const std::string title = Text("Happy Hippo Taucher </strong>(Taucherbrille)");
-    panel.SetWindowText(Format(146, title.c_str(), Text("2.50 EUR").c_str(), 2,
-                               Text("Siehe http://www.example.org/hippos. Fehlt noch im Album.").c_str()) +
+    panel.SetWindowText(FormatString(StringId::FigurInfo, title, Text("2.50 EUR"), 2,
+                                     Text("Siehe http://www.example.org/hippos. Fehlt noch im Album.")) +
                         "<hr><bmp154><tab40>Bild und Beschreibung<br><tab40><yellowline>hervorgehoben");
     gallery.Save(panel, QStringLiteral("figure_panel"));
 }
@@ -118,7 +112,7 @@ void GroupList(Gallery& gallery) {
     list->AttachList(1001);
     list->SetTotalsBar(bar);
     list->SetColumnCount(5);
-    list->SetColumnTitles(1104);
+    list->SetColumnTitles(StringId::ListenSpalteFigurName);
     for (int column = 1; column <= 3; ++column)
         list->SetColumnFormat(column, ColumnAlign::Right);
     list->SetColumnFormat(4, ColumnAlign::Centre);
@@ -141,11 +135,11 @@ void GroupList(Gallery& gallery) {
             list->SetItemText(index, column, Text(row.cells[column]));
     }
     list->SelectOnly(2);
-    bar->SetText(0, Format(163, 5), false);
+    bar->SetText(0, FormatString(StringId::SummeFiguren, 5), false);
     bar->SetText(1, Text("12.60 EUR"), false);
-    bar->SetText(2, Format(164, 3), false);
-    bar->SetText(3, Format(166, 3), false);
-    bar->SetText(4, Format(165, 2), false);
+    bar->SetText(2, FormatString(StringId::AnzahlFiguren, 3), false);
+    bar->SetText(3, FormatString(StringId::AnzahlDoppelt, 3), false);
+    bar->SetText(4, FormatString(StringId::AnzahlFehlen, 2), false);
     page.show();
     list->AutoSizeColumns(-1);
     gallery.Save(page, QStringLiteral("group_list"));
@@ -155,9 +149,9 @@ void Pie(Gallery& gallery) {
     CPieChart chart;
     chart.resize(360, 240);
     chart.SetSliceCount(3);
-    chart.SetSlice(0, LoadString(1136), 120);
-    chart.SetSlice(1, LoadString(1137), 35);
-    chart.SetSlice(2, LoadString(1138), 85);
+    chart.SetSlice(0, LoadString(StringId::StatistikVorhanden), 120);
+    chart.SetSlice(1, LoadString(StringId::StatistikDoppelt), 35);
+    chart.SetSlice(2, LoadString(StringId::StatistikFehlen), 85);
     gallery.Save(chart, QStringLiteral("pie_chart"));
 }
 

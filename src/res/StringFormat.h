@@ -1,0 +1,136 @@
+#pragma once
+
+#include "StringId.h"
+#include "StringTable.h"
+
+#include <array>
+#include <concepts>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace vitrino {
+
+// The placeholders of the texts that take arguments, as their conversion letters in order: d a
+// signed number, u an unsigned one, s a Windows-1252 text. A text not listed takes none. Every call
+// of FormatString is held to this list when it compiles, every text of the table by a test.
+struct TextPlaceholders {
+    StringId id;
+    std::string_view kinds;
+};
+
+inline constexpr TextPlaceholders kTextPlaceholders[] = {
+    {StringId::AdminLoeschenFrage, "s"},
+    {StringId::NeueSerienEingefuegt, "ddd"}, // categories, series, figures inserted
+    {StringId::SicherungFertig, "ds"},       // files, directory
+    {StringId::WiederherstellungFertig, "d"},
+    {StringId::ToolUnbekannterBefehl, "s"},
+    {StringId::ToolFalscheArgumente, "s"},
+    {StringId::ToolVerzeichnisNichtGewechselt, "s"},
+    {StringId::ToolPaketNichtGelesen, "s"},
+    {StringId::ToolDateiNichtGeschrieben, "s"},
+    {StringId::DiskFehlerMeldung, "ss"}, // cause text, path
+    {StringId::DiskFehlerNummer, "d"},
+    {StringId::ControlSizeWarnung, "uus"}, // record size, expected size, path
+    {StringId::BildNichtGeladen, "s"},
+    {StringId::BilddateiLoeschenFrage, "s"},
+    {StringId::KategorieInfo, "ssdss"}, // name, note, figures, catalogue value, my value
+    {StringId::VersionInfo, "ss"},
+    {StringId::KategorieLoeschenFrage, "s"},
+    {StringId::SerieLoeschenFrage, "s"},
+    {StringId::SerieTitel, "sdd"},   // name, series number, year
+    {StringId::SerieInfo, "ddsdds"}, // year, series number, value, figures, extras, SerieMeineSammlung
+    {StringId::FigurInfo, "ssds"},   // title, value, count, note
+    {StringId::SerieMeineSammlung, "dddds"}, // my count, owned, missing, extras, my value
+    {StringId::FigurLoeschenFrage, "s"},
+    {StringId::AnzahlStueck, "d"},
+    {StringId::AnzahlMalDoppelt, "d"},
+    {StringId::ZwischenJahren, "dd"},
+    {StringId::SummeFiguren, "d"},
+    {StringId::AnzahlFiguren, "d"},
+    {StringId::AnzahlFehlen, "d"},
+    {StringId::AnzahlDoppelt, "d"},
+    {StringId::TextdateiErstellt, "s"},
+    {StringId::StatistikInfo, "dddd"},
+    {StringId::SummeSerien, "d"},
+};
+
+constexpr std::string_view PlaceholderKindsOf(StringId id) {
+    for (const TextPlaceholders& entry : kTextPlaceholders)
+        if (entry.id == id)
+            return entry.kinds;
+    return {};
+}
+
+// The conversion letter of the placeholder an argument of type T fills, '?' when none takes it.
+template <typename T> consteval char PlaceholderKindFor() {
+    using Value = std::remove_cvref_t<T>;
+    if constexpr (std::same_as<Value, bool> || std::same_as<Value, char> ||
+                  std::same_as<Value, signed char> || std::same_as<Value, unsigned char>)
+        return '?';
+    else if constexpr (std::signed_integral<Value>)
+        return 'd';
+    else if constexpr (std::unsigned_integral<Value>)
+        return 'u';
+    else if constexpr (std::is_convertible_v<const Value&, std::string_view>)
+        return 's';
+    else
+        return '?';
+}
+
+// Whether arguments of the types Args fill the placeholders kinds, one by one.
+template <typename... Args> constexpr bool ArgumentsFit(std::string_view kinds) {
+    constexpr std::array<char, sizeof...(Args)> given = {PlaceholderKindFor<Args>()...};
+    return std::string_view(given.data(), given.size()) == kinds;
+}
+
+// A string id together with the types of the arguments it is formatted with; a call whose
+// arguments do not fit the text's placeholders does not compile.
+template <typename... Args> class TextFormat {
+public:
+    consteval TextFormat(StringId id) : m_id(id) {
+        if (!ArgumentsFit<Args...>(PlaceholderKindsOf(id)))
+            throw "the arguments do not fit the placeholders of this text";
+    }
+    constexpr StringId Id() const { return m_id; }
+
+private:
+    StringId m_id;
+};
+
+// One argument as the formatter takes it.
+struct FormatArgument {
+    char kind;
+    long long number = 0;
+    unsigned long long unsignedNumber = 0;
+    std::string_view text = {};
+};
+
+template <typename T> FormatArgument MakeFormatArgument(const T& value) {
+    constexpr char kind = PlaceholderKindFor<T>();
+    if constexpr (kind == 'd')
+        return {.kind = kind, .number = value};
+    else if constexpr (kind == 'u')
+        return {.kind = kind, .unsignedNumber = value};
+    else
+        return {.kind = kind, .text = std::string_view(value)};
+}
+
+// The conversion letters of a text's placeholders in order ("%%" is none), '?' for a placeholder the
+// formatter does not know (a flag, precision or conversion it lacks, or a "%" at the end).
+std::string PlaceholderKinds(std::string_view text);
+
+// The text with its placeholders filled in order, as printf would with the flags "-" and "0", a
+// width and the conversions d, i, u, s (length "l"). A placeholder whose argument is missing or of
+// another kind stays as it is written.
+std::string FillPlaceholders(std::string_view text, std::span<const FormatArgument> arguments);
+
+// The text of a string id (Windows-1252) with its placeholders filled.
+template <typename... Args>
+std::string FormatString(TextFormat<std::type_identity_t<Args>...> format, const Args&... args) {
+    const std::array<FormatArgument, sizeof...(Args)> arguments = {MakeFormatArgument(args)...};
+    return FillPlaceholders(LoadString(format.Id()), arguments);
+}
+
+} // namespace vitrino

@@ -1,0 +1,163 @@
+#pragma once
+
+namespace vitrino {
+
+// The texts of the string table by name. Do not renumber: the numbers are the design's string ids
+// (views, dialogs and the toolbar find their texts by them); 3100 and up are the program's own.
+// Command strings are not listed here: they are looked up by their command id (LoadCommandString).
+enum class StringId : int {
+    // Start-up, settings, about
+    DatenVersion = 100, // the data version of the shipped catalogue, "200" for 2.00
+    InternetExplorerFehlt = 167,
+    WarnungQuellverzeichnis = 3230,
+
+    // Admin view
+    AdminLoeschenFrage = 140,
+    IdsNeuBerechnenWarnung = 141,
+    AdminFertig = 3231,
+
+    // Merging new series
+    SucheNeueSerien = 149,
+    NeueSerienEinfuegen = 150,
+    NeueSerienEingefuegt = 151,
+
+    // Version-1 take-over
+    DatenuebernahmeWarnung = 181,
+
+    // Internet update
+    UpdateBefehl = 174,
+    UpdateGefundenFrage = 176,
+    UpdateGeladen = 178,
+    UpdateLadefehler = 179,
+    KeinUpdateVorhanden = 180,
+
+    // Backup and restore
+    SicherungKopierfehler = 196,
+    SicherungFertig = 197,
+    WiederherstellungFehler = 204,
+    WiederherstellungFertig = 205,
+
+    // vitrinotool
+    ToolAufruf = 3100,
+    ToolUnbekannterBefehl = 3101,
+    ToolFalscheArgumente = 3102,
+    ToolVerzeichnisNichtGewechselt = 3103,
+    ToolPaketNichtGelesen = 3104,
+    ToolDateiNichtGeschrieben = 3105,
+    ToolAnhaengenAbgebrochen = 3106,
+    ToolIdsNichtNeuBerechnet = 3107,
+
+    // Record store: the disk-error message, the texts of its causes in the order of the cause codes
+    // (DiskFehlerKeineInformation + cause), the text for any other cause; the record-size warning.
+    DiskFehlerMeldung = 3200,
+    DiskFehlerKeineInformation = 3201,
+    DiskFehlerUnbekannt = 3202,
+    DiskFehlerDateiNichtGefunden = 3203,
+    DiskFehlerUngueltigerDateiname = 3204,
+    DiskFehlerZuVieleOffeneDateien = 3205,
+    DiskFehlerZugriffVerweigert = 3206,
+    DiskFehlerUngueltigesFilehandle = 3207,
+    DiskFehlerArbeitsverzeichnisLoeschen = 3208,
+    DiskFehlerVerzeichnisVoll = 3209,
+    DiskFehlerPositionierung = 3210,
+    DiskFehlerHardware = 3211,
+    DiskFehlerMehrfachzugriff = 3212,
+    DiskFehlerBereichGesperrt = 3213,
+    DiskFehlerFestplatteVoll = 3214,
+    DiskFehlerHinterDateiende = 3215,
+    DiskFehlerNummer = 3216,
+    ControlSizeWarnung = 3220,
+
+    // Frame and view titles (1024 + view number)
+    ProgrammTitel = 128,
+    TitelHauptmenue = 1025,
+    TitelAdmin = 1026,
+    TitelSerie = 1027,
+    TitelListen = 1028,
+    TitelStatistik = 1029,
+
+    // Thumbnails of the object lists
+    BitmapNichtErstellt = 133,
+    BildNichtGeladen = 134,
+
+    // Edit sheets
+    BlattTitelFiguren = 135,
+    DateiNichtKopiert = 136,
+    DateinameZuLang = 137,
+    BlattTitelSerie = 138,
+    BlattTitelKategorie = 139,
+    BildzuordnungAufhebenFrage = 202,
+    BilddateiLoeschenFrage = 203,
+
+    // Category overview
+    AlleKategorienTitel = 147,
+    KategorieInfo = 148,
+    VersionInfo = 153,
+    KategorieNichtLeer = 154,
+    KategorieLoeschenFrage = 155,
+    SerieNichtLeer = 156,
+    SerieLoeschenFrage = 157,
+    NeueKategorie = 158,
+    NeueSerieKnopf = 159,
+    NeueSerie = 184,
+
+    // Series view
+    SerieTitel = 143,
+    SerieInfo = 145,
+    FigurInfo = 146,
+    FigurLoeschenFrage = 152,
+    SerieMeineSammlung = 185,
+    StandardfigurNichtLoeschbar = 189,
+
+    // Lists view
+    AnzahlStueck = 160,
+    AnzahlMalDoppelt = 161,
+    ZwischenJahren = 162,
+    SummeFiguren = 163,
+    AnzahlFiguren = 164,
+    AnzahlFehlen = 165,
+    AnzahlDoppelt = 166,
+    TextdateiErstellt = 168,
+    ListenSpalteFigurName = 1104, // the column titles follow in column order
+    ListenSpalteKatalogwert = 1105,
+    ListenSpalteMeineAnzahl = 1106,
+    ListenSpalteDoppelte = 1107,
+    ListenSpalteFehlt = 1108,
+    ListeMeineFiguren = 1120, // + list kind
+    ListeMeineDoppelten = 1121,
+    ListeFehlende = 1122,
+    ListeAlleFiguren = 1123,
+
+    // Statistics view
+    StatistikInfo = 182,
+    SummeSerien = 183,
+    StatistikVorhanden = 1136,
+    StatistikDoppelt = 1137,
+    StatistikFehlen = 1138,
+    StatistikSpalteSerienname = 1144,
+    StatistikSpalteVorhanden = 1145,
+    StatistikSpalteDoppelt = 1146,
+    StatistikSpalteFehlt = 1147,
+
+    // Column titles of the object lists
+    ObjektSpalteSeriennr = 1088,
+    ObjektSpalteBezeichnung = 1089,
+    ObjektSpalteFigurBezeichnung = 1090,
+    ObjektSpalteFiguren = 1091,
+    ObjektSpalteKatalogwert = 1094,
+    ObjektSpalteMeinWert = 1095,
+    ObjektSpalteSerieKategorie = 1097,
+
+    // Status bar
+    StatusBereit = 57345,
+    StatusUmschaltFest = 59137,
+    StatusNum = 59138,
+    StatusRollenFest = 59139,
+};
+
+// The text offset places after first: the texts that run in a row (column titles, disk-error causes).
+constexpr StringId operator+(StringId first, int offset) {
+    return static_cast<StringId>(static_cast<int>(first) + offset);
+}
+
+} // namespace vitrino
