@@ -70,6 +70,10 @@ int SavePackage() {
     return table.SavePaket(GetBaseDirectory() + "paket/vitrinodef.pak") ? 1 : 0;
 }
 
+std::ostream& operator<<(std::ostream& out, const Operation& operation) {
+    return out << operation.name;
+}
+
 const Operation kOperations[] = {
     {"Append", "daten/vitrino.dat", true, AppendObject},
     {"Rewrite", "daten/vitrino.dat", true, RewriteObject},

@@ -59,10 +59,12 @@ TEST(DiskError, AFullDiskIsReportedByTheWriteAndLosesNothingElse) {
 struct UnusableFile {
     const char* name;
     void (*make)(const std::string& path); // puts it in place at path
-    int writeRefusal;                       // errno every open for writing fails with; 0: none
-    const char* cause;                      // of the disk error every write shows
-    bool readable;                          // whether its slots can still be read
+    int writeRefusal;                      // errno every open for writing fails with; 0: none
+    const char* cause;                     // of the disk error every write shows
+    bool readable;                         // whether its slots can still be read
 };
+
+std::ostream& operator<<(std::ostream& out, const UnusableFile& unusable) { return out << unusable.name; }
 
 void TwoSlots(const std::string& path) { WriteSlots(path, {{1, 1, 1, "eins"}, {1, 2, 2, "zwei"}}); }
 

@@ -188,7 +188,8 @@ TEST_F(RunToolTest, AMergeIntoADeviceStoresNothingAndFails) {
     const ToolRun run = Tool({"merge"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find("Der folgende Fehler ist aufgetreten:\nUngültiger Dateiname\n" + m_dataFile), std::string::npos)
+    EXPECT_NE(run.err.find("Der folgende Fehler ist aufgetreten:\nUngültiger Dateiname\n" + m_dataFile),
+              std::string::npos)
         << run.err;
     EXPECT_TRUE(std::filesystem::is_symlink(m_dataFile));
 }
