@@ -1,17 +1,17 @@
 #include "AtomicFile.h"
 
+#include "SystemCalls.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace vitrino {
 namespace {
 
 int WriteAll(int fd, std::string_view contents) {
     while (!contents.empty()) {
-        const ssize_t written = ::write(fd, contents.data(), contents.size());
+        const ssize_t written = Sys().write(fd, contents.data(), contents.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -25,38 +25,38 @@ int WriteAll(int fd, std::string_view contents) {
 // The new file keeps the permissions of the one it replaces; a new one is readable by everyone.
 int PermissionsFor(const std::string& path) {
     struct stat existing {};
-    return ::stat(path.c_str(), &existing) == 0 ? static_cast<int>(existing.st_mode & 07777) : 0644;
+    return Sys().stat(path.c_str(), &existing) == 0 ? static_cast<int>(existing.st_mode & 07777) : 0644;
 }
 
 // Makes the rename itself durable; a directory that cannot be synced does not undo the write.
 void SyncDirectoryOf(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = Sys().open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0)
         return;
-    ::fsync(fd);
-    ::close(fd);
+    Sys().fsync(fd);
+    Sys().close(fd);
 }
 
 } // namespace
 
 int ReplaceFileContents(const std::string& path, std::string_view contents) {
     std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const int fd = Sys().mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return errno;
-    int error = ::fchmod(fd, static_cast<mode_t>(PermissionsFor(path))) == 0 ? 0 : errno;
+    int error = Sys().fchmod(fd, static_cast<mode_t>(PermissionsFor(path))) == 0 ? 0 : errno;
     if (error == 0)
         error = WriteAll(fd, contents);
-    if (error == 0 && ::fsync(fd) != 0)
+    if (error == 0 && Sys().fsync(fd) != 0)
         error = errno;
-    if (::close(fd) != 0 && error == 0)
+    if (Sys().close(fd) != 0 && error == 0)
         error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0)
+    if (error == 0 && Sys().rename(temporary.c_str(), path.c_str()) != 0)
         error = errno;
     if (error != 0) {
-        ::unlink(temporary.c_str());
+        Sys().unlink(temporary.c_str());
         return error;
     }
     SyncDirectoryOf(path);

@@ -1,9 +1,10 @@
 #include "SharedFile.h"
 
+#include "SystemCalls.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace vitrino {
 namespace {
@@ -23,8 +24,24 @@ int SetLock(int fd, short type, std::int64_t position, std::int64_t count) {
     lock.l_start = position;
     lock.l_len = count;
     lock.l_pid = 0;
-    return ::fcntl(fd, kSetLock, &lock) == 0 ? 0 : errno;
+    return Sys().setLock(fd, kSetLock, &lock) == 0 ? 0 : errno;
 }
+
+// Only a regular file holds slots; anything else is refused before it is opened, and again after,
+// in case the path was swapped in between.
+bool IsRegularOrMissing(const std::string& path) {
+    struct stat info {};
+    return Sys().stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
+}
+
+int CheckRegular(int fd) {
+    struct stat info {};
+    if (Sys().fstat(fd, &info) != 0)
+        return errno;
+    return S_ISREG(info.st_mode) ? 0 : EINVAL;
+}
+
+bool RefusesWriting(int error) { return error == EACCES || error == EROFS || error == EPERM; }
 
 std::int64_t Nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
@@ -36,23 +53,37 @@ SharedFile::~SharedFile() { Close(); }
 
 int SharedFile::OpenOrCreate(const std::string& path) {
     Close();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno;
+    if (!IsRegularOrMissing(path))
+        return EINVAL;
+    // Non-blocking, so that a FIFO put in place meanwhile cannot hold the open up.
+    constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = Sys().open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
+    int writeRefusal = 0;
+    if (fd < 0) {
+        writeRefusal = errno;
+        if (!RefusesWriting(writeRefusal) || (fd = Sys().open(path.c_str(), O_RDONLY | kFlags, 0)) < 0)
+            return writeRefusal;
+    }
+    if (const int error = CheckRegular(fd)) {
+        Sys().close(fd);
+        return error;
+    }
     m_fd = fd;
+    m_writeRefusal = writeRefusal;
     return 0;
 }
 
 void SharedFile::Close() {
     if (m_fd >= 0) {
-        ::close(m_fd);
+        Sys().close(m_fd);
         m_fd = -1;
+        m_writeRefusal = 0;
     }
 }
 
 int SharedFile::Length(std::int64_t& length) const {
     struct stat info {};
-    if (::fstat(m_fd, &info) != 0)
+    if (Sys().fstat(m_fd, &info) != 0)
         return errno;
     length = info.st_size;
     return 0;
@@ -60,7 +91,7 @@ int SharedFile::Length(std::int64_t& length) const {
 
 int SharedFile::Stamp(FileStamp& stamp) const {
     struct stat info {};
-    if (::fstat(m_fd, &info) != 0)
+    if (Sys().fstat(m_fd, &info) != 0)
         return errno;
     stamp = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), info.st_size,
              Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
@@ -71,7 +102,8 @@ int SharedFile::ReadAt(std::int64_t position, void* buffer, std::size_t count, s
     got = 0;
     auto* bytes = static_cast<char*>(buffer);
     while (got < count) {
-        const ssize_t n = ::pread(m_fd, bytes + got, count - got, position + static_cast<std::int64_t>(got));
+        const ssize_t n =
+            Sys().pread(m_fd, bytes + got, count - got, position + static_cast<std::int64_t>(got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -85,11 +117,13 @@ int SharedFile::ReadAt(std::int64_t position, void* buffer, std::size_t count, s
 }
 
 int SharedFile::WriteAt(std::int64_t position, const void* data, std::size_t count) {
+    if (m_writeRefusal != 0)
+        return m_writeRefusal;
     const auto* bytes = static_cast<const char*>(data);
     std::size_t written = 0;
     while (written < count) {
-        const ssize_t n =
-            ::pwrite(m_fd, bytes + written, count - written, position + static_cast<std::int64_t>(written));
+        const ssize_t n = Sys().pwrite(m_fd, bytes + written, count - written,
+                                       position + static_cast<std::int64_t>(written));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -102,15 +136,20 @@ int SharedFile::WriteAt(std::int64_t position, const void* data, std::size_t cou
     return 0;
 }
 
-int SharedFile::TryLock(std::int64_t position, std::int64_t count) { return SetLock(m_fd, F_WRLCK, position, count); }
+int SharedFile::TryLock(std::int64_t position, std::int64_t count) {
+    return SetLock(m_fd, IsReadOnly() ? F_RDLCK : F_WRLCK, position, count);
+}
 
 int SharedFile::Unlock(std::int64_t position, std::int64_t count) { return SetLock(m_fd, F_UNLCK, position, count); }
 
-bool SharedFile::Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+bool SharedFile::Exists(const std::string& path) {
+    struct stat info {};
+    return Sys().stat(path.c_str(), &info) == 0;
+}
 
 std::int64_t SharedFile::SizeOf(const std::string& path) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
+    if (Sys().stat(path.c_str(), &info) != 0)
         return -1;
     return info.st_size;
 }

@@ -16,9 +16,11 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
-// A file opened (or created, never truncated) for reading and writing, shared with every other
-// opener, with byte-range locks that hold between processes and between two opens in one process.
-// Every operation returns 0 or the errno of the failure.
+// A regular file opened (or created, never truncated) for reading and writing, shared with every
+// other opener, with byte-range locks that hold between processes and between two opens in one
+// process. Where writing is refused (a read-only file or medium) it is opened for reading only:
+// reads work, and every write fails with the errno that refused it. Every operation returns 0 or the
+// errno of the failure.
 class SharedFile {
 public:
     SharedFile() = default;
@@ -26,9 +28,12 @@ public:
     SharedFile(const SharedFile&) = delete;
     SharedFile& operator=(const SharedFile&) = delete;
 
+    // A path that names anything but a regular file (a device, a FIFO, a directory, a socket) fails
+    // with EINVAL and is never opened.
     [[nodiscard]] int OpenOrCreate(const std::string& path);
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
+    bool IsReadOnly() const { return m_writeRefusal != 0; }
 
     [[nodiscard]] int Length(std::int64_t& length) const;
     [[nodiscard]] int Stamp(FileStamp& stamp) const;
@@ -37,7 +42,8 @@ public:
     [[nodiscard]] int ReadAt(std::int64_t position, void* buffer, std::size_t count, std::size_t& got) const;
     [[nodiscard]] int WriteAt(std::int64_t position, const void* data, std::size_t count);
 
-    // One attempt each; a range held by another opener fails with EAGAIN.
+    // One attempt each; a range held by another opener fails with EAGAIN. A file open for reading
+    // only takes a shared lock, which still keeps writers out.
     [[nodiscard]] int TryLock(std::int64_t position, std::int64_t count);
     [[nodiscard]] int Unlock(std::int64_t position, std::int64_t count);
 
@@ -47,6 +53,7 @@ public:
 
 private:
     int m_fd = -1;
+    int m_writeRefusal = 0; // the errno that refused opening for writing; 0 when writable
 };
 
 } // namespace vitrino

@@ -27,6 +27,10 @@ constexpr auto kLockRetryPause = 500ms;
 // a record at the same time; reading and rewriting slots does not touch it.
 constexpr std::int64_t kAppendLockPosition = INT64_MAX - 1;
 
+// What a range that stayed locked by another opener beyond our patience gives. It is not shown:
+// the operation just fails, as the other opener will be done soon.
+constexpr int kLockRefused = EAGAIN;
+
 // The numbers a pass over all slots takes from one slot: repaired as the pass repairs a used record.
 vitrino::NumberingCache::SlotNumbers EffectiveNumbers(const std::uint8_t* bytes, int length, int recordSize) {
     CDatenPuffer buffer(bytes, std::min(length, recordSize));
@@ -43,23 +47,30 @@ CDatenDatei::~CDatenDatei() { m_file.Close(); }
 
 void CDatenDatei::ReportError(vitrino::FileErrorCause cause) const { vitrino::ShowDiskError(cause, GetFilePath()); }
 
-template <typename Visit> bool CDatenDatei::ScanSlots(CDatensatz& record, bool includeFree, Visit visit) {
-    const int total = GetRecordCount();
+void CDatenDatei::ReportUnlessLockRefused(int error) const {
+    if (error != 0 && error != kLockRefused)
+        ReportError(vitrino::CauseFromErrno(error));
+}
+
+template <typename Visit> int CDatenDatei::ScanSlots(CDatensatz& record, bool includeFree, Visit visit) {
+    int total = 0;
+    if (const int error = CountSlots(total))
+        return error;
     const int perBlock = m_recordSize > 0 ? kBlockBytes / m_recordSize : 0;
     if (perBlock <= 0)
-        return total == 0;
+        return total == 0 ? 0 : EINVAL;
     std::vector<std::uint8_t> block;
     for (int first = 0; first < total; first += perBlock) {
         const int count = std::min(perBlock, total - first);
-        if (!LoadBlock(first, count, block))
-            return false;
+        if (const int error = LoadBlock(first, count, block))
+            return error;
         for (int i = 0; i < count; ++i) {
             const std::uint8_t* bytes = block.data() + std::size_t(i) * std::size_t(m_recordSize);
             if (ProcessSlot(bytes, first + i, record, includeFree) && !visit())
-                return true;
+                return 0;
         }
     }
-    return true;
+    return 0;
 }
 
 int CDatenDatei::LockRange(std::int64_t position, std::int64_t count) {
@@ -134,16 +145,23 @@ void CDatenDatei::Reset() {
 }
 
 int CDatenDatei::GetRecordCount() const {
+    int count = 0;
+    return CountSlots(count) == 0 ? count : 0;
+}
+
+int CDatenDatei::CountSlots(int& count) const {
+    count = 0;
     if (m_recordSize <= 0)
         return 0;
     std::int64_t length = 0;
     if (IsOpen()) {
-        if (m_file.Length(length) != 0)
-            return 0;
+        if (const int error = m_file.Length(length))
+            return error;
     } else {
         length = std::max<std::int64_t>(vitrino::SharedFile::SizeOf(GetFilePath()), 0);
     }
-    return static_cast<int>(std::min<std::int64_t>((length + m_recordSize - 1) / m_recordSize, INT_MAX));
+    count = static_cast<int>(std::min<std::int64_t>((length + m_recordSize - 1) / m_recordSize, INT_MAX));
+    return 0;
 }
 
 // One operation's use of the file: opened (counted) and at most one range locked. Both are given
@@ -183,7 +201,14 @@ int CDatenDatei::ReadRecord(std::int32_t slot, CDatensatz& record) {
     {
         Session session(*this);
         const std::int64_t position = std::int64_t{slot} * m_recordSize;
-        if (!session.IsOpen() || slot < 0 || slot >= GetRecordCount() || !session.Lock(position, m_recordSize))
+        int slotCount = 0;
+        if (!session.IsOpen() || slot < 0)
+            return 0;
+        if ((error = CountSlots(slotCount)) != 0) {
+            session.Release();
+            return Conclude(error, record);
+        }
+        if (slot >= slotCount || !session.Lock(position, m_recordSize))
             return 0;
         CDatenPuffer loaded(m_recordSize, CDatenPuffer::Load);
         if (!loaded.GetData())
@@ -257,76 +282,102 @@ int CDatenDatei::WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, 
 }
 
 int CDatenDatei::AppendRecord(CNummerSatz& record) {
-    Session session(*this);
-    if (!session.IsOpen() || !session.Lock(kAppendLockPosition, 1))
-        return 0;
-    std::int32_t nextNummer = 0;
-    std::int32_t wantedExtern = record.Extern;
-    std::int32_t freeSlot = 0;
-    const std::int32_t externNr = NextNumbers(nextNummer, wantedExtern, freeSlot);
-    record.Dnr = freeSlot;
-    record.Nummer = nextNummer;
-    record.Extern = externNr;
-    record.Belegt = 1;
-    return WriteRecord(record);
+    int error = 0;
+    {
+        Session session(*this);
+        if (!session.IsOpen() || !session.Lock(kAppendLockPosition, 1))
+            return 0;
+        std::int32_t nextNummer = 0;
+        std::int32_t wantedExtern = record.Extern;
+        std::int32_t freeSlot = 0;
+        std::int32_t externNr = 0;
+        error = AssignNumbers(nextNummer, wantedExtern, freeSlot, externNr);
+        if (error == 0) {
+            record.Dnr = freeSlot;
+            record.Nummer = nextNummer;
+            record.Extern = externNr;
+            record.Belegt = 1;
+            return WriteRecord(record);
+        }
+    }
+    ReportUnlessLockRefused(error);
+    return 0;
 }
 
-std::int32_t CDatenDatei::NextNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot) {
-    const int slotCount = GetRecordCount();
+std::int32_t CDatenDatei::NextNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern,
+                                      std::int32_t& freeSlot) {
+    std::int32_t externNr = 0;
+    AssignNumbers(nextNummer, wantedExtern, freeSlot, externNr);
+    return externNr;
+}
+
+int CDatenDatei::AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot,
+                               std::int32_t& externNr) {
+    externNr = wantedExtern;
+    int slotCount = 0;
+    if (const int error = CountSlots(slotCount))
+        return error;
     freeSlot = slotCount;
     nextNummer = slotCount + 1;
     if (!Open())
-        return wantedExtern;
+        return 0;
     if (wantedExtern < 1)
         wantedExtern = 1;
 
+    // Numbers from a pass that could not read every slot would be given twice: no append then.
     vitrino::FileStamp stamp;
+    int error = 0;
     if (m_file.Stamp(stamp) != 0 || !m_numbering.IsCurrentFor(stamp, slotCount))
-        RebuildNumbering(slotCount);
-
-    if (const int firstFree = m_numbering.FirstFreeSlot(); firstFree >= 0)
-        freeSlot = firstFree;
-    if (std::int32_t highest = 0; m_numbering.HighestNummer(highest) && highest >= nextNummer)
-        nextNummer = highest + 1;
+        error = RebuildNumbering(slotCount);
+    if (error == 0) {
+        if (const int firstFree = m_numbering.FirstFreeSlot(); firstFree >= 0)
+            freeSlot = firstFree;
+        if (std::int32_t highest = 0; m_numbering.HighestNummer(highest) && highest >= nextNummer)
+            nextNummer = highest + 1;
+        externNr = m_numbering.SmallestFreeExtern(wantedExtern);
+    }
     Close();
-    return m_numbering.SmallestFreeExtern(wantedExtern);
+    return error;
 }
 
-void CDatenDatei::RebuildNumbering(int slotCount) {
+int CDatenDatei::RebuildNumbering(int slotCount) {
     vitrino::FileStamp before;
     const bool stamped = m_file.Stamp(before) == 0;
     m_numbering.BeginPass();
     CNummerSatz head;
-    bool complete = false;
+    int error = 0;
     try {
-        complete = ScanSlots(head, true, [&] {
+        error = ScanSlots(head, true, [&] {
             m_numbering.AddSlot({head.Belegt, head.Nummer, head.Extern});
             return true;
         });
     } catch (const std::bad_alloc&) {
         m_numbering.BeginPass();
+        error = ENOMEM;
     }
     vitrino::FileStamp after;
-    if (complete && stamped && m_numbering.SlotCount() == slotCount && m_file.Stamp(after) == 0 && after == before)
+    if (error == 0 && stamped && m_numbering.SlotCount() == slotCount && m_file.Stamp(after) == 0 &&
+        after == before)
         m_numbering.CompletePass(after);
+    return error;
 }
 
-bool CDatenDatei::LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer) {
+int CDatenDatei::LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer) {
     const std::int64_t position = std::int64_t{first} * m_recordSize;
     const std::int64_t length = std::int64_t{count} * m_recordSize;
     if (!LockRange(position, length))
-        return false;
+        return kLockRefused;
     try {
         buffer.resize(static_cast<std::size_t>(length));
     } catch (const std::bad_alloc&) {
         UnlockRange(position, length);
-        return false;
+        return ENOMEM;
     }
     std::size_t got = 0;
     const int error = m_file.ReadAt(position, buffer.data(), buffer.size(), got);
     UnlockRange(position, length);
     std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(), std::uint8_t{0}); // a short last slot
-    return error == 0;
+    return error;
 }
 
 bool CDatenDatei::ProcessSlot(const std::uint8_t* bytes, int slot, CDatensatz& record, bool includeFree) {
@@ -348,6 +399,7 @@ bool CDatenDatei::ProcessSlot(const std::uint8_t* bytes, int slot, CDatensatz& r
 }
 
 int CDatenDatei::ReadNext(CDatensatz& record, bool includeFree) {
+    int error = 0;
     if (!IsIterating()) {
         if (m_recordSize <= 0 || !Open())
             return 0;
@@ -355,19 +407,19 @@ int CDatenDatei::ReadNext(CDatensatz& record, bool includeFree) {
         m_cursor = 0;
         m_firstCached = 1; // forces the first block load at slot 0
         m_cachedCount = kBlockBytes / m_recordSize;
-        m_slotTotal = GetRecordCount();
+        error = CountSlots(m_slotTotal);
         m_stopRequest = false;
         m_progressOwner = !vitrino::IsProgressRunning();
         if (m_progressOwner)
             vitrino::StartProgress(m_slotTotal);
     }
     bool delivered = false;
-    if (!m_stopRequest) {
+    if (!m_stopRequest && error == 0) {
         while (!delivered && m_cursor < m_slotTotal) {
             if (m_cursor < m_firstCached || m_cursor >= m_firstCached + m_cachedCount) {
                 m_firstCached = m_cursor;
                 m_cachedCount = std::min(m_cachedCount, m_slotTotal - m_cursor);
-                if (!LoadBlock(m_firstCached, m_cachedCount, m_cache))
+                if ((error = LoadBlock(m_firstCached, m_cachedCount, m_cache)) != 0)
                     break;
             }
             const std::size_t offset = std::size_t(m_cursor - m_firstCached) * std::size_t(m_recordSize);
@@ -380,6 +432,7 @@ int CDatenDatei::ReadNext(CDatensatz& record, bool includeFree) {
     if (delivered)
         return 1;
     EndIteration();
+    ReportUnlessLockRefused(error); // a pass that could not read on must not look complete
     return 0;
 }
 
@@ -407,13 +460,14 @@ int CDatenDatei::Find(std::int32_t value, CNummerSatz* record) {
         return 0;
     CNummerSatz head;
     int found = -1;
-    ScanSlots(head, false, [&] {
+    const int error = ScanSlots(head, false, [&] {
         if (head.Nummer != value)
             return true;
         found = head.Dnr;
         return false;
     });
     Close();
+    ReportUnlessLockRefused(error);
     if (found < 0)
         return 0;
     return record ? ReadRecord(found, *record) : 1;

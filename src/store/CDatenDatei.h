@@ -66,14 +66,19 @@ private:
     bool IsIterating() const { return m_cachedCount > 0; }
     void EndIteration();
     void ReportError(vitrino::FileErrorCause cause) const;
+    // Shows the disk error of an errno, except for a range that stayed locked (that fails silently).
+    void ReportUnlessLockRefused(int error) const;
+    // The number of slots (a short last one counts); 0 or the errno of the failure.
+    int CountSlots(int& count) const;
     // Reads count slots from first into buffer (zero-filled behind the end) under one lock; silent.
-    bool LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer);
+    // 0 or the errno of the failure.
+    int LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer);
     // Loads one slot into record and applies what every pass does to it: repair and write back,
     // keep the slot index. Returns whether the pass delivers it.
     bool ProcessSlot(const std::uint8_t* bytes, int slot, CDatensatz& record, bool includeFree);
     // A full pass of its own (not the iteration's) over the slots; visit returns false to stop.
-    // False when a block could not be read.
-    template <typename Visit> bool ScanSlots(CDatensatz& record, bool includeFree, Visit visit);
+    // 0, or the errno that kept a block from being read.
+    template <typename Visit> int ScanSlots(CDatensatz& record, bool includeFree, Visit visit);
     // The end of a slot operation, after the file was given back: the message of a disk error, or
     // the slot index brought up to date.
     int Conclude(int error, const CDatensatz& record);
@@ -82,7 +87,11 @@ private:
     // Writes serialised bytes into the slot at record.Dnr; keeps the numbering cache current.
     int WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length);
     void IndexIfNumbered(const CDatensatz& record);
-    void RebuildNumbering(int slotCount);
+    // What an append assigns (see NextNumbers); 0 or the errno that kept the numbers from being known.
+    int AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot,
+                      std::int32_t& externNr);
+    // 0 or the errno of the pass.
+    int RebuildNumbering(int slotCount);
 
     std::string m_fileName;
     int m_openCount = 0;

@@ -12,6 +12,8 @@ int DumpCommand(Arguments args, const ToolContext& context) {
         context.Fail(StringId::ToolFalscheArgumente, "dump");
         return kExitUsage;
     }
+    if (!HasDataFile())
+        return kExitFailed;
     VitrinoObject object;
     FieldTable table(context, object);
     while (object.LoadNext(all))

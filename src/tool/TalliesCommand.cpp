@@ -11,6 +11,8 @@ int TalliesCommand(Arguments args, const ToolContext& context) {
         context.Fail(StringId::ToolFalscheArgumente, "tallies");
         return kExitUsage;
     }
+    if (!HasDataFile())
+        return kExitFailed;
     RebuildTallies();
     CSummenSatz entry;
     FieldTable table(context, entry);

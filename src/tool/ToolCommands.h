@@ -13,4 +13,8 @@ int RecalcIdsCommand(Arguments args, const ToolContext& context);
 int TalliesCommand(Arguments args, const ToolContext& context);
 int VersionCommand(Arguments args, const ToolContext& context);
 
+// Whether the data file is there; without one it shows the disk error that names it. Commands that
+// only read ask first: they never leave an empty data file where there was no collection.
+bool HasDataFile();
+
 } // namespace vitrino::tool

@@ -3,11 +3,17 @@
 #include "StoreFixtures.h"
 
 #include "store/DiskError.h"
+#include "support/FileSizeLimit.h"
+#include "support/WriteRefusal.h"
 #include "text/TextCodec.h"
 
 #include <filesystem>
 #include <iterator>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace vitrino::test {
@@ -15,18 +21,6 @@ namespace {
 
 std::string Expected(const char* cause, const std::string& path) {
     return "Der folgende Fehler ist aufgetreten:\n" + std::string(cause) + "\n" + path;
-}
-
-// A data file this process may not write: read-only for a normal user; as root (CI) a system file
-// that even root cannot open for writing.
-std::string ReadOnlyFile(const TempDir& directory) {
-    if (::geteuid() != 0) {
-        const std::string path = directory.File("nurlesen.dat");
-        WriteSlots(path, {{1, 1, 1}});
-        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-        return path;
-    }
-    return "/sys/kernel/notes";
 }
 
 TEST(DiskError, AMissingDirectoryIsABadPath) {
@@ -44,32 +38,122 @@ TEST(DiskError, AMissingDirectoryIsABadPath) {
     EXPECT_EQ(file.GetRecordCount(), 0);
 }
 
-TEST(DiskError, AFileThatMayNotBeWrittenIsAccessDenied) {
+TEST(DiskError, AFullDiskIsReportedByTheWriteAndLosesNothingElse) {
     TempDir directory;
-    const std::string path = ReadOnlyFile(directory);
-    if (!std::filesystem::exists(path))
-        GTEST_SKIP() << "no read-only file on this system";
+    const std::string path = directory.File("voll.dat");
+    WriteSlots(path, {{1, 1, 1, "eins"}});
+    const std::vector<unsigned char> before = ReadAllBytes(path);
     RecordingMessages messages;
     NameFile file(path);
     CNameSatz record;
-    EXPECT_FALSE(file.ReadRecord(0, record));
-    EXPECT_FALSE(file.ReadNext(record, false));
-    ASSERT_EQ(messages.Utf8Texts().size(), 2u);
-    EXPECT_EQ(messages.Utf8Texts()[0], Expected("Zugriff verweigert", path));
+    record.SetName("neu");
+    {
+        const FileSizeLimit full(before.size()); // the kernel's own "file too large"
+        EXPECT_FALSE(file.AppendRecord(record));
+    }
+    ASSERT_EQ(messages.Utf8Texts().size(), 1u);
+    EXPECT_EQ(messages.Utf8Texts()[0], Expected("Festplatte voll", path));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(ReadAllBytes(path), before);
 }
 
-TEST(DiskError, AFullDiskIsReportedByTheWriteAndLosesNothingElse) {
-    if (!std::filesystem::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
-    RecordingMessages messages;
-    NameFile file("/dev/full");
-    CNameSatz record;
-    record.SetName("neu");
-    EXPECT_FALSE(file.AppendRecord(record));
-    ASSERT_EQ(messages.Utf8Texts().size(), 1u);
-    EXPECT_EQ(messages.Utf8Texts()[0], Expected("Festplatte voll", "/dev/full"));
-    EXPECT_FALSE(file.IsOpen());
+// A data file that cannot be written, or that is no regular file at all.
+struct UnusableFile {
+    const char* name;
+    void (*make)(const std::string& path); // puts it in place at path
+    int writeRefusal;                      // errno every open for writing fails with; 0: none
+    const char* cause;                     // of the disk error every write shows
+    bool readable;                         // whether its slots can still be read
+};
+
+std::ostream& operator<<(std::ostream& out, const UnusableFile& unusable) { return out << unusable.name; }
+
+void TwoSlots(const std::string& path) { WriteSlots(path, {{1, 1, 1, "eins"}, {1, 2, 2, "zwei"}}); }
+
+void ReadOnlyTwoSlots(const std::string& path) {
+    TwoSlots(path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
 }
+
+void LinkToDevNull(const std::string& path) { std::filesystem::create_symlink("/dev/null", path); }
+void LinkToDevFull(const std::string& path) { std::filesystem::create_symlink("/dev/full", path); }
+void Fifo(const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); }
+void LinkToFifo(const std::string& path) {
+    Fifo(path + ".fifo");
+    std::filesystem::create_symlink(path + ".fifo", path);
+}
+void Directory(const std::string& path) { std::filesystem::create_directory(path); }
+
+void Socket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd); // the socket file stays
+}
+
+class UnusableFileTest : public ::testing::TestWithParam<UnusableFile> {};
+
+TEST_P(UnusableFileTest, ReadsWhatCanBeReadAndRefusesEveryWrite) {
+    const UnusableFile& unusable = GetParam();
+    if (unusable.make == ReadOnlyTwoSlots && ::geteuid() == 0)
+        GTEST_SKIP() << "root writes read-only files";
+    TempDir directory;
+    const std::string path = directory.File("daten.dat");
+    unusable.make(path);
+    const std::vector<unsigned char> before =
+        std::filesystem::is_regular_file(path) ? ReadAllBytes(path) : std::vector<unsigned char>();
+    std::optional<ScopedWriteRefusal> refusal;
+    if (unusable.writeRefusal)
+        refusal.emplace(unusable.writeRefusal);
+    RecordingMessages messages;
+    NameFile file(path);
+    const std::string refused = Expected(unusable.cause, path);
+
+    CNameSatz record;
+    std::vector<std::string> names;
+    while (file.ReadNext(record, false))
+        names.push_back(record.GetName());
+    EXPECT_EQ(file.ReadRecord(1, record), unusable.readable ? 1 : 0);
+    if (unusable.readable) {
+        EXPECT_EQ(names, (std::vector<std::string>{"eins", "zwei"}));
+        EXPECT_EQ(record.GetName(), "zwei");
+        EXPECT_TRUE(messages.Utf8Texts().empty());
+    } else {
+        EXPECT_TRUE(names.empty());
+        EXPECT_EQ(messages.Utf8Texts(), std::vector<std::string>(2, refused));
+    }
+
+    messages.Clear();
+    record.Dnr = 0;
+    record.SetName("anders");
+    EXPECT_FALSE(file.WriteRecord(record));
+    CNameSatz added;
+    added.SetName("neu");
+    EXPECT_FALSE(file.AppendRecord(added));
+    EXPECT_EQ(messages.Utf8Texts(), std::vector<std::string>(2, refused));
+    EXPECT_FALSE(file.IsOpen());
+    if (!before.empty()) {
+        EXPECT_EQ(ReadAllBytes(path), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableFileTest,
+    ::testing::Values(UnusableFile{"ReadOnlyMedium", TwoSlots, EROFS, "Zugriff verweigert", true},
+                      UnusableFile{"WriteAccessDenied", TwoSlots, EACCES, "Zugriff verweigert", true},
+                      UnusableFile{"WriteNotPermitted", TwoSlots, EPERM, "Zugriff verweigert", true},
+                      UnusableFile{"ReadOnlyPermissions", ReadOnlyTwoSlots, 0, "Zugriff verweigert", true},
+                      UnusableFile{"LinkToDevNull", LinkToDevNull, 0, "Ungültiger Dateiname", false},
+                      UnusableFile{"LinkToDevFull", LinkToDevFull, 0, "Ungültiger Dateiname", false},
+                      UnusableFile{"Fifo", Fifo, 0, "Ungültiger Dateiname", false},
+                      UnusableFile{"LinkToFifo", LinkToFifo, 0, "Ungültiger Dateiname", false},
+                      UnusableFile{"Directory", Directory, 0, "Ungültiger Dateiname", false},
+                      UnusableFile{"Socket", Socket, 0, "Ungültiger Dateiname", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DiskError, EveryCauseHasItsTextAndUnknownOnesTheirNumber) {
     EXPECT_EQ(DiskErrorCauseText(0), "Keine Fehlerinformation");

@@ -1,7 +1,9 @@
 #include "RunTool.h"
 #include "support/CollectionFixture.h"
 #include "interchange/PaketTabelle.h"
+#include "support/WriteRefusal.h"
 
+#include <cerrno>
 #include <sstream>
 
 namespace vitrino::test {
@@ -148,6 +150,48 @@ TEST_F(RunToolTest, HelpGoesToTheOutput) {
     const ToolRun run = Tool({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.starts_with("Aufruf: vitrinotool")) << run.out;
+}
+
+// Commands that only read the data file.
+class ReadingCommandTest : public RunToolTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReadingCommandTest, NeverCreatesAMissingDataFile) {
+    const ToolRun run = Tool({GetParam()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Der folgende Fehler ist aufgetreten:\nDatei nicht gefunden\n" + m_dataFile + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists(m_dataFile));
+}
+
+TEST_P(ReadingCommandTest, ReadsADataFileThatCannotBeWritten) {
+    const VitrinoObject kategorie = AddCatalogue(TypKategorie, "K", 100);
+    AddCatalogue(TypSerie, "S", 200, kategorie.Nummer);
+    const ToolRun writable = Tool({GetParam()});
+    ASSERT_EQ(writable.exitCode, 0);
+    const std::vector<unsigned char> before = ReadAllBytes(m_dataFile);
+    for (const int error : {EROFS, EACCES}) {
+        g_objektDatei.Reset();
+        const ScopedWriteRefusal readOnly(error);
+        const ToolRun run = Tool({GetParam()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, writable.out);
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_EQ(ReadAllBytes(m_dataFile), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReadingCommandTest, ::testing::Values("dump", "tallies"));
+
+TEST_F(RunToolTest, AMergeIntoADeviceStoresNothingAndFails) {
+    WritePaket("[Kategorie]\r\n100,K,,\r\n");
+    std::filesystem::create_symlink("/dev/null", m_dataFile);
+    const ToolRun run = Tool({"merge"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("Der folgende Fehler ist aufgetreten:\nUngültiger Dateiname\n" + m_dataFile),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(m_dataFile));
 }
 
 struct UsageCase {
