@@ -1,7 +1,5 @@
 #include "PaketObject.h"
 
-#include "store/CDatenPuffer.h"
-
 #include <cstring>
 
 void PaketObject::Clear() {
@@ -14,15 +12,11 @@ void PaketObject::Clear() {
 }
 
 void PaketObject::Exchange(CDatenPuffer& buffer) {
-    CNameSatz::Exchange(buffer);
-    buffer.Int32(ParentNummer);
-    buffer.Bytes(m_picture, kPictureSize);
-    buffer.Bytes(m_zubehoer, kZubehoerSize);
-    buffer.Bytes(m_text, kTextSize);
-    buffer.Int16(Jahr);
-    buffer.Int16(Anzahl);
-    buffer.Int32(Wert);
-    buffer.FlagByte(Neu);
+    VisitFields(*this, vitrino::FieldExchange(buffer));
+}
+
+void PaketObject::DescribeFields(CFeldAustausch& fields) const {
+    VisitFields(*this, vitrino::FieldDescription(fields));
 }
 
 void PaketObject::SetPicture(std::string_view fileName) {

@@ -24,6 +24,7 @@ public:
 
     void Clear() override;
     void Exchange(CDatenPuffer& buffer) override;
+    void DescribeFields(CFeldAustausch& fields) const override;
 
     void SetPicture(std::string_view fileName);
     std::string GetPicture() const;
@@ -37,6 +38,21 @@ public:
     std::int32_t Jahr = 0;         // year of issue (series)
     std::int32_t Anzahl = 0;       // series number (series)
     std::int32_t Neu = 1;          // 1 while the entry has not been found in the data file
+
+protected:
+    // The table slot holds these, the field list shows none of them: it is that of CNameSatz.
+    template <class Self, class Visitor> static void VisitFields(Self& self, Visitor&& visit) {
+        using namespace vitrino::field;
+        CNameSatz::VisitFields(self, visit);
+        visit(Int32("ParentNummer", self.ParentNummer).Unlisted());
+        visit(Bytes("Picture", self.m_picture).Unlisted());
+        visit(Bytes("Zubehoer", self.m_zubehoer).Unlisted());
+        visit(Bytes("Text", self.m_text).Unlisted());
+        visit(Int16("Jahr", self.Jahr).Unlisted());
+        visit(Int16("Anzahl", self.Anzahl).Unlisted());
+        visit(Int32("Wert", self.Wert).Unlisted());
+        visit(FlagByte("Neu", self.Neu).Unlisted());
+    }
 
 private:
     char m_picture[kPictureSize] = {};

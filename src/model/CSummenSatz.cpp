@@ -1,8 +1,6 @@
 #include "CSummenSatz.h"
 
 #include "VitrinoObject.h"
-#include "store/CDatenPuffer.h"
-#include "store/CFeldAustausch.h"
 
 namespace {
 
@@ -25,31 +23,11 @@ void CSummenSatz::Clear() {
 }
 
 void CSummenSatz::Exchange(CDatenPuffer& buffer) {
-    CNameSatz::Exchange(buffer);
-    buffer.Int32(MeineAnzahl);
-    buffer.Int32(ExtrasAnzahl);
-    buffer.Int16(Jahr);
-    buffer.Int16(SerienNummer);
-    buffer.Int32(KatalogWert);
-    buffer.Int32(MeinWert);
-    buffer.Int16(Figuren);
-    buffer.Int16(Vorhanden);
-    buffer.Int16(Doppelte);
-    buffer.Int16(Fehlende);
+    VisitFields(*this, vitrino::FieldExchange(buffer));
 }
 
 void CSummenSatz::DescribeFields(CFeldAustausch& fields) const {
-    CNameSatz::DescribeFields(fields);
-    fields.LongField("MeineAnzahl", MeineAnzahl);
-    fields.LongField("ExtrasAnzahl", ExtrasAnzahl);
-    fields.IntField("Jahr", Jahr);
-    fields.IntField("SerienNummer", SerienNummer);
-    fields.LongField("KatalogWert", KatalogWert);
-    fields.LongField("MeinWert", MeinWert);
-    fields.IntField("Figuren", Figuren);
-    fields.IntField("Vorhanden", Vorhanden);
-    fields.IntField("Doppelte", Doppelte);
-    fields.IntField("Fehlende", Fehlende);
+    VisitFields(*this, vitrino::FieldDescription(fields));
 }
 
 void CSummenSatz::TakeHead(const VitrinoObject& object) {

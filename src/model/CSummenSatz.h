@@ -42,4 +42,20 @@ public:
     std::int32_t Vorhanden = 0;    // series figures with "Anzahl" > 0
     std::int32_t Doppelte = 0;     // series figures with "Anzahl" > 1
     std::int32_t Fehlende = 0;     // series figures with "Anzahl" <= 0
+
+protected:
+    template <class Self, class Visitor> static void VisitFields(Self& self, Visitor&& visit) {
+        using namespace vitrino::field;
+        CNameSatz::VisitFields(self, visit);
+        visit(Int32("MeineAnzahl", self.MeineAnzahl));
+        visit(Int32("ExtrasAnzahl", self.ExtrasAnzahl));
+        visit(Int16("Jahr", self.Jahr));
+        visit(Int16("SerienNummer", self.SerienNummer));
+        visit(Int32("KatalogWert", self.KatalogWert));
+        visit(Int32("MeinWert", self.MeinWert));
+        visit(Int16("Figuren", self.Figuren));
+        visit(Int16("Vorhanden", self.Vorhanden));
+        visit(Int16("Doppelte", self.Doppelte));
+        visit(Int16("Fehlende", self.Fehlende));
+    }
 };

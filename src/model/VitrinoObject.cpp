@@ -1,8 +1,6 @@
 #include "VitrinoObject.h"
 
 #include "CObjektDatei.h"
-#include "store/CDatenPuffer.h"
-#include "store/CFeldAustausch.h"
 
 #include <cstring>
 
@@ -17,35 +15,11 @@ void VitrinoObject::Clear() {
 }
 
 void VitrinoObject::Exchange(CDatenPuffer& buffer) {
-    CNameSatz::Exchange(buffer);
-    buffer.Int32(id);
-    buffer.Int32(Parent);
-    buffer.FlagByte(SerienFigur);
-    buffer.Int32(Same);
-    buffer.Int32(Wert);
-    buffer.Int16(Anzahl);
-    buffer.Int16(Jahr);
-    buffer.Bytes(m_zubehoer, kZubehoerSize);
-    buffer.Bytes(m_text, kTextSize);
-    buffer.Bytes(m_picture, kPictureSize);
-    buffer.Date(Created);
-    buffer.Bytes(m_reserve, kReserveSize);
+    VisitFields(*this, vitrino::FieldExchange(buffer));
 }
 
 void VitrinoObject::DescribeFields(CFeldAustausch& fields) const {
-    CNameSatz::DescribeFields(fields);
-    fields.LongField("id", id);
-    fields.LongField("Parent", Parent);
-    fields.FlagField("SerienFigur", SerienFigur);
-    fields.LongField("Same", Same);
-    fields.LongField("Wert", Wert);
-    fields.IntField("Anzahl", Anzahl);
-    fields.IntField("Jahr", Jahr);
-    fields.TextField("Zubehoer", m_zubehoer, kZubehoerSize);
-    fields.TextField("Text", m_text, kTextSize);
-    fields.TextField("Picture", m_picture, kPictureSize);
-    fields.DateField("Created", Created);
-    fields.TextField("Reserve", reinterpret_cast<const char*>(m_reserve), kReserveSize);
+    VisitFields(*this, vitrino::FieldDescription(fields));
 }
 
 CDatenDatei* VitrinoObject::GetFile() const { return &g_objektDatei; }

@@ -60,6 +60,24 @@ public:
     std::int32_t Jahr = 0;        // series: year of issue
     CDatum Created;
 
+protected:
+    template <class Self, class Visitor> static void VisitFields(Self& self, Visitor&& visit) {
+        using namespace vitrino::field;
+        CNameSatz::VisitFields(self, visit);
+        visit(Int32("id", self.id));
+        visit(Int32("Parent", self.Parent));
+        visit(FlagByte("SerienFigur", self.SerienFigur));
+        visit(Int32("Same", self.Same));
+        visit(Int32("Wert", self.Wert));
+        visit(Int16("Anzahl", self.Anzahl));
+        visit(Int16("Jahr", self.Jahr));
+        visit(Bytes("Zubehoer", self.m_zubehoer));
+        visit(Bytes("Text", self.m_text));
+        visit(Bytes("Picture", self.m_picture));
+        visit(PackedDate("Created", self.Created));
+        visit(Bytes("Reserve", self.m_reserve));
+    }
+
 private:
     char m_zubehoer[kZubehoerSize] = {};
     char m_text[kTextSize] = {};

@@ -1,13 +1,13 @@
 #include "CDatensatz.h"
 
-#include "CDatenPuffer.h"
-
 void CDatensatz::Clear() {
     Belegt = 0;
     Dnr = 0;
 }
 
-void CDatensatz::Exchange(CDatenPuffer& buffer) { buffer.Int8(Belegt); }
+void CDatensatz::Exchange(CDatenPuffer& buffer) {
+    VisitFields(*this, vitrino::FieldExchange(buffer));
+}
 
 bool CDatensatz::IsValid() const { return Belegt == 0 || Belegt == 1; }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "RecordFields.h"
+
 #include <cstdint>
 
-class CDatenPuffer;
 class CNummerSatz;
 
 // Root of every stored record: whether its slot is in use, and which slot it came from.
@@ -28,6 +29,12 @@ public:
     std::int32_t Dnr = 0;    // slot index: set on every read, decides where a write goes; not stored
 
 protected:
+    // The fields in slot order (see RecordFields.h); each class lists only the fields it adds.
+    template <class Self, class Visitor> static void VisitFields(Self& self, Visitor&& visit) {
+        visit(vitrino::field::Int8("Belegt", self.Belegt));
+        visit(vitrino::field::NotStored("Dnr", self.Dnr, CFeldEintrag::UnsignedLong).ReadOnly());
+    }
+
     CDatensatz(const CDatensatz&) = default;
     CDatensatz& operator=(const CDatensatz&) = default;
 };

@@ -7,4 +7,12 @@
 class CDatensatzV1 : public CDatensatz {
 public:
     void Exchange(CDatenPuffer& buffer) override;
+
+protected:
+    // A list of its own: here the slot holds "Dnr".
+    template <class Self, class Visitor> static void VisitFields(Self& self, Visitor&& visit) {
+        visit(vitrino::field::Int8("Belegt", self.Belegt));
+        visit(vitrino::field::Padding<3>());
+        visit(vitrino::field::Int32("Dnr", self.Dnr));
+    }
 };

@@ -1,13 +1,12 @@
 #include "CFeldAustausch.h"
 
 #include "CDatum.h"
-#include "text/CaseFold.h"
 
 #include <cstring>
 
-void CFeldAustausch::Exchange(CFeldEintrag::Kind kind, const char* name, std::string text) {
+void CFeldAustausch::Exchange(CFeldEintrag::Kind kind, const char* name, std::string text, bool readOnly) {
     if (m_mode == Mode::Describe) {
-        m_entries.push_back({kind, name, std::move(text), false});
+        m_entries.push_back({kind, name, std::move(text), readOnly});
         return;
     }
     // A record of another class than the one that built the list ends in the entries it has.
@@ -16,17 +15,24 @@ void CFeldAustausch::Exchange(CFeldEintrag::Kind kind, const char* name, std::st
     ++m_cursor;
 }
 
-void CFeldAustausch::FlagField(const char* name, std::int32_t value) {
-    std::string text = value == 1 ? "true" : value == 0 ? "false" : "error (" + std::to_string(value) + ")";
-    Exchange(CFeldEintrag::Flag, name, std::move(text));
+namespace {
+
+std::string IntegerText(CFeldEintrag::Kind kind, std::int32_t value) {
+    switch (kind) {
+    case CFeldEintrag::Flag:
+        return value == 1 ? "true" : value == 0 ? "false" : "error (" + std::to_string(value) + ")";
+    case CFeldEintrag::UnsignedLong:
+        return std::to_string(static_cast<std::uint32_t>(value));
+    default: // Integer, Long
+        return std::to_string(value);
+    }
 }
 
-void CFeldAustausch::IntField(const char* name, std::int32_t value) {
-    Exchange(CFeldEintrag::Integer, name, std::to_string(value));
-}
+} // namespace
 
-void CFeldAustausch::LongField(const char* name, std::int32_t value) {
-    Exchange(CFeldEintrag::Long, name, std::to_string(value));
+void CFeldAustausch::IntegerField(CFeldEintrag::Kind kind, const char* name, std::int32_t value,
+                                  bool readOnly) {
+    Exchange(kind, name, IntegerText(kind, value), readOnly);
 }
 
 void CFeldAustausch::TextField(const char* name, const char* field, int size) {
@@ -34,16 +40,6 @@ void CFeldAustausch::TextField(const char* name, const char* field, int size) {
     Exchange(CFeldEintrag::FixedText, name, std::string(field, strnlen(field, length)));
 }
 
-void CFeldAustausch::UnsignedField(const char* name, std::uint32_t value) {
-    Exchange(CFeldEintrag::UnsignedLong, name, std::to_string(value));
-}
-
 void CFeldAustausch::DateField(const char* name, const CDatum& date) {
     Exchange(CFeldEintrag::Date, name, date.GetText());
-}
-
-void CFeldAustausch::MarkReadOnly(std::string_view name) {
-    for (CFeldEintrag& entry : m_entries)
-        if (vitrino::EqualsIgnoringCase(entry.name, name))
-            entry.readOnly = true;
 }

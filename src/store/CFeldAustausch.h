@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class CDatum;
@@ -31,19 +30,14 @@ public:
     void ResetCursor() { m_cursor = 0; }
     const std::vector<CFeldEintrag>& GetEntries() const { return m_entries; }
 
-    void FlagField(const char* name, std::int32_t value);
-    void IntField(const char* name, std::int32_t value);
-    void LongField(const char* name, std::int32_t value);
+    // A 32-bit value shown by kind: Flag, Integer, Long or UnsignedLong.
+    void IntegerField(CFeldEintrag::Kind kind, const char* name, std::int32_t value, bool readOnly = false);
     // The characters of a fixed field of size bytes up to its first zero byte.
     void TextField(const char* name, const char* field, int size);
-    void UnsignedField(const char* name, std::uint32_t value);
     void DateField(const char* name, const CDatum& date);
 
-    // Marks the entry of that name (compared without regard to case) read-only.
-    void MarkReadOnly(std::string_view name);
-
 private:
-    void Exchange(CFeldEintrag::Kind kind, const char* name, std::string text);
+    void Exchange(CFeldEintrag::Kind kind, const char* name, std::string text, bool readOnly = false);
 
     Mode m_mode;
     std::vector<CFeldEintrag> m_entries;

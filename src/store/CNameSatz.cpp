@@ -1,8 +1,5 @@
 #include "CNameSatz.h"
 
-#include "CDatenPuffer.h"
-#include "CFeldAustausch.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -30,10 +27,7 @@ void CNameSatz::Clear() {
 }
 
 void CNameSatz::Exchange(CDatenPuffer& buffer) {
-    CNummerSatz::Exchange(buffer);
-    buffer.Bytes(m_name, kNameSize);
-    buffer.Int16(Typ);
-    buffer.Int16(Symbol);
+    VisitFields(*this, vitrino::FieldExchange(buffer));
 }
 
 bool CNameSatz::IsValid() const {
@@ -53,10 +47,7 @@ bool CNameSatz::Repair() {
 }
 
 void CNameSatz::DescribeFields(CFeldAustausch& fields) const {
-    CNummerSatz::DescribeFields(fields);
-    fields.TextField("Name", m_name, kNameSize);
-    fields.IntField("Typ", Typ);
-    fields.IntField("Symbol", Symbol);
+    VisitFields(*this, vitrino::FieldDescription(fields));
 }
 
 void CNameSatz::SetName(std::string_view name) { vitrino::CopyToField(m_name, kNameSize, name); }

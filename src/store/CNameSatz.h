@@ -31,6 +31,13 @@ public:
     std::int32_t Symbol = -1; // icon number in list controls, -1 = none
 
 protected:
+    template <class Self, class Visitor> static void VisitFields(Self& self, Visitor&& visit) {
+        CNummerSatz::VisitFields(self, visit);
+        visit(vitrino::field::Bytes("Name", self.m_name));
+        visit(vitrino::field::Int16("Typ", self.Typ));
+        visit(vitrino::field::Int16("Symbol", self.Symbol));
+    }
+
     char m_name[kNameSize] = {};
 };
 

@@ -1,8 +1,6 @@
 #include "CNummerSatz.h"
 
 #include "CDatenDatei.h"
-#include "CDatenPuffer.h"
-#include "CFeldAustausch.h"
 
 void CNummerSatz::Clear() {
     CDatensatz::Clear();
@@ -11,9 +9,7 @@ void CNummerSatz::Clear() {
 }
 
 void CNummerSatz::Exchange(CDatenPuffer& buffer) {
-    CDatensatz::Exchange(buffer);
-    buffer.Int32(Nummer);
-    buffer.Int32(Extern);
+    VisitFields(*this, vitrino::FieldExchange(buffer));
 }
 
 bool CNummerSatz::IsValid() const {
@@ -30,11 +26,7 @@ bool CNummerSatz::Repair() {
 }
 
 void CNummerSatz::DescribeFields(CFeldAustausch& fields) const {
-    fields.IntField("Belegt", Belegt);
-    fields.UnsignedField("Dnr", static_cast<std::uint32_t>(Dnr));
-    fields.LongField("Nummer", Nummer);
-    fields.LongField("Extern", Extern);
-    fields.MarkReadOnly("Dnr");
+    VisitFields(*this, vitrino::FieldDescription(fields));
 }
 
 int CNummerSatz::Save() {

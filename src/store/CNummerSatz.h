@@ -3,7 +3,6 @@
 #include "CDatensatz.h"
 
 class CDatenDatei;
-class CFeldAustausch;
 
 // A record with the two numbers its file assigns on append. 9 bytes on disk:
 // "Belegt" (1), "Nummer" (4), "Extern" (4).
@@ -35,4 +34,11 @@ public:
 
     std::int32_t Nummer = 0; // identity inside its file; other records refer to it
     std::int32_t Extern = 0; // second number, assigned on append
+
+protected:
+    template <class Self, class Visitor> static void VisitFields(Self& self, Visitor&& visit) {
+        CDatensatz::VisitFields(self, visit);
+        visit(vitrino::field::Int32("Nummer", self.Nummer));
+        visit(vitrino::field::Int32("Extern", self.Extern));
+    }
 };

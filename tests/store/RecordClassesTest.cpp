@@ -1,5 +1,6 @@
 #include "store/CDatenPuffer.h"
 #include "store/CDatensatzV1.h"
+#include "store/CDatum.h"
 #include "store/CFeldAustausch.h"
 #include "store/CNameSatz.h"
 
@@ -137,12 +138,115 @@ TEST(CFeldAustausch, DescribesFieldsAndFillsTheSameListForEveryRecord) {
 
 TEST(CFeldAustausch, ShowsFlagsAsTrueFalseOrError) {
     CFeldAustausch fields;
-    fields.FlagField("a", 1);
-    fields.FlagField("b", 0);
-    fields.FlagField("c", 2);
+    fields.IntegerField(CFeldEintrag::Flag, "a", 1);
+    fields.IntegerField(CFeldEintrag::Flag, "b", 0);
+    fields.IntegerField(CFeldEintrag::Flag, "c", 2);
     EXPECT_EQ(fields.GetEntries()[0].text, "true");
     EXPECT_EQ(fields.GetEntries()[1].text, "false");
     EXPECT_EQ(fields.GetEntries()[2].text, "error (2)");
+}
+
+// A record whose list holds one field of each sort the descriptors know, after the CNummerSatz ones.
+class FieldProbe : public CNummerSatz {
+public:
+    void Exchange(CDatenPuffer& buffer) override { VisitFields(*this, vitrino::FieldExchange(buffer)); }
+    void DescribeFields(CFeldAustausch& fields) const override {
+        VisitFields(*this, vitrino::FieldDescription(fields));
+    }
+
+    std::int32_t small = 0;
+    std::int32_t hidden = 0;
+    std::int32_t memoryOnly = 0;
+    std::int32_t flag = 0;
+    char text[4] = {};
+    CDatum date;
+
+protected:
+    template <class Self, class Visitor> static void VisitFields(Self& self, Visitor&& visit) {
+        using namespace vitrino::field;
+        CNummerSatz::VisitFields(self, visit);
+        visit(Int16("Small", self.small));
+        visit(Padding<2>());
+        visit(Int32("Hidden", self.hidden).Unlisted());
+        visit(NotStored("MemoryOnly", self.memoryOnly, CFeldEintrag::Flag));
+        visit(FlagByte("Flag", self.flag));
+        visit(Bytes("Text", self.text));
+        visit(PackedDate("Date", self.date));
+    }
+};
+
+FieldProbe SampleProbe() {
+    FieldProbe probe;
+    probe.Belegt = 1;
+    probe.Dnr = 6;
+    probe.Nummer = 2;
+    probe.Extern = 3;
+    probe.small = -2;
+    probe.hidden = 0x01020304;
+    probe.memoryOnly = 1;
+    probe.flag = 9;
+    std::memcpy(probe.text, "abc", 4);
+    probe.date.Set(7, 5, 2003);
+    return probe;
+}
+
+// clang-format off
+const std::vector<std::uint8_t> kProbeSlot = {
+    1, 2, 0, 0, 0, 3, 0, 0, 0, // Belegt, Nummer, Extern
+    0xFE, 0xFF, 0, 0,          // Small, padding
+    4, 3, 2, 1,                // Hidden
+    1, 'a', 'b', 'c', 0,       // Flag, Text
+    7, 5, 0xD3, 0x07};         // Date
+// clang-format on
+
+TEST(RecordFields, TheSlotHoldsTheStoredFieldsInListOrder) {
+    FieldProbe probe = SampleProbe();
+    EXPECT_EQ(Serialise(probe), kProbeSlot) << "no bytes for MemoryOnly, zeros for the padding";
+}
+
+TEST(RecordFields, LoadingDropsThePaddingAndLeavesTheFieldsTheSlotDoesNotHold) {
+    std::vector<std::uint8_t> slot = kProbeSlot;
+    slot[11] = slot[12] = 0x55;
+    FieldProbe probe;
+    probe.Dnr = 6;
+    probe.memoryOnly = 1;
+    CDatenPuffer loaded(slot.data(), static_cast<int>(slot.size()));
+    probe.Exchange(loaded);
+    EXPECT_EQ(loaded.GetPosition(), static_cast<int>(kProbeSlot.size()));
+    EXPECT_EQ(probe.Dnr, 6);
+    EXPECT_EQ(probe.memoryOnly, 1);
+    EXPECT_EQ(probe.small, -2);
+    EXPECT_EQ(probe.hidden, 0x01020304);
+    EXPECT_EQ(probe.flag, 1);
+    EXPECT_STREQ(probe.text, "abc");
+    EXPECT_EQ(probe.date.GetText(), "07.05.2003");
+    EXPECT_EQ(Serialise(probe), kProbeSlot);
+}
+
+TEST(RecordFields, TheFieldListShowsTheListedFieldsInListOrder) {
+    const FieldProbe probe = SampleProbe();
+    CFeldAustausch fields;
+    probe.DescribeFields(fields);
+    struct Expected {
+        const char* name;
+        CFeldEintrag::Kind kind;
+        const char* text;
+        bool readOnly;
+    };
+    const std::vector<Expected> expected = {
+        {"Belegt", CFeldEintrag::Integer, "1", false},    {"Dnr", CFeldEintrag::UnsignedLong, "6", true},
+        {"Nummer", CFeldEintrag::Long, "2", false},       {"Extern", CFeldEintrag::Long, "3", false},
+        {"Small", CFeldEintrag::Integer, "-2", false},    {"MemoryOnly", CFeldEintrag::Flag, "true", false},
+        {"Flag", CFeldEintrag::Flag, "error (9)", false}, {"Text", CFeldEintrag::FixedText, "abc", false},
+        {"Date", CFeldEintrag::Date, "07.05.2003", false}};
+    const std::vector<CFeldEintrag>& entries = fields.GetEntries();
+    ASSERT_EQ(entries.size(), expected.size()) << "Hidden and the padding are not listed";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expected[i].name);
+        EXPECT_EQ(entries[i].kind, expected[i].kind) << expected[i].name;
+        EXPECT_EQ(entries[i].text, expected[i].text) << expected[i].name;
+        EXPECT_EQ(entries[i].readOnly, expected[i].readOnly) << expected[i].name;
+    }
 }
 
 TEST(CDatensatzV1, TakesItsSlotNumberFromTheStoredBytes) {
