@@ -59,6 +59,20 @@ constexpr StringResource kStrings[] = {
     {3106,
      "Ein neuer Eintrag konnte nicht an die Datendatei angehängt werden; die Übernahme wurde abgebrochen."},
     {3107, "Die IDs wurden nicht neu berechnet."},
+
+    // Package limits and checks
+    {3110, "Das Paket wurde nicht geschrieben: Diese Einträge enthalten ein Komma, \"//\" oder einen "
+           "Zeilenumbruch und würden im Paket anders gelesen, als sie geschrieben wurden:"},
+    {3111, "Kategorie %d \"%s\""},
+    {3112, "Serie %d \"%s\""},
+    {3113, "Figur %d \"%s\""},
+    {3114, "Das Paket \"%s\" ist keine gewöhnliche Datei und wird nicht gelesen."},
+    {3115, "Das Paket \"%s\" ist größer als %d MB und wird nicht gelesen."},
+    {3116, "Das Paket \"%s\" enthält mehr als %d Einträge und wird nicht gelesen."},
+    {3117, "Die ID von %s kommt im Paket schon vorher vor; der Eintrag wird nicht übernommen."},
+    {3118,
+     "Die Datendatei wird gerade von einem anderen Programm aktualisiert. Die neuen Serien wurden nicht "
+     "übernommen; bitte versuchen Sie es später noch einmal."},
 };
 
 } // namespace

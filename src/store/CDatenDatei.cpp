@@ -5,6 +5,7 @@
 #include "DiskError.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
+#include "res/StringTable.h"
 #include "text/TextCodec.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ constexpr auto kLockRetryPause = 500ms;
 // Appends lock this byte, far behind any real data, so that two processes never number and place
 // a record at the same time; reading and rewriting slots does not touch it.
 constexpr std::int64_t kAppendLockPosition = INT64_MAX - 1;
+
+constexpr int kTextKeineNummerFrei = 3119;
 
 // The numbers a pass over all slots takes from one slot: repaired as the pass repairs a used record.
 vitrino::NumberingCache::SlotNumbers EffectiveNumbers(const std::uint8_t* bytes, int length, int recordSize) {
@@ -260,28 +263,38 @@ int CDatenDatei::WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, 
 }
 
 int CDatenDatei::AppendRecord(CNummerSatz& record) {
-    Session session(*this);
-    if (!session.IsOpen() || !session.Lock(kAppendLockPosition, 1))
-        return 0;
-    std::int32_t nextNummer = 0;
-    std::int32_t wantedExtern = record.Extern;
-    std::int32_t freeSlot = 0;
-    const std::int32_t externNr = NextNumbers(nextNummer, wantedExtern, freeSlot);
-    record.Dnr = freeSlot;
-    record.Nummer = nextNummer;
-    record.Extern = externNr;
-    record.Belegt = 1;
-    return WriteRecord(record);
+    {
+        Session session(*this);
+        if (!session.IsOpen() || !session.Lock(kAppendLockPosition, 1))
+            return 0;
+        std::int32_t nextNummer = 0;
+        std::int32_t externNr = record.Extern;
+        std::int32_t freeSlot = 0;
+        if (NextNumbers(nextNummer, externNr, freeSlot)) {
+            record.Dnr = freeSlot;
+            record.Nummer = nextNummer;
+            record.Extern = externNr;
+            record.Belegt = 1;
+            return WriteRecord(record);
+        }
+    }
+    ReportNumbersExhausted();
+    return 0;
 }
 
-std::int32_t CDatenDatei::NextNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot) {
+bool CDatenDatei::NextNumbers(std::int32_t& nextNummer, std::int32_t& externNr, std::int32_t& freeSlot) {
+    using vitrino::NumberingCache;
     const int slotCount = GetRecordCount();
+    // A new record's "Nummer" is at least the slot count + 1: a file this long has none below the
+    // limit left, and counting its slots would take ages.
+    if (slotCount >= NumberingCache::kNummerLimit - 1)
+        return false;
     freeSlot = slotCount;
     nextNummer = slotCount + 1;
     if (!Open())
-        return wantedExtern;
-    if (wantedExtern < 1)
-        wantedExtern = 1;
+        return true;
+    if (externNr < 1)
+        externNr = 1;
 
     vitrino::FileStamp stamp;
     if (m_file.Stamp(stamp) != 0 || !m_numbering.IsCurrentFor(stamp, slotCount))
@@ -292,7 +305,15 @@ std::int32_t CDatenDatei::NextNumbers(std::int32_t& nextNummer, std::int32_t& wa
     if (std::int32_t highest = 0; m_numbering.HighestNummer(highest) && highest >= nextNummer)
         nextNummer = highest + 1;
     Close();
-    return m_numbering.SmallestFreeExtern(wantedExtern);
+    externNr = m_numbering.SmallestFreeExtern(externNr);
+    return nextNummer < NumberingCache::kNummerLimit;
+}
+
+void CDatenDatei::ReportNumbersExhausted() const {
+    const std::string format = vitrino::LoadString(kTextKeineNummerFrei);
+    char text[1024];
+    std::snprintf(text, sizeof text, format.c_str(), vitrino::Cp1252FromUtf8(GetFilePath()).c_str());
+    vitrino::ShowMessage(text, {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
 }
 
 void CDatenDatei::RebuildNumbering(int slotCount) {

@@ -29,8 +29,10 @@ public:
 
     virtual int LockRange(std::int64_t position, std::int64_t count);
     virtual int UnlockRange(std::int64_t position, std::int64_t count);
-    // What an append would assign: the next "Nummer", the free slot, and (returned) the "Extern".
-    virtual std::int32_t NextNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot);
+    // What an append would assign: the next "Nummer", the free slot, and the "Extern" (the wanted one
+    // in, the one to take out). False when no "Nummer" below the limit is left: two records never
+    // share one.
+    virtual bool NextNumbers(std::int32_t& nextNummer, std::int32_t& externNr, std::int32_t& freeSlot);
     // The first used slot whose "Nummer" is value, read into record (which may be null).
     virtual int Find(std::int32_t value, CNummerSatz* record);
     virtual void UpdateIndex(const CNummerSatz& record);
@@ -66,6 +68,7 @@ private:
     bool IsIterating() const { return m_cachedCount > 0; }
     void EndIteration();
     void ReportError(vitrino::FileErrorCause cause) const;
+    void ReportNumbersExhausted() const;
     // Reads count slots from first into buffer (zero-filled behind the end) under one lock; silent.
     bool LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer);
     // Loads one slot into record and applies what every pass does to it: repair and write back,
