@@ -1,12 +1,16 @@
 #include "NeueSerienWorker.h"
 
+#include "PaketReader.h"
 #include "PaketTabelle.h"
 #include "model/CObjektDatei.h"
 #include "model/VitrinoObject.h"
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
 #include "res/StringTable.h"
+#include "store/DiskError.h"
+#include "store/MergeLock.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
 
@@ -16,6 +20,7 @@ namespace {
 constexpr int kTextSucheNeueSerien = 149;
 constexpr int kTextEinfuegen = 150;
 constexpr int kTextEingefuegt = 151;
+constexpr int kTextDateiBelegt = 3118;
 
 // Holds the data file open across many appends, which spares an open and a close per record.
 class ScopedOpenFile {
@@ -45,8 +50,9 @@ std::string MergeReportText(const MergeCounts& counts) {
     return text;
 }
 
-NeueSerienWorker::NeueSerienWorker(std::string paketPath, MergeObserver& observer)
-    : m_paketPath(std::move(paketPath)), m_observer(observer) {}
+NeueSerienWorker::NeueSerienWorker(std::string paketPath, MergeObserver& observer,
+                                   std::chrono::milliseconds lockPatience)
+    : m_paketPath(std::move(paketPath)), m_observer(observer), m_lockPatience(lockPatience) {}
 
 NeueSerienWorker::~NeueSerienWorker() {
     Wait();
@@ -82,13 +88,29 @@ void NeueSerienWorker::Work() {
     m_counts = {};
     m_appendFailed = false;
     PaketTabelle paket;
-    m_paketFound = paket.LoadPaket(m_paketPath);
-    if (m_paketFound) {
-        Refresh(paket);
-        if (paket.CountNeu() > 0)
-            Insert(paket);
-    }
+    PaketReader reader(paket);
+    m_paketFound = reader.ReadFile(m_paketPath);
+    m_notes = reader.Notes();
+    if (m_paketFound)
+        Merge(paket);
     Finish();
+}
+
+void NeueSerienWorker::Merge(PaketTabelle& paket) {
+    MergeLock lock;
+    const std::string path = g_objektDatei.GetFilePath();
+    if (const int error = lock.Acquire(path, m_lockPatience)) {
+        if (error == ETIMEDOUT)
+            ShowMessage(LoadString(kTextDateiBelegt), {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+        else // as the store reports an open that fails: a missing directory is a bad path
+            ShowDiskError(error == ENOENT ? FileErrorCause::BadPath : CauseFromErrno(error), path);
+        return;
+    }
+    // What the file holds is read only now: the store's caches see another merge's appends by the
+    // file's stamp.
+    Refresh(paket);
+    if (paket.CountNeu() > 0)
+        Insert(paket);
 }
 
 void NeueSerienWorker::Refresh(PaketTabelle& paket) {

@@ -1,11 +1,19 @@
 #include "PaketReader.h"
 
+#include "PaketEntryText.h"
 #include "PaketTabelle.h"
 #include "PictureName.h"
-#include "text/CaseFold.h"
 #include "platform/IniFile.h"
+#include "platform/Messages.h"
+#include "text/CaseFold.h"
+#include "text/TextCodec.h"
 
 #include <array>
+#include <fcntl.h>
+#include <fstream>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vitrino {
 namespace {
@@ -15,6 +23,11 @@ constexpr std::string_view kKategorieHeader = "[Kategorie]";
 constexpr std::string_view kSerienHeader = "[Serien]";
 constexpr std::string_view kFigurenHeader = "[Figuren]";
 constexpr int kMaxFields = 8;
+
+constexpr int kTextKeineDatei = 3114;
+constexpr int kTextZuGross = 3115;
+constexpr int kTextZuVieleEintraege = 3116;
+constexpr int kTextDoppelteId = 3117;
 
 using Fields = std::array<std::string_view, kMaxFields>;
 
@@ -51,7 +64,54 @@ void SetPictureField(PaketObject& entry, std::string_view name) {
         entry.SetPicture(name);
 }
 
+void ShowRefusal(const std::string& text) {
+    ShowMessage(text, {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+}
+
+// The file at path when it is a regular one of at most kMaxFileBytes: opened without blocking (a FIFO
+// without a writer would wait forever), checked on what was opened, and handed to a stream. A missing
+// or unreadable file is no package, without a message; any other file is refused with one.
+bool OpenPaket(const std::string& path, std::ifstream& in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    const std::string shownPath = Cp1252FromUtf8(path);
+    if (!regular) {
+        ShowRefusal(FormatText(kTextKeineDatei, shownPath.c_str()));
+        return false;
+    }
+    if (info.st_size > PaketReader::kMaxFileBytes) {
+        ShowRefusal(FormatText(kTextZuGross, shownPath.c_str(), static_cast<int>(PaketReader::kMaxFileBytes >> 20)));
+        return false;
+    }
+    in.open(path, std::ios::binary);
+    return static_cast<bool>(in);
+}
+
 } // namespace
+
+bool PaketReader::ReadFile(const std::string& path) {
+    m_table.Clear();
+    m_notes.clear();
+    m_tooMany = false;
+    m_section = Section::None;
+    std::ifstream in;
+    if (!OpenPaket(path, in))
+        return false;
+    bool read = false;
+    try {
+        read = Read(*in.rdbuf());
+    } catch (const std::bad_alloc&) {
+    }
+    if (m_tooMany)
+        ShowRefusal(FormatText(kTextZuVieleEintraege, Cp1252FromUtf8(path).c_str(), kMaxEntries));
+    if (!read)
+        m_table.Clear();
+    return read;
+}
 
 bool PaketReader::Read(std::streambuf& in) {
     std::string line;
@@ -118,6 +178,18 @@ bool PaketReader::ReadLine(std::string_view line) {
     }
     if (entry.GetName().empty())
         return true;
+    return Take(entry);
+}
+
+bool PaketReader::Take(PaketObject& entry) {
+    if (m_table.FindByNummer(entry.Nummer, nullptr)) {
+        m_notes.push_back(FormatText(kTextDoppelteId, PaketEntryText(entry).c_str()));
+        return true;
+    }
+    if (m_table.GetCount() >= kMaxEntries) {
+        m_tooMany = true;
+        return false;
+    }
     return m_table.Append(entry) != 0;
 }
 
