@@ -13,7 +13,9 @@ constexpr int kTextFigur = 3113;
 } // namespace
 
 std::string PaketEntryText(const PaketObject& entry) {
-    const int kind = entry.Typ == TypKategorie ? kTextKategorie : entry.Typ == TypSerie ? kTextSerie : kTextFigur;
+    const int kind = entry.Typ == TypKategorie ? kTextKategorie
+                     : entry.Typ == TypSerie   ? kTextSerie
+                                               : kTextFigur;
     return FormatText(kind, entry.Nummer, entry.GetName().c_str());
 }
 
