@@ -91,8 +91,10 @@ void NeueSerienWorker::Work() {
     PaketReader reader(paket);
     m_paketFound = reader.ReadFile(m_paketPath);
     m_notes = reader.Notes();
-    if (m_paketFound)
+    if (m_paketFound) {
+        LeaveOutEntriesWithoutId(paket);
         Merge(paket);
+    }
     Finish();
 }
 
@@ -111,6 +113,16 @@ void NeueSerienWorker::Merge(PaketTabelle& paket) {
     Refresh(paket);
     if (paket.CountNeu() > 0)
         Insert(paket);
+}
+
+void NeueSerienWorker::LeaveOutEntriesWithoutId(PaketTabelle& paket) {
+    PaketObject entry;
+    for (int slot = 0; slot < paket.GetCount(); ++slot) {
+        if (paket.ReadAt(entry, slot) && entry.Neu && entry.Nummer <= 0) {
+            entry.Neu = 0;
+            paket.WriteAt(entry);
+        }
+    }
 }
 
 void NeueSerienWorker::Refresh(PaketTabelle& paket) {

@@ -62,6 +62,9 @@ public:
 
 private:
     void Work();
+    // An entry without a positive id would become one of the collector's own objects, which no merge
+    // links: it would be inserted again at every merge.
+    static void LeaveOutEntriesWithoutId(PaketTabelle& paket);
     // Refresh and Insert under the merge lock.
     void Merge(PaketTabelle& paket);
     void Refresh(PaketTabelle& paket);

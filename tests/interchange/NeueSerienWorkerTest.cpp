@@ -166,6 +166,16 @@ TEST_F(NeueSerienWorkerTest, AnIdThePackageRepeatsIsInsertedOnceAndNeverAgain) {
     EXPECT_EQ(AllObjects().size(), 3u);
 }
 
+TEST_F(NeueSerienWorkerTest, AnEntryWithoutAPositiveIdIsLeftOut) {
+    WritePaket("[Kategorie]\r\n0,Null,,\r\n-4,Negativ,,\r\n100,K,,\r\n");
+    const NeueSerienWorker& first = RunMerge();
+    EXPECT_EQ(first.GetCounts().kategorien, 1);
+    const NeueSerienWorker& again = RunMerge();
+    EXPECT_EQ(again.GetCounts().Total(), 0) << "an object without id is never linked again";
+    ASSERT_EQ(AllObjects().size(), 1u);
+    EXPECT_EQ(AllObjects()[0].id, 100);
+}
+
 TEST_F(NeueSerienWorkerTest, AMissingPackageEndsQuietlyWithoutTouchingTheDataFile) {
     const NeueSerienWorker& worker = RunMerge();
     EXPECT_FALSE(worker.PaketFound());
