@@ -97,6 +97,7 @@ bool PaketReader::ReadFile(const std::string& path) {
     m_table.Clear();
     m_notes.clear();
     m_tooMany = false;
+    m_entries = 0;
     m_section = Section::None;
     std::ifstream in;
     if (!OpenPaket(path, in))
@@ -105,6 +106,7 @@ bool PaketReader::ReadFile(const std::string& path) {
     try {
         read = Read(*in.rdbuf());
     } catch (const std::bad_alloc&) {
+        // no memory for a line or a note: no package, as when the table cannot take an entry
     }
     if (m_tooMany)
         ShowRefusal(FormatText(kTextZuVieleEintraege, Cp1252FromUtf8(path).c_str(), kMaxEntries));
@@ -182,13 +184,14 @@ bool PaketReader::ReadLine(std::string_view line) {
 }
 
 bool PaketReader::Take(PaketObject& entry) {
+    // Repeats count too: their notes cost memory as entries do.
+    if (++m_entries > kMaxEntries) {
+        m_tooMany = true;
+        return false;
+    }
     if (m_table.FindByNummer(entry.Nummer, nullptr)) {
         m_notes.push_back(FormatText(kTextDoppelteId, PaketEntryText(entry).c_str()));
         return true;
-    }
-    if (m_table.GetCount() >= kMaxEntries) {
-        m_tooMany = true;
-        return false;
     }
     return m_table.Append(entry) != 0;
 }

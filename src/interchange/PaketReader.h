@@ -31,8 +31,8 @@ public:
     // such file or it cannot be opened, when it is refused with a message (no regular file, more than
     // kMaxFileBytes or kMaxEntries), or when memory runs out.
     bool ReadFile(const std::string& path);
-    // Appends the entries of every line; false when the table cannot take an entry or would hold more
-    // than kMaxEntries.
+    // Appends the entries of every line; false when the table cannot take an entry or the lines hold
+    // more than kMaxEntries, repeats included.
     bool Read(std::streambuf& in);
     // One line without its line break.
     bool ReadLine(std::string_view line);
@@ -50,6 +50,7 @@ private:
 
     PaketTabelle& m_table;
     Section m_section = Section::None;
+    int m_entries = 0; // named lines so far, repeats included
     bool m_tooMany = false;
     std::vector<std::string> m_notes;
 };

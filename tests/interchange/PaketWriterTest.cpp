@@ -244,6 +244,14 @@ std::string Lines(int count) {
     return text;
 }
 
+// One id on every line: the repeats are left out, but each costs a note.
+std::string Repeats(int count) {
+    std::string text = "[Kategorie]\n";
+    for (int i = 0; i < count; ++i)
+        text += "1,a\n";
+    return text;
+}
+
 std::string WrittenPaket(const TempDir& directory, const std::string& text) {
     const std::string path = directory.File("paket.pak");
     vitrino::test::WriteAllBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
@@ -289,6 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
                          "Das Paket \"%s\" ist größer als 64 MB und wird nicht gelesen."},
         RefusedPaketCase{"more_than_200000_entries",
                          [](const TempDir& directory) { return WrittenPaket(directory, Lines(200'001)); },
+                         "Das Paket \"%s\" enthält mehr als 200000 Einträge und wird nicht gelesen."},
+        RefusedPaketCase{"more_than_200000_lines_of_one_id",
+                         [](const TempDir& directory) { return WrittenPaket(directory, Repeats(200'001)); },
                          "Das Paket \"%s\" enthält mehr als 200000 Einträge und wird nicht gelesen."}),
     [](const ::testing::TestParamInfo<RefusedPaketCase>& info) { return std::string(info.param.what); });
 
