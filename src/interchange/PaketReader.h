@@ -37,7 +37,6 @@ public:
     // One line without its line break.
     bool ReadLine(std::string_view line);
 
-    bool TooManyEntries() const { return m_tooMany; }
     // One note (Windows-1252) for every entry left out because its id came before.
     const std::vector<std::string>& Notes() const { return m_notes; }
 
@@ -46,6 +45,8 @@ private:
 
     // Makes a header line the current section; false for any other line.
     bool SwitchSection(std::string_view line);
+    // Appends a named entry unless its id came before; false when the table cannot take it or the
+    // lines hold more than kMaxEntries.
     bool Take(PaketObject& entry);
 
     PaketTabelle& m_table;
