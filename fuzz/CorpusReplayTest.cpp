@@ -24,7 +24,8 @@ std::ostream& operator<<(std::ostream& out, const Target& target) {
 class CorpusReplay : public ::testing::TestWithParam<Target> {};
 
 TEST_P(CorpusReplay, EveryFileRunsThroughItsTarget) {
-    const std::filesystem::path directory = std::filesystem::path(VITRINO_FUZZ_CORPUS_DIR) / GetParam().corpus;
+    const std::filesystem::path directory =
+        std::filesystem::path(VITRINO_FUZZ_CORPUS_DIR) / GetParam().corpus;
     int files = 0;
     for (const auto& file : std::filesystem::directory_iterator(directory)) {
         std::ifstream in(file.path(), std::ios::binary);
@@ -40,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay,
                          ::testing::Values(Target{"paket_reader", PaketReaderInput},
                                            Target{"data_file_pass", DataFilePassInput},
                                            Target{"ini_file", IniFileInput}, Target{"merge", MergeInput}),
-                         [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.corpus); });
+                         [](const ::testing::TestParamInfo<Target>& info) {
+                             return std::string(info.param.corpus);
+                         });
 
 } // namespace
 } // namespace vitrino::fuzz

@@ -1,9 +1,9 @@
 #include "FuzzTargets.h"
 
+#include "FuzzWorkspace.h"
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "interchange/PictureName.h"
-#include "FuzzWorkspace.h"
 
 #include <sstream>
 

@@ -84,7 +84,8 @@ bool OpenPaket(const std::string& path, std::ifstream& in) {
         return false;
     }
     if (info.st_size > PaketReader::kMaxFileBytes) {
-        ShowRefusal(FormatText(kTextZuGross, shownPath.c_str(), static_cast<int>(PaketReader::kMaxFileBytes >> 20)));
+        ShowRefusal(
+            FormatText(kTextZuGross, shownPath.c_str(), static_cast<int>(PaketReader::kMaxFileBytes >> 20)));
         return false;
     }
     in.open(path, std::ios::binary);

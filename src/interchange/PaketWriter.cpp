@@ -69,7 +69,8 @@ bool PaketWriter::CheckTexts() const {
             refused += "\n" + PaketEntryText(entry);
     if (refused.empty())
         return true;
-    ShowMessage(LoadString(kTextNichtGeschrieben) + refused, {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+    ShowMessage(LoadString(kTextNichtGeschrieben) + refused,
+                {MessageIcon::Warning, MessageButtons::Ok, IDOK});
     return false;
 }
 

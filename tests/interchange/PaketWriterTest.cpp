@@ -141,15 +141,17 @@ std::ostream& operator<<(std::ostream& out, const UnwritableCase& c) {
     return out << c.what;
 }
 
-PaketObject WithTexts(PaketObject entry, const char* text, const char* zubehoer = "", const char* picture = "") {
+PaketObject WithTexts(PaketObject entry, const char* text, const char* zubehoer = "",
+                      const char* picture = "") {
     entry.SetText(text);
     entry.SetZubehoer(zubehoer);
     entry.SetPicture(picture);
     return entry;
 }
 
-const std::string kRefused = "Das Paket wurde nicht geschrieben: Diese Einträge enthalten ein Komma, \"//\" oder "
-                             "einen Zeilenumbruch und würden im Paket anders gelesen, als sie geschrieben wurden:";
+const std::string kRefused =
+    "Das Paket wurde nicht geschrieben: Diese Einträge enthalten ein Komma, \"//\" oder "
+    "einen Zeilenumbruch und würden im Paket anders gelesen, als sie geschrieben wurden:";
 
 class UnwritableTextTest : public PaketWriterTest, public ::testing::WithParamInterface<UnwritableCase> {
 protected:
@@ -182,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "Kategorie 30 \"Kat\""},
         UnwritableCase{"line_feed_in_a_note", WithTexts(Entry(40, 1, "Serie", 5), "zwei\nZeilen"),
                        "Serie 40 \"Serie\""},
-        UnwritableCase{"carriage_return_in_the_accessories", WithTexts(Entry(41, 4, "Puzzle", 20), "", "a\rb"),
-                       "Figur 41 \"Puzzle\""},
+        UnwritableCase{"carriage_return_in_the_accessories",
+                       WithTexts(Entry(41, 4, "Puzzle", 20), "", "a\rb"), "Figur 41 \"Puzzle\""},
         UnwritableCase{"comma_in_a_picture_name", WithTexts(Entry(42, 2, "Bild", 20), "", "", "a,b.jpg"),
                        "Figur 42 \"Bild\""}),
     [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.what); });
@@ -193,7 +195,10 @@ TEST_F(PaketWriterTest, NamesEveryRefusedEntryInTableOrder) {
     PaketTabelle table = SampleTable();
     PaketObject a = Entry(911, 2, "Fuchs, rot", 20);
     table.Append(a);
-    PaketObject b = WithTexts(Entry(6, 0, "K\xE4" "fer"), "//");
+    PaketObject b = WithTexts(Entry(6, 0,
+                                    "K\xE4"
+                                    "fer"),
+                              "//");
     table.Append(b);
     std::ostringstream out;
     EXPECT_FALSE(vitrino::PaketWriter(table).Write(out));
@@ -230,7 +235,7 @@ TEST_F(PaketWriterTest, SaveReplacesAnExistingFile) {
 struct RefusedPaketCase {
     const char* what;
     std::string (*make)(const TempDir& directory); // the package's path
-    const char* message;                            // %s: the path
+    const char* message;                           // %s: the path
 };
 
 std::ostream& operator<<(std::ostream& out, const RefusedPaketCase& c) {

@@ -97,8 +97,8 @@ TEST_F(RunToolTest, MergeNotesTheRepeatsOfAnIdAndIgnoresThem) {
     const ToolRun first = Tool({"merge"});
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.out, "Es wurden 1 neue Kategorie(n), 0 neue Serie(n) und 0 neue Figur(en) eingefügt.\n");
-    const std::string note =
-        "Die ID von Kategorie 100 \"L\" kommt im Paket schon vorher vor; der Eintrag wird nicht übernommen.\n";
+    const std::string note = "Die ID von Kategorie 100 \"L\" kommt im Paket schon vorher vor; der Eintrag "
+                             "wird nicht übernommen.\n";
     EXPECT_EQ(first.err, note);
 
     const ToolRun again = Tool({"merge"});
