@@ -1,12 +1,16 @@
 #include "NeueSerienWorker.h"
 
+#include "PaketReader.h"
 #include "PaketTabelle.h"
 #include "model/CObjektDatei.h"
 #include "model/VitrinoObject.h"
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
 #include "res/StringFormat.h"
+#include "store/DiskError.h"
+#include "store/MergeLock.h"
 
+#include <cerrno>
 #include <system_error>
 
 namespace vitrino {
@@ -37,8 +41,9 @@ std::string MergeReportText(const MergeCounts& counts) {
     return FormatString(StringId::NeueSerienEingefuegt, counts.kategorien, counts.serien, counts.figuren);
 }
 
-NeueSerienWorker::NeueSerienWorker(std::string paketPath, MergeObserver& observer)
-    : m_paketPath(std::move(paketPath)), m_observer(observer) {}
+NeueSerienWorker::NeueSerienWorker(std::string paketPath, MergeObserver& observer,
+                                   std::chrono::milliseconds lockPatience)
+    : m_paketPath(std::move(paketPath)), m_observer(observer), m_lockPatience(lockPatience) {}
 
 NeueSerienWorker::~NeueSerienWorker() {
     Wait();
@@ -74,13 +79,41 @@ void NeueSerienWorker::Work() {
     m_counts = {};
     m_appendFailed = false;
     PaketTabelle paket;
-    m_paketFound = paket.LoadPaket(m_paketPath);
+    PaketReader reader(paket);
+    m_paketFound = reader.ReadFile(m_paketPath);
+    m_notes = reader.Notes();
     if (m_paketFound) {
-        Refresh(paket);
-        if (paket.CountNeu() > 0)
-            Insert(paket);
+        LeaveOutEntriesWithoutId(paket);
+        Merge(paket);
     }
     Finish();
+}
+
+void NeueSerienWorker::Merge(PaketTabelle& paket) {
+    MergeLock lock;
+    const std::string path = g_objektDatei.GetFilePath();
+    if (const int error = lock.Acquire(path, m_lockPatience)) {
+        if (error == ETIMEDOUT)
+            ShowMessage(LoadString(StringId::DatendateiWirdAktualisiert), {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+        else // as the store reports an open that fails: a missing directory is a bad path
+            ShowDiskError(error == ENOENT ? FileErrorCause::BadPath : CauseFromErrno(error), path);
+        return;
+    }
+    // What the file holds is read only now: the store's caches see another merge's appends by the
+    // file's stamp.
+    Refresh(paket);
+    if (paket.CountNeu() > 0)
+        Insert(paket);
+}
+
+void NeueSerienWorker::LeaveOutEntriesWithoutId(PaketTabelle& paket) {
+    PaketObject entry;
+    for (int slot = 0; slot < paket.GetCount(); ++slot) {
+        if (paket.ReadAt(entry, slot) && entry.Neu && entry.Nummer <= 0) {
+            entry.Neu = 0;
+            paket.WriteAt(entry);
+        }
+    }
 }
 
 void NeueSerienWorker::Refresh(PaketTabelle& paket) {

@@ -3,8 +3,10 @@
 #include "MergeObserver.h"
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 class PaketTabelle;
 
@@ -28,9 +30,15 @@ std::string MergeReportText(const MergeCounts& counts);
 // already holds, then inserts the missing categories, series and items, parents first. The
 // collector's counts, notes and own objects stay as they are. Runs on a thread of its own (Start)
 // or on the caller's (Run); either way the observer hears the phases, the progress and the end.
+// One merge at a time holds the data file from its first read to its last append: a second one,
+// in this or another process, waits for it (up to lockPatience, else it ends with a message and
+// inserts nothing) and then finds the first one's records.
 class NeueSerienWorker {
 public:
-    NeueSerienWorker(std::string paketPath, MergeObserver& observer);
+    static constexpr std::chrono::milliseconds kLockPatience{30'000};
+
+    NeueSerienWorker(std::string paketPath, MergeObserver& observer,
+                     std::chrono::milliseconds lockPatience = kLockPatience);
     // Waits for a started worker.
     ~NeueSerienWorker();
     NeueSerienWorker(const NeueSerienWorker&) = delete;
@@ -47,11 +55,18 @@ public:
     const MergeCounts& GetCounts() const { return m_counts; }
     bool PaketFound() const { return m_paketFound; }
     bool AppendFailed() const { return m_appendFailed; }
+    // The package's entries left out because their id came before (Windows-1252), for the report.
+    const std::vector<std::string>& GetNotes() const { return m_notes; }
     // IDOK when something was inserted, IDCANCEL otherwise.
     int GetResult() const;
 
 private:
     void Work();
+    // An entry without a positive id would become one of the collector's own objects, which no merge
+    // links: it would be inserted again at every merge.
+    static void LeaveOutEntriesWithoutId(PaketTabelle& paket);
+    // Refresh and Insert under the merge lock.
+    void Merge(PaketTabelle& paket);
     void Refresh(PaketTabelle& paket);
     void Insert(PaketTabelle& paket);
     // One pass of the insertion; false when an append failed.
@@ -60,11 +75,13 @@ private:
 
     std::string m_paketPath;
     MergeObserver& m_observer;
+    std::chrono::milliseconds m_lockPatience;
     std::thread m_thread;
     std::atomic<bool> m_busy{false};
     MergeCounts m_counts;
     bool m_paketFound = false;
     bool m_appendFailed = false;
+    std::vector<std::string> m_notes;
 };
 
 } // namespace vitrino

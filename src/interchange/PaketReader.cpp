@@ -1,11 +1,20 @@
 #include "PaketReader.h"
 
+#include "PaketEntryText.h"
 #include "PaketTabelle.h"
 #include "PictureName.h"
+#include "platform/Messages.h"
+#include "res/StringFormat.h"
 #include "text/CaseFold.h"
 #include "text/NumberText.h"
+#include "text/TextCodec.h"
 
 #include <array>
+#include <fcntl.h>
+#include <fstream>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vitrino {
 namespace {
@@ -51,7 +60,57 @@ void SetPictureField(PaketObject& entry, std::string_view name) {
         entry.SetPicture(name);
 }
 
+void ShowRefusal(const std::string& text) {
+    ShowMessage(text, {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+}
+
+// The file at path when it is a regular one of at most kMaxFileBytes: opened without blocking (a FIFO
+// without a writer would wait forever), checked on what was opened, and handed to a stream. A missing
+// or unreadable file is no package, without a message; any other file is refused with one.
+bool OpenPaket(const std::string& path, std::ifstream& in) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    const std::string shownPath = Cp1252FromUtf8(path);
+    if (!regular) {
+        ShowRefusal(FormatString(StringId::PaketKeineDatei, shownPath));
+        return false;
+    }
+    if (info.st_size > PaketReader::kMaxFileBytes) {
+        ShowRefusal(
+            FormatString(StringId::PaketZuGross, shownPath, static_cast<int>(PaketReader::kMaxFileBytes >> 20)));
+        return false;
+    }
+    in.open(path, std::ios::binary);
+    return static_cast<bool>(in);
+}
+
 } // namespace
+
+bool PaketReader::ReadFile(const std::string& path) {
+    m_table.Clear();
+    m_notes.clear();
+    m_tooMany = false;
+    m_entries = 0;
+    m_section = Section::None;
+    std::ifstream in;
+    if (!OpenPaket(path, in))
+        return false;
+    bool read = false;
+    try {
+        read = Read(*in.rdbuf());
+    } catch (const std::bad_alloc&) {
+        // no memory for a line or a note: no package, as when the table cannot take an entry
+    }
+    if (m_tooMany)
+        ShowRefusal(FormatString(StringId::PaketZuVieleEintraege, Cp1252FromUtf8(path), kMaxEntries));
+    if (!read)
+        m_table.Clear();
+    return read;
+}
 
 bool PaketReader::Read(std::streambuf& in) {
     std::string line;
@@ -118,6 +177,19 @@ bool PaketReader::ReadLine(std::string_view line) {
     }
     if (entry.GetName().empty())
         return true;
+    return Take(entry);
+}
+
+bool PaketReader::Take(PaketObject& entry) {
+    // Repeats count too: their notes cost memory as entries do.
+    if (++m_entries > kMaxEntries) {
+        m_tooMany = true;
+        return false;
+    }
+    if (m_table.FindByNummer(entry.Nummer, nullptr)) {
+        m_notes.push_back(FormatString(StringId::PaketIdWiederholt, PaketEntryText(entry)));
+        return true;
+    }
     return m_table.Append(entry) != 0;
 }
 

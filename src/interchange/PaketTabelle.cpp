@@ -5,8 +5,6 @@
 #include "model/VitrinoObject.h"
 #include "platform/AtomicFile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <new>
 #include <sstream>
 
@@ -26,18 +24,7 @@ template <typename From, typename To> void CopySharedFields(const From& from, To
 } // namespace
 
 bool PaketTabelle::LoadPaket(const std::string& path) {
-    Clear();
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored))
-        return false; // opens, but holds no lines
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    if (!vitrino::PaketReader(*this).Read(*in.rdbuf())) {
-        Clear();
-        return false;
-    }
-    return true;
+    return vitrino::PaketReader(*this).ReadFile(path);
 }
 
 bool PaketTabelle::SavePaket(const std::string& path) const {

@@ -1,6 +1,9 @@
 #include "PaketWriter.h"
 
+#include "PaketEntryText.h"
 #include "PaketTabelle.h"
+#include "platform/Messages.h"
+#include "res/StringTable.h"
 #include "store/CDatum.h"
 #include "store/CUhrzeit.h"
 
@@ -12,6 +15,16 @@ namespace {
 
 // The package format ends every line in CR LF, as text files do where it was born.
 constexpr std::string_view kLineEnd = "\r\n";
+
+// The format knows no quoting: a comma splits a field, "//" starts a comment, a line break ends the line.
+bool ReadsBackAsWritten(std::string_view text) {
+    return text.find_first_of(",\r\n") == std::string_view::npos && text.find("//") == std::string_view::npos;
+}
+
+bool ReadsBackAsWritten(const PaketObject& e) {
+    return ReadsBackAsWritten(e.GetName()) && ReadsBackAsWritten(e.GetText()) &&
+           ReadsBackAsWritten(e.GetPicture()) && ReadsBackAsWritten(e.GetZubehoer());
+}
 
 std::string Number(std::int32_t value, const char* format = "%d") {
     char text[16];
@@ -47,7 +60,22 @@ std::string FigurLine(const PaketObject& e) {
 
 } // namespace
 
+bool PaketWriter::CheckTexts() const {
+    std::string refused;
+    PaketObject entry;
+    for (int slot = 0; slot < m_table.GetCount(); ++slot)
+        if (m_table.ReadAt(entry, slot) && entry.Typ >= 0 && !ReadsBackAsWritten(entry))
+            refused += "\n" + PaketEntryText(entry);
+    if (refused.empty())
+        return true;
+    ShowMessage(LoadString(StringId::PaketTexteNichtSchreibbar) + refused,
+                {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+    return false;
+}
+
 bool PaketWriter::Write(std::ostream& out) const {
+    if (!CheckTexts())
+        return false;
     struct Section {
         const char* header;
         bool (*holds)(std::int32_t typ);

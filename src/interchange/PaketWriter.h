@@ -12,10 +12,14 @@ class PaketWriter {
 public:
     explicit PaketWriter(const PaketTabelle& table) : m_table(table) {}
 
-    // False when the stream failed.
+    // False when the stream failed, or (before anything is written, with a message naming each such
+    // entry) when a text of an entry holds a comma, "//" or a line break: the package would read back
+    // differently.
     bool Write(std::ostream& out) const;
 
 private:
+    bool CheckTexts() const;
+
     const PaketTabelle& m_table;
 };
 

@@ -30,6 +30,14 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::ToolVerzeichnisNichtGewechselt, "s"},
     {StringId::ToolPaketNichtGelesen, "s"},
     {StringId::ToolDateiNichtGeschrieben, "s"},
+    {StringId::PaketEintragKategorie, "ds"}, // catalogue id, name
+    {StringId::PaketEintragSerie, "ds"},
+    {StringId::PaketEintragFigur, "ds"},
+    {StringId::PaketKeineDatei, "s"},
+    {StringId::PaketZuGross, "sd"},          // path, limit in MB
+    {StringId::PaketZuVieleEintraege, "sd"}, // path, limit
+    {StringId::PaketIdWiederholt, "s"},      // the entry as PaketEintrag... gives it
+    {StringId::KeineNummerFrei, "s"},        // path
     {StringId::DiskFehlerMeldung, "ss"}, // cause text, path
     {StringId::DiskFehlerNummer, "d"},
     {StringId::ControlSizeWarnung, "uus"}, // record size, expected size, path

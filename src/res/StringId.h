@@ -47,6 +47,18 @@ enum class StringId : int {
     ToolAnhaengenAbgebrochen = 3106,
     ToolIdsNichtNeuBerechnet = 3107,
 
+    // Package checks: texts the format cannot carry (with one line per entry), files refused
+    // before reading, repeated ids, a data file another merge holds
+    PaketTexteNichtSchreibbar = 3110,
+    PaketEintragKategorie = 3111,
+    PaketEintragSerie = 3112,
+    PaketEintragFigur = 3113,
+    PaketKeineDatei = 3114,
+    PaketZuGross = 3115,
+    PaketZuVieleEintraege = 3116,
+    PaketIdWiederholt = 3117,
+    DatendateiWirdAktualisiert = 3118,
+
     // Record store: the disk-error message, the texts of its causes in the order of the cause codes
     // (DiskFehlerKeineInformation + cause), the text for any other cause; the record-size warning.
     DiskFehlerMeldung = 3200,
@@ -66,6 +78,7 @@ enum class StringId : int {
     DiskFehlerFestplatteVoll = 3214,
     DiskFehlerHinterDateiende = 3215,
     DiskFehlerNummer = 3216,
+    KeineNummerFrei = 3119, // no "Nummer" below the limit is left
     ControlSizeWarnung = 3220,
 
     // Frame and view titles (1024 + view number)

@@ -66,6 +66,20 @@ constexpr StringResource kStrings[] = {
     {StringId::ToolAnhaengenAbgebrochen,
      "Ein neuer Eintrag konnte nicht an die Datendatei angehängt werden; die Übernahme wurde abgebrochen."},
     {StringId::ToolIdsNichtNeuBerechnet, "Die IDs wurden nicht neu berechnet."},
+
+    // Package limits and checks
+    {StringId::PaketTexteNichtSchreibbar, "Das Paket wurde nicht geschrieben: Diese Einträge enthalten ein Komma, \"//\" oder einen "
+           "Zeilenumbruch und würden im Paket anders gelesen, als sie geschrieben wurden:"},
+    {StringId::PaketEintragKategorie, "Kategorie %d \"%s\""},
+    {StringId::PaketEintragSerie, "Serie %d \"%s\""},
+    {StringId::PaketEintragFigur, "Figur %d \"%s\""},
+    {StringId::PaketKeineDatei, "Das Paket \"%s\" ist keine gewöhnliche Datei und wird nicht gelesen."},
+    {StringId::PaketZuGross, "Das Paket \"%s\" ist größer als %d MB und wird nicht gelesen."},
+    {StringId::PaketZuVieleEintraege, "Das Paket \"%s\" enthält mehr als %d Einträge und wird nicht gelesen."},
+    {StringId::PaketIdWiederholt, "Die ID von %s kommt im Paket schon vorher vor; der Eintrag wird nicht übernommen."},
+    {StringId::DatendateiWirdAktualisiert,
+     "Die Datendatei wird gerade von einem anderen Programm aktualisiert. Die neuen Serien wurden nicht "
+     "übernommen; bitte versuchen Sie es später noch einmal."},
 };
 
 } // namespace

@@ -26,6 +26,8 @@ constexpr StringResource kStrings[] = {
     {StringId::DiskFehlerNummer, " Diskerror : %d "},
 
     // A record class that writes another size than its file expects
+    {StringId::KeineNummerFrei,
+     "In der Datei %s ist keine neue Nummer mehr frei. Der neue Eintrag wurde nicht angelegt."},
     {StringId::ControlSizeWarnung,
      "WARNUNG!!\nControlSize stimmt nicht überein.\nSize=%lu ControlSize=%lu\nDaten "
      "können beschädigt werden!!Datei %s"},

@@ -43,9 +43,13 @@ vitrino::NumberingCache::SlotNumbers EffectiveNumbers(const std::uint8_t* bytes,
 
 } // namespace
 
-CDatenDatei::~CDatenDatei() { m_file.Close(); }
+CDatenDatei::~CDatenDatei() {
+    m_file.Close();
+}
 
-void CDatenDatei::ReportError(vitrino::FileErrorCause cause) const { vitrino::ShowDiskError(cause, GetFilePath()); }
+void CDatenDatei::ReportError(vitrino::FileErrorCause cause) const {
+    vitrino::ShowDiskError(cause, GetFilePath());
+}
 
 void CDatenDatei::ReportUnlessLockRefused(int error) const {
     if (error != 0 && error != kLockRefused)
@@ -235,7 +239,8 @@ int CDatenDatei::WriteRecord(CDatensatz& record) {
     int error = 0;
     {
         Session session(*this);
-        if (!session.IsOpen() || record.Dnr < 0 || !session.Lock(std::int64_t{record.Dnr} * m_recordSize, m_recordSize))
+        if (!session.IsOpen() || record.Dnr < 0 ||
+            !session.Lock(std::int64_t{record.Dnr} * m_recordSize, m_recordSize))
             return 0;
         if (!record.IsValid() && !record.Repair())
             return 0;
@@ -264,8 +269,9 @@ int CDatenDatei::WriteSerialised(CDatensatz& record) {
 int CDatenDatei::WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length) {
     const std::int64_t position = std::int64_t{record.Dnr} * m_recordSize;
     vitrino::FileStamp before;
-    const bool known = m_file.Stamp(before) == 0 &&
-                       m_numbering.IsCurrentFor(before, static_cast<int>((before.size + m_recordSize - 1) / m_recordSize));
+    const bool known =
+        m_file.Stamp(before) == 0 &&
+        m_numbering.IsCurrentFor(before, static_cast<int>((before.size + m_recordSize - 1) / m_recordSize));
     if (const int error = m_file.WriteAt(position, bytes, static_cast<std::size_t>(length))) {
         m_numbering.Invalidate();
         return error;
@@ -292,7 +298,7 @@ int CDatenDatei::AppendRecord(CNummerSatz& record) {
         std::int32_t freeSlot = 0;
         std::int32_t externNr = 0;
         error = AssignNumbers(nextNummer, wantedExtern, freeSlot, externNr);
-        if (error == 0) {
+        if (error == 0 && nextNummer < vitrino::NumberingCache::kNummerLimit) {
             record.Dnr = freeSlot;
             record.Nummer = nextNummer;
             record.Extern = externNr;
@@ -300,7 +306,10 @@ int CDatenDatei::AppendRecord(CNummerSatz& record) {
             return WriteRecord(record);
         }
     }
-    ReportUnlessLockRefused(error);
+    if (error == 0)
+        ReportNumbersExhausted();
+    else
+        ReportUnlessLockRefused(error);
     return 0;
 }
 
@@ -319,6 +328,12 @@ int CDatenDatei::AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExt
         return error;
     freeSlot = slotCount;
     nextNummer = slotCount + 1;
+    // A new record's "Nummer" is at least the slot count + 1: a file this long has none below the
+    // limit left, and counting its slots would take ages.
+    if (slotCount >= vitrino::NumberingCache::kNummerLimit - 1) {
+        nextNummer = vitrino::NumberingCache::kNummerLimit;
+        return 0;
+    }
     if (!Open())
         return 0;
     if (wantedExtern < 1)
@@ -338,6 +353,12 @@ int CDatenDatei::AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExt
     }
     Close();
     return error;
+}
+
+void CDatenDatei::ReportNumbersExhausted() const {
+    vitrino::ShowMessage(
+        vitrino::FormatString(vitrino::StringId::KeineNummerFrei, vitrino::Cp1252FromUtf8(GetFilePath())),
+        {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
 }
 
 int CDatenDatei::RebuildNumbering(int slotCount) {
@@ -376,7 +397,8 @@ int CDatenDatei::LoadBlock(int first, int count, std::vector<std::uint8_t>& buff
     std::size_t got = 0;
     const int error = m_file.ReadAt(position, buffer.data(), buffer.size(), got);
     UnlockRange(position, length);
-    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(), std::uint8_t{0}); // a short last slot
+    std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(),
+              std::uint8_t{0}); // a short last slot
     return error;
 }
 

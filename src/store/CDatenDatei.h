@@ -29,7 +29,8 @@ public:
 
     virtual int LockRange(std::int64_t position, std::int64_t count);
     virtual int UnlockRange(std::int64_t position, std::int64_t count);
-    // What an append would assign: the next "Nummer", the free slot, and (returned) the "Extern".
+    // What an append would assign: the next "Nummer", the free slot, and (returned) the "Extern". A
+    // next "Nummer" at the limit means none is left: the append refuses then.
     virtual std::int32_t NextNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot);
     // The first used slot whose "Nummer" is value, read into record (which may be null).
     virtual int Find(std::int32_t value, CNummerSatz* record);
@@ -70,6 +71,7 @@ private:
     void ReportUnlessLockRefused(int error) const;
     // The number of slots (a short last one counts); 0 or the errno of the failure.
     int CountSlots(int& count) const;
+    void ReportNumbersExhausted() const;
     // Reads count slots from first into buffer (zero-filled behind the end) under one lock; silent.
     // 0 or the errno of the failure.
     int LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer);

@@ -2,6 +2,7 @@
 
 #include "interchange/NeueSerienWorker.h"
 #include "platform/Messages.h"
+#include "text/TextCodec.h"
 
 namespace vitrino::tool {
 namespace {
@@ -17,7 +18,8 @@ public:
 
 } // namespace
 
-// Merges the default package (or the one given) and prints how much it inserted, when anything.
+// Merges the default package (or the one given) and prints the merge report when something was inserted;
+// the entries the package repeated are noted on err.
 int MergeCommand(Arguments args, const ToolContext& context) {
     if (args.size() > 1) {
         context.Fail(StringId::ToolFalscheArgumente, "merge");
@@ -27,6 +29,8 @@ int MergeCommand(Arguments args, const ToolContext& context) {
     QuietObserver observer;
     NeueSerienWorker worker(path, observer);
     worker.Run();
+    for (const std::string& note : worker.GetNotes())
+        context.err << Utf8FromCp1252(note) << '\n';
     if (!worker.PaketFound())
         return context.Fail(StringId::ToolPaketNichtGelesen, path);
     if (worker.GetResult() == IDOK)

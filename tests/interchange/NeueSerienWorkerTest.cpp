@@ -153,6 +153,29 @@ TEST_F(NeueSerienWorkerTest, AnEntryWhoseParentIsNowhereGetsParentZero) {
     EXPECT_EQ(objects[0].Parent, 0);
 }
 
+TEST_F(NeueSerienWorkerTest, AnIdThePackageRepeatsIsInsertedOnceAndNeverAgain) {
+    WritePaket("[Kategorie]\r\n100,K,,\r\n100,K nochmal,,\r\n[Serien]\r\n200,1990,1,S,100,,\r\n"
+               "[Figuren]\r\n201,2,F,200,0,,,\r\n201,3,F doppelt,200,0,,,\r\n201,2,F dreifach,200,0,,,\r\n");
+    const NeueSerienWorker& first = RunMerge();
+    EXPECT_EQ(first.GetCounts().kategorien, 1);
+    EXPECT_EQ(first.GetCounts().figuren, 1);
+    EXPECT_EQ(AllObjects().size(), 3u);
+
+    const NeueSerienWorker& again = RunMerge();
+    EXPECT_EQ(again.GetCounts().Total(), 0);
+    EXPECT_EQ(AllObjects().size(), 3u);
+}
+
+TEST_F(NeueSerienWorkerTest, AnEntryWithoutAPositiveIdIsLeftOut) {
+    WritePaket("[Kategorie]\r\n0,Null,,\r\n-4,Negativ,,\r\n100,K,,\r\n");
+    const NeueSerienWorker& first = RunMerge();
+    EXPECT_EQ(first.GetCounts().kategorien, 1);
+    const NeueSerienWorker& again = RunMerge();
+    EXPECT_EQ(again.GetCounts().Total(), 0) << "an object without id is never linked again";
+    ASSERT_EQ(AllObjects().size(), 1u);
+    EXPECT_EQ(AllObjects()[0].id, 100);
+}
+
 TEST_F(NeueSerienWorkerTest, AMissingPackageEndsQuietlyWithoutTouchingTheDataFile) {
     const NeueSerienWorker& worker = RunMerge();
     EXPECT_FALSE(worker.PaketFound());

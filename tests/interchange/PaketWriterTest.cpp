@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 #include <streambuf>
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,6 +130,82 @@ TEST_P(PaketWriterFailureTest, ReportsAStreamThatFails) {
 // The sample is 242 bytes long: every write up to its last byte can fail.
 INSTANTIATE_TEST_SUITE_P(AfterBytes, PaketWriterFailureTest, ::testing::Values(0u, 10u, 60u, 150u, 241u));
 
+// The format has no quoting: a text the reader would cut or split is never written.
+struct UnwritableCase {
+    const char* what;
+    PaketObject entry;
+    const char* named; // the entry's line in the message
+};
+
+std::ostream& operator<<(std::ostream& out, const UnwritableCase& c) {
+    return out << c.what;
+}
+
+PaketObject WithTexts(PaketObject entry, const char* text, const char* zubehoer = "",
+                      const char* picture = "") {
+    entry.SetText(text);
+    entry.SetZubehoer(zubehoer);
+    entry.SetPicture(picture);
+    return entry;
+}
+
+const std::string kRefused =
+    "Das Paket wurde nicht geschrieben: Diese Einträge enthalten ein Komma, \"//\" oder "
+    "einen Zeilenumbruch und würden im Paket anders gelesen, als sie geschrieben wurden:";
+
+class UnwritableTextTest : public PaketWriterTest, public ::testing::WithParamInterface<UnwritableCase> {
+protected:
+    vitrino::test::RecordingMessages m_messages;
+};
+
+TEST_P(UnwritableTextTest, RefusesWithAMessageNamingTheEntryAndWritesNothing) {
+    PaketTabelle table = SampleTable();
+    PaketObject entry = GetParam().entry;
+    table.Append(entry);
+    std::ostringstream out;
+    EXPECT_FALSE(vitrino::PaketWriter(table).Write(out));
+    EXPECT_EQ(out.str(), "");
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_EQ(m_messages.Utf8Texts()[0], kRefused + "\n" + GetParam().named);
+    EXPECT_EQ(m_messages.Styles()[0].icon, vitrino::MessageIcon::Warning);
+
+    TempDir directory;
+    const std::string path = directory.File("vitrinodef.pak");
+    vitrino::test::WriteAllBytes(path, {'a', 'l', 't'});
+    EXPECT_FALSE(table.SavePaket(path));
+    EXPECT_EQ(vitrino::test::ReadAllBytes(path), (std::vector<unsigned char>{'a', 'l', 't'}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnwritableTextTest,
+    ::testing::Values(
+        UnwritableCase{"comma_in_a_name", Entry(911, 2, "Fuchs, rot", 20), "Figur 911 \"Fuchs, rot\""},
+        UnwritableCase{"comment_in_a_note", WithTexts(Entry(30, 0, "Kat"), "siehe http://x.de"),
+                       "Kategorie 30 \"Kat\""},
+        UnwritableCase{"line_feed_in_a_note", WithTexts(Entry(40, 1, "Serie", 5), "zwei\nZeilen"),
+                       "Serie 40 \"Serie\""},
+        UnwritableCase{"carriage_return_in_the_accessories",
+                       WithTexts(Entry(41, 4, "Puzzle", 20), "", "a\rb"), "Figur 41 \"Puzzle\""},
+        UnwritableCase{"comma_in_a_picture_name", WithTexts(Entry(42, 2, "Bild", 20), "", "", "a,b.jpg"),
+                       "Figur 42 \"Bild\""}),
+    [](const ::testing::TestParamInfo<UnwritableCase>& info) { return std::string(info.param.what); });
+
+TEST_F(PaketWriterTest, NamesEveryRefusedEntryInTableOrder) {
+    vitrino::test::RecordingMessages messages;
+    PaketTabelle table = SampleTable();
+    PaketObject a = Entry(911, 2, "Fuchs, rot", 20);
+    table.Append(a);
+    PaketObject b = WithTexts(Entry(6, 0,
+                                    "K\xE4"
+                                    "fer"),
+                              "//");
+    table.Append(b);
+    std::ostringstream out;
+    EXPECT_FALSE(vitrino::PaketWriter(table).Write(out));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Utf8Texts()[0], kRefused + "\nFigur 911 \"Fuchs, rot\"\nKategorie 6 \"Käfer\"");
+}
+
 TEST_F(PaketWriterTest, SaveIntoAMissingDirectoryFails) {
     TempDir directory;
     EXPECT_FALSE(SampleTable().SavePaket(directory.File("fehlt/vitrinodef.pak")));
@@ -151,6 +228,93 @@ TEST_F(PaketWriterTest, SaveReplacesAnExistingFile) {
     const std::string expected = Written(PaketTabelle());
     EXPECT_EQ(vitrino::test::ReadAllBytes(path),
               std::vector<unsigned char>(expected.begin(), expected.end()));
+}
+
+// Packages the reader refuses before it reads them: what cannot be read to its end, and more than a
+// catalogue ever holds. The table stays empty and a message says why.
+struct RefusedPaketCase {
+    const char* what;
+    std::string (*make)(const TempDir& directory); // the package's path
+    const char* message;                           // %s: the path
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedPaketCase& c) {
+    return out << c.what;
+}
+
+std::string Lines(int count) {
+    std::string text = "[Figuren]\r\n";
+    for (int id = 1; id <= count; ++id)
+        text += std::to_string(id) + ",2,F,0,0,,,\r\n";
+    return text;
+}
+
+// One id on every line: the repeats are left out, but each costs a note.
+std::string Repeats(int count) {
+    std::string text = "[Kategorie]\n";
+    for (int i = 0; i < count; ++i)
+        text += "1,a\n";
+    return text;
+}
+
+std::string WrittenPaket(const TempDir& directory, const std::string& text) {
+    const std::string path = directory.File("paket.pak");
+    vitrino::test::WriteAllBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
+    return path;
+}
+
+class RefusedPaketTest : public ::testing::TestWithParam<RefusedPaketCase> {};
+
+TEST_P(RefusedPaketTest, LeavesTheTableEmptyWithAMessage) {
+    TempDir directory;
+    const std::string path = GetParam().make(directory);
+    vitrino::test::RecordingMessages messages;
+    PaketTabelle table = SampleTable();
+    EXPECT_FALSE(table.LoadPaket(path));
+    EXPECT_EQ(table.GetCount(), 0);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    std::string expected = GetParam().message;
+    expected.replace(expected.find("%s"), 2, path);
+    EXPECT_EQ(messages.Utf8Texts()[0], expected);
+    EXPECT_EQ(messages.Styles()[0].icon, vitrino::MessageIcon::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedPaketTest,
+    ::testing::Values(
+        RefusedPaketCase{"fifo_without_a_writer",
+                         [](const TempDir& directory) {
+                             const std::string path = directory.File("fifo.pak");
+                             EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                             return path;
+                         },
+                         "Das Paket \"%s\" ist keine gewöhnliche Datei und wird nicht gelesen."},
+        RefusedPaketCase{"endless_device", [](const TempDir&) { return std::string("/dev/zero"); },
+                         "Das Paket \"%s\" ist keine gewöhnliche Datei und wird nicht gelesen."},
+        RefusedPaketCase{"directory", [](const TempDir& directory) { return directory.Path().string(); },
+                         "Das Paket \"%s\" ist keine gewöhnliche Datei und wird nicht gelesen."},
+        RefusedPaketCase{"more_than_64_mib",
+                         [](const TempDir& directory) {
+                             const std::string path = WrittenPaket(directory, Lines(3));
+                             std::filesystem::resize_file(path, (64u << 20) + 1); // sparse: costs no disk
+                             return path;
+                         },
+                         "Das Paket \"%s\" ist größer als 64 MB und wird nicht gelesen."},
+        RefusedPaketCase{"more_than_200000_entries",
+                         [](const TempDir& directory) { return WrittenPaket(directory, Lines(200'001)); },
+                         "Das Paket \"%s\" enthält mehr als 200000 Einträge und wird nicht gelesen."},
+        RefusedPaketCase{"more_than_200000_lines_of_one_id",
+                         [](const TempDir& directory) { return WrittenPaket(directory, Repeats(200'001)); },
+                         "Das Paket \"%s\" enthält mehr als 200000 Einträge und wird nicht gelesen."}),
+    [](const ::testing::TestParamInfo<RefusedPaketCase>& info) { return std::string(info.param.what); });
+
+TEST(PaketLoad, TakesAPackageAtTheEntryLimit) {
+    TempDir directory;
+    vitrino::test::RecordingMessages messages;
+    PaketTabelle table;
+    EXPECT_TRUE(table.LoadPaket(WrittenPaket(directory, Lines(200'000))));
+    EXPECT_EQ(table.GetCount(), 200'000);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 TEST(PaketLoad, AFileThatCannotBeOpenedLeavesTheTableEmpty) {

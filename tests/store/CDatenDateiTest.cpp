@@ -1,6 +1,7 @@
 #include "StoreFixtures.h"
 
 #include "store/CNameSatz.h"
+#include "text/TextCodec.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -68,13 +69,58 @@ INSTANTIATE_TEST_SUITE_P(
         NumberingCase{"highest Nummer wins", {{1, 1, 1}, {1, 2, 2}, {1, 7, 3}}, 0, 8, 4, 3},
         NumberingCase{"slot count wins", {{1, 1, 1}, {1, 1, 2}, {1, 2, 3}}, 0, 4, 4, 3},
         NumberingCase{"30,000,000 and more are ignored", {{1, 1, 1}, {1, 30'000'000, 2}}, 0, 3, 3, 2},
-        NumberingCase{"29,999,999 counts", {{1, 29'999'999, 1}}, 0, 30'000'000, 2, 1},
+        NumberingCase{"29,999,998 counts", {{1, 29'999'998, 1}}, 0, 29'999'999, 2, 1},
         NumberingCase{"free slots keep their numbers", {{1, 1, 1}, {0, 9, 2}, {1, 3, 3}}, 0, 10, 4, 1},
         NumberingCase{"the first free slot is reused", {{0, 1, 1}, {1, 2, 2}, {0, 3, 3}}, 0, 4, 4, 0},
         NumberingCase{"Extern fills the first gap", {{1, 1, 1}, {1, 2, 2}, {1, 3, 4}}, 0, 4, 3, 3},
         NumberingCase{"Extern at least the wanted value", {{1, 1, 1}, {1, 2, 2}, {1, 3, 4}}, 4, 4, 5, 3},
         NumberingCase{"a wanted Extern that is free stays", {{1, 1, 1}}, 50, 2, 50, 1},
         NumberingCase{"a garbled Belegt is a used record", {{5, 1, 1}, {0, 2, 2}}, 0, 3, 3, 1}));
+
+// Files that leave no "Nummer" below the limit for a new record: the append fails with a message and
+// writes nothing. Sparse files stand for long ones; they cost no disk.
+struct ExhaustedCase {
+    const char* what;
+    std::vector<Slot> slots;
+    std::int64_t length; // the file is stretched to this many bytes when longer than its slots
+};
+
+class Exhausted : public ::testing::TestWithParam<ExhaustedCase> {};
+
+TEST_P(Exhausted, AppendFailsWithAMessageAndWritesNothing) {
+    const ExhaustedCase& c = GetParam();
+    TempDir directory;
+    const std::string path = directory.File("slots.dat");
+    WriteSlots(path, c.slots);
+    if (c.length > 0)
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(c.length));
+    const std::vector<unsigned char> before =
+        c.length > 0 ? std::vector<unsigned char>{} : ReadAllBytes(path);
+    const auto size = std::filesystem::file_size(path);
+    RecordingMessages messages;
+    NameFile file(path);
+    CNameSatz record;
+    EXPECT_FALSE(file.AppendRecord(record)) << c.what;
+    EXPECT_EQ(std::filesystem::file_size(path), size) << c.what;
+    if (c.length == 0) {
+        EXPECT_EQ(ReadAllBytes(path), before) << c.what;
+    }
+    ASSERT_EQ(messages.Texts().size(), 1u) << c.what;
+    EXPECT_EQ(Utf8FromCp1252(messages.Texts()[0]),
+              "In der Datei " + path +
+                  " ist keine neue Nummer mehr frei. Der neue Eintrag wurde nicht angelegt.")
+        << c.what;
+    EXPECT_EQ(messages.Styles()[0].icon, MessageIcon::Warning) << c.what;
+    EXPECT_FALSE(file.IsOpen()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Exhausted,
+    ::testing::Values(ExhaustedCase{"29,999,999 is taken", {{1, 1, 1}, {1, 29'999'999, 2}}, 0},
+                      ExhaustedCase{"taken in a free slot", {{0, 29'999'999, 1}, {1, 30'000'000, 2}}, 0},
+                      ExhaustedCase{"29,999,999 slots", {{1, 1, 1}}, 29'999'999LL * 53},
+                      ExhaustedCase{"2^31 slots", {{1, 1, 1}}, (1LL << 31) * 53},
+                      ExhaustedCase{"more slots than an int counts", {{1, 1, 1}}, (1LL << 33) * 53}));
 
 TEST_F(CDatenDateiTest, ReusesTheSlotOfADeletedRecordAndKeepsTheSlotCount) {
     Append("A");

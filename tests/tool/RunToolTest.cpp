@@ -94,6 +94,39 @@ TEST_F(RunToolTest, MergeTakesAGivenPackageAndFailsWithoutOne) {
     EXPECT_EQ(missing.err, "Das Paket \"paket/fehlt.pak\" kann nicht gelesen werden.\n");
 }
 
+TEST_F(RunToolTest, MergeNotesTheRepeatsOfAnIdAndIgnoresThem) {
+    WritePaket("[Kategorie]\r\n100,K,,\r\n100,L,,\r\n");
+    const ToolRun first = Tool({"merge"});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, "Es wurden 1 neue Kategorie(n), 0 neue Serie(n) und 0 neue Figur(en) eingefügt.\n");
+    const std::string note = "Die ID von Kategorie 100 \"L\" kommt im Paket schon vorher vor; der Eintrag "
+                             "wird nicht übernommen.\n";
+    EXPECT_EQ(first.err, note);
+
+    const ToolRun again = Tool({"merge"});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "");
+    EXPECT_EQ(again.err, note);
+    EXPECT_EQ(AllObjects().size(), 1u);
+}
+
+TEST_F(RunToolTest, MergeRefusesWhatIsNoPackageFile) {
+    const ToolRun run = Tool({"merge", "/dev/zero"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Das Paket \"/dev/zero\" ist keine gewöhnliche Datei und wird nicht gelesen.\n"
+                       "Das Paket \"/dev/zero\" kann nicht gelesen werden.\n");
+}
+
+TEST_F(RunToolTest, WritersRefuseATextThePackageCannotHold) {
+    AddCatalogue(TypKategorie, "Fuchs, rot", 100);
+    for (const char* command : {"write-package", "write-test-package"}) {
+        const ToolRun run = Tool({command, "neu.pak"});
+        EXPECT_EQ(run.exitCode, 1) << command;
+        EXPECT_TRUE(run.err.find("Kategorie 100 \"Fuchs, rot\"") != std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(m_directory.File("neu.pak"))) << command;
+    }
+}
+
 TEST_F(RunToolTest, WritePackageWritesTheDataFileAsAPackage) {
     const VitrinoObject kategorie = AddCatalogue(TypKategorie, "K", 100);
     AddCatalogue(TypSerie, "S", 500, kategorie.Nummer);
