@@ -6,10 +6,11 @@
 
 namespace vitrino {
 std::string PaketEntryText(const PaketObject& entry) {
-    const StringId kind = entry.Typ == TypKategorie ? StringId::PaketEintragKategorie
-                          : entry.Typ == TypSerie   ? StringId::PaketEintragSerie
-                                                    : StringId::PaketEintragFigur;
-    return FormatString(kind, entry.Nummer, entry.GetName());
+    if (entry.Typ == TypKategorie)
+        return FormatString(StringId::PaketEintragKategorie, entry.Nummer, entry.GetName());
+    if (entry.Typ == TypSerie)
+        return FormatString(StringId::PaketEintragSerie, entry.Nummer, entry.GetName());
+    return FormatString(StringId::PaketEintragFigur, entry.Nummer, entry.GetName());
 }
 
 } // namespace vitrino
