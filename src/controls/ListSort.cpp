@@ -84,7 +84,7 @@ template <typename T> int Compare(const T& a, const T& b) {
 }
 
 // Invalid keys sort after every valid one: an empty or invalid date is never less than another.
-int CompareValidFirst(const ListSortKey& a, const ListSortKey& b) {
+int CompareValidFirst(const ListSortKeyView& a, const ListSortKeyView& b) {
     if (!a.valid || !b.valid)
         return (a.valid ? 0 : 1) - (b.valid ? 0 : 1);
     return Compare(a.value, b.value);
@@ -110,7 +110,7 @@ ListSortKey MakeListSortKey(std::string_view text, int sortType) {
     }
 }
 
-int CompareListSortKeys(const ListSortKey& a, const ListSortKey& b, int sortType) {
+int CompareListSortKeys(const ListSortKeyView& a, const ListSortKeyView& b, int sortType) {
     switch (sortType) {
     case kSortText:
         return Compare(a.upper, b.upper);
@@ -128,7 +128,8 @@ int CompareListSortKeys(const ListSortKey& a, const ListSortKey& b, int sortType
 }
 
 int CompareListTexts(std::string_view a, std::string_view b, int sortType) {
-    return CompareListSortKeys(MakeListSortKey(a, sortType), MakeListSortKey(b, sortType), sortType);
+    return CompareListSortKeys(ViewOf(MakeListSortKey(a, sortType)), ViewOf(MakeListSortKey(b, sortType)),
+                               sortType);
 }
 
 } // namespace vitrino

@@ -23,12 +23,23 @@ struct ListSortKey {
     bool valid = true; // dates: false for an empty or invalid date, which sorts after every valid one
 };
 
+// A key as a sort walks it, its text viewed rather than owned.
+struct ListSortKeyView {
+    std::string_view upper;
+    double value = 0;
+    bool valid = true;
+};
+
+inline ListSortKeyView ViewOf(const ListSortKey& key) {
+    return {key.upper, key.value, key.valid};
+}
+
 // The key of a Windows-1252 text. Dates without a year fall in the current year of the platform clock.
 ListSortKey MakeListSortKey(std::string_view text, int sortType);
 
 // < 0, 0 or > 0 as a sorts before, with or after b; both keys made for the same sort type. An
 // unknown sort type makes all keys equal.
-int CompareListSortKeys(const ListSortKey& a, const ListSortKey& b, int sortType);
+int CompareListSortKeys(const ListSortKeyView& a, const ListSortKeyView& b, int sortType);
 
 // The same comparison of two texts.
 int CompareListTexts(std::string_view a, std::string_view b, int sortType);

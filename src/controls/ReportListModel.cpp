@@ -6,6 +6,13 @@
 #include <numeric>
 
 namespace vitrino {
+namespace {
+
+// Shared, so that the one signal per cell set allocates nothing.
+const QList<int> kTextRoles{Qt::DisplayRole, Qt::EditRole};
+const QList<int> kImageRoles{Qt::DecorationRole};
+
+} // namespace
 
 ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -116,7 +123,7 @@ bool ReportListModel::SetText(int row, int column, const std::string& text) {
         return false;
     m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)] = MakeCell(text, column);
     const QModelIndex changed = index(row, column);
-    Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    Q_EMIT dataChanged(changed, changed, kTextRoles);
     return true;
 }
 
@@ -131,7 +138,7 @@ void ReportListModel::SetImage(int row, int image) {
         return;
     m_rows[static_cast<std::size_t>(row)].image = image;
     const QModelIndex changed = index(row, 0);
-    Q_EMIT dataChanged(changed, changed, {Qt::DecorationRole});
+    Q_EMIT dataChanged(changed, changed, kImageRoles);
 }
 
 int ReportListModel::Image(int row) const {
@@ -150,20 +157,14 @@ int ReportListModel::ItemData(int row) const {
 void ReportListModel::SetImages(const std::vector<QPixmap>& images) {
     m_icons.assign(images.begin(), images.end());
     if (!m_rows.empty() && !m_columns.empty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), kImageRoles);
 }
 
 void ReportListModel::Sort(int column) {
     if (!IsColumn(column) || m_rows.empty())
         return;
-    const auto at = static_cast<std::size_t>(column);
-    const int sortType = m_columns[at].sortType;
-    std::vector<int> order(m_rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return CompareListSortKeys(m_rows[static_cast<std::size_t>(a)].cells[at].key,
-                                   m_rows[static_cast<std::size_t>(b)].cells[at].key, sortType) < 0;
-    });
+    const int sortType = m_columns[static_cast<std::size_t>(column)].sortType;
+    const std::vector<int> order = SortedOrder(static_cast<std::size_t>(column), sortType);
 
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<Row> sorted;
@@ -179,6 +180,37 @@ void ReportListModel::Sort(int column) {
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+std::vector<int> ReportListModel::SortedOrder(std::size_t column, int sortType) const {
+    // The keys side by side, their texts packed in row order: comparing through the rows would
+    // chase pointers to scattered cells on every step.
+    std::size_t textBytes = 0;
+    for (const Row& row : m_rows)
+        textBytes += row.cells[column].key.upper.size();
+    std::string texts;
+    texts.reserve(textBytes);
+    struct Entry {
+        ListSortKeyView key;
+        int row;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_rows.size());
+    for (const Row& row : m_rows) {
+        const ListSortKey& key = row.cells[column].key;
+        const std::size_t start = texts.size();
+        texts += key.upper;
+        entries.push_back({{std::string_view(texts).substr(start), key.value, key.valid},
+                           static_cast<int>(entries.size())});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [sortType](const Entry& a, const Entry& b) {
+        return CompareListSortKeys(a.key, b.key, sortType) < 0;
+    });
+    std::vector<int> order;
+    order.reserve(entries.size());
+    for (const Entry& entry : entries)
+        order.push_back(entry.row);
+    return order;
+}
+
 void ReportListModel::MovePersistentIndexes(const std::vector<int>& newRowOf) {
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
@@ -190,9 +222,11 @@ void ReportListModel::MovePersistentIndexes(const std::vector<int>& newRowOf) {
 
 std::optional<std::string> ReportListModel::Total(int column, int kind, std::string unit) const {
     ColumnTotal total(std::move(unit));
-    const TotalTerm none;
-    for (const Row& row : m_rows)
-        total.Add(IsColumn(column) ? row.cells[static_cast<std::size_t>(column)].term : none);
+    const Cell missing; // a column that does not exist adds empty cells
+    for (const Row& row : m_rows) {
+        const Cell& cell = IsColumn(column) ? row.cells[static_cast<std::size_t>(column)] : missing;
+        total.Add(cell.term, cell.text);
+    }
     return total.Format(kind);
 }
 

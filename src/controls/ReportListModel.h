@@ -82,6 +82,8 @@ private:
     Cell MakeCell(const std::string& text, int column) const;
     void ResizeRows(std::size_t columns);
     void RekeyColumn(int column);
+    // Row numbers in the order the column's keys put them.
+    std::vector<int> SortedOrder(std::size_t column, int sortType) const;
     void MovePersistentIndexes(const std::vector<int>& newRowOf);
 
     std::vector<Column> m_columns;

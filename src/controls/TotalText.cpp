@@ -5,11 +5,11 @@
 namespace vitrino {
 namespace {
 
-std::string UnitOf(std::string_view cell) {
+std::uint32_t UnitStartOf(std::string_view cell) {
     const auto blank = cell.rfind(' ');
     if (blank == std::string_view::npos || blank == 0 || blank + 1 == cell.size())
-        return {};
-    return std::string(cell.substr(blank + 1));
+        return 0;
+    return static_cast<std::uint32_t>(blank + 1);
 }
 
 } // namespace
@@ -23,19 +23,19 @@ double RoundTotalToCents(double value) {
 TotalTerm ReadTotalTerm(std::string_view cell) {
     if (cell.empty())
         return {};
-    return {false, cell.find('.') != std::string_view::npos, ParseLeadingDouble(cell), UnitOf(cell)};
+    return {ParseLeadingDouble(cell), UnitStartOf(cell), false, cell.find('.') != std::string_view::npos};
 }
 
 ColumnTotal::ColumnTotal(std::string unit) : m_unit(std::move(unit)), m_unitGiven(!m_unit.empty()) {}
 
-void ColumnTotal::Add(const TotalTerm& cell) {
+void ColumnTotal::Add(const TotalTerm& term, std::string_view text) {
     ++m_rows;
-    if (cell.empty)
+    if (term.empty)
         return;
-    m_twoDecimals = m_twoDecimals || cell.decimalPoint;
-    if (!m_unitGiven && m_unit.empty())
-        m_unit = cell.unit;
-    m_sum = RoundTotalToCents(m_sum + cell.value);
+    m_twoDecimals = m_twoDecimals || term.decimalPoint;
+    if (!m_unitGiven && m_unit.empty() && term.unitStart > 0)
+        m_unit = text.substr(term.unitStart);
+    m_sum = RoundTotalToCents(m_sum + term.value);
 }
 
 std::optional<std::string> ColumnTotal::Format(int kind) const {
@@ -56,7 +56,7 @@ std::optional<std::string> ColumnTotal::Format(int kind) const {
 std::optional<std::string> FormatTotal(const std::vector<std::string>& cells, int kind, std::string unit) {
     ColumnTotal total(std::move(unit));
     for (const std::string& cell : cells)
-        total.Add(ReadTotalTerm(cell));
+        total.Add(ReadTotalTerm(cell), cell);
     return total.Format(kind);
 }
 

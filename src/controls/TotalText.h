@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,11 @@ enum TotalKind : int { kTotalSum = 0, kTotalAverage = 1, kTotalCount = 2 };
 
 // What one cell adds to its column's total, read once when its text is set.
 struct TotalTerm {
-    bool empty = true;         // an empty cell adds nothing but still counts as a row
-    bool decimalPoint = false; // a "." anywhere makes the total show two decimals
-    double value = 0;          // atof of the text
-    std::string unit;          // the part after the last blank, when that blank is neither first nor last
+    double value = 0;            // atof of the text
+    std::uint32_t unitStart = 0; // where the unit starts: after the last blank, when that blank is
+                                 // neither first nor last; 0 = no unit
+    bool empty = true;           // an empty cell adds nothing but still counts as a row
+    bool decimalPoint = false;   // a "." anywhere makes the total show two decimals
 };
 
 TotalTerm ReadTotalTerm(std::string_view cell);
@@ -27,7 +29,8 @@ class ColumnTotal {
 public:
     explicit ColumnTotal(std::string unit);
 
-    void Add(const TotalTerm& cell);
+    // The term read from `text`.
+    void Add(const TotalTerm& term, std::string_view text);
     // Nothing for an unknown kind.
     std::optional<std::string> Format(int kind) const;
 
