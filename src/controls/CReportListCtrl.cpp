@@ -4,10 +4,9 @@
 #include "ColumnFitting.h"
 #include "ListSort.h"
 #include "QtText.h"
+#include "ReportListModel.h"
 #include "ResourceImages.h"
-#include "TotalText.h"
 #include "res/StringTable.h"
-#include "text/CaseFold.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -16,7 +15,6 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStackedLayout>
-#include <QStandardItemModel>
 #include <QTreeView>
 
 #include <algorithm>
@@ -25,29 +23,13 @@
 namespace vitrino {
 namespace {
 
-constexpr int kItemDataRole = Qt::UserRole;
-constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSmallImageSize = 16;
 constexpr int kLargeImageSize = 32;
-
-// A cell that sorts by its list's sort type for the sort column.
-class ReportItem final : public QStandardItem {
-public:
-    ReportItem(const CReportListCtrl& list, const QString& text) : QStandardItem(text), m_list(list) {
-        setEditable(false);
-    }
-    bool operator<(const QStandardItem& other) const override {
-        return m_list.LessInSortColumn(text(), other.text());
-    }
-
-private:
-    const CReportListCtrl& m_list;
-};
 
 } // namespace
 
 CReportListCtrl::CReportListCtrl(QWidget* parent)
-    : QWidget(parent), m_model(new QStandardItemModel(this)), m_report(new QTreeView), m_icons(new QListView),
+    : QWidget(parent), m_model(new ReportListModel(this)), m_report(new QTreeView), m_icons(new QListView),
       m_stack(new QStackedLayout(this)) {
     m_report->setModel(m_model);
     m_report->setRootIsDecorated(false);
@@ -157,8 +139,7 @@ void CReportListCtrl::CreateSmallImages(int bitmapId) {
 
 void CReportListCtrl::SetImages(std::vector<QPixmap> images) {
     m_images = std::move(images);
-    for (int row = 0; row < GetItemCount(); ++row)
-        ApplyImage(row, GetItemImage(row));
+    m_model->SetImages(m_images);
 }
 
 void CReportListCtrl::SetIconView(bool iconView) {
@@ -174,22 +155,16 @@ void CReportListCtrl::SetColumnCount(int count) {
         for (int i = 0; i < count; ++i)
             m_totalsBar->SetText(i, {}, false);
     }
-    m_sortTypes.assign(static_cast<std::size_t>(count), 0);
     m_nominalWidths.assign(static_cast<std::size_t>(count), 0);
-    if (count < m_columnCount) {
-        m_model->removeColumns(count, m_columnCount - count);
-        if (m_totalsBar) {
-            m_totalsBar->SetCount(count);
-            for (int i = 0; i < count; ++i)
-                m_totalsBar->SetText(i, {}, false);
-        }
+    // A list without columns keeps the column its first row brought until columns are set.
+    m_model->SetColumnCount(count < m_columnCount ? count : std::max(count, m_model->columnCount()));
+    if (m_totalsBar && count < m_columnCount) {
+        m_totalsBar->SetCount(count);
+        for (int i = 0; i < count; ++i)
+            m_totalsBar->SetText(i, {}, false);
     }
     for (int column = m_columnCount; column < count; ++column) {
-        m_model->setColumnCount(column + 1);
-        for (int row = 0; row < GetItemCount(); ++row)
-            if (!Cell(row, column))
-                m_model->setItem(row, column, new ReportItem(*this, {}));
-        m_model->setHorizontalHeaderItem(column, new QStandardItem());
+        m_model->SetColumnTitle(column, {});
         SetColumnFormat(column, ColumnAlign::Left);
     }
     m_columnCount = count;
@@ -198,8 +173,8 @@ void CReportListCtrl::SetColumnCount(int count) {
 void CReportListCtrl::SetColumn(int index, const std::string& title, ColumnAlign align, int sortType) {
     if (index < 0 || index >= m_columnCount)
         return;
-    m_sortTypes[static_cast<std::size_t>(index)] = sortType;
-    m_model->horizontalHeaderItem(index)->setText(ToQString(title));
+    m_model->SetSortType(index, sortType);
+    m_model->SetColumnTitle(index, ToQString(title));
     SetColumnFormat(index, align);
 }
 
@@ -212,25 +187,17 @@ void CReportListCtrl::SetColumnTitles(StringId first) {
 void CReportListCtrl::SetColumnFormat(int index, ColumnAlign align) {
     if (index < 0 || index >= m_columnCount)
         return;
-    const Qt::Alignment alignment = ToQtAlignment(align) | Qt::AlignVCenter;
-    m_model->horizontalHeaderItem(index)->setTextAlignment(alignment);
-    for (int row = 0; row < GetItemCount(); ++row)
-        Cell(row, index)->setTextAlignment(alignment);
+    m_model->SetColumnAlign(index, align);
     if (m_totalsBar)
         m_totalsBar->SetAlignment(index, align);
 }
 
 std::string CReportListCtrl::GetColumnTitle(int column) const {
-    const QStandardItem* header = m_model->horizontalHeaderItem(column);
-    return header ? FromQString(header->text()) : std::string();
+    return FromQString(m_model->ColumnTitle(column).value_or(QString()));
 }
 
 ColumnAlign CReportListCtrl::GetColumnFormat(int column) const {
-    const QStandardItem* header = m_model->horizontalHeaderItem(column);
-    const Qt::Alignment alignment = header ? header->textAlignment() : Qt::AlignLeft;
-    if (alignment & Qt::AlignRight)
-        return ColumnAlign::Right;
-    return alignment & Qt::AlignHCenter ? ColumnAlign::Centre : ColumnAlign::Left;
+    return m_model->ColumnAlignOf(column).value_or(ColumnAlign::Left);
 }
 
 int CReportListCtrl::GetColumnWidth(int column) const {
@@ -295,75 +262,49 @@ bool CReportListCtrl::IsRow(int row) const {
     return row >= 0 && row < GetItemCount();
 }
 
-QStandardItem* CReportListCtrl::Cell(int row, int column) const {
-    return m_model->item(row, column);
-}
-
 int CReportListCtrl::InsertItem(const std::string& text, int image, int index) {
     const int row = index < 0 || index > GetItemCount() ? GetItemCount() : index;
-    QList<QStandardItem*> cells;
-    for (int column = 0; column < std::max(1, m_columnCount); ++column) {
-        auto* cell = new ReportItem(*this, column == 0 ? ToQString(text) : QString());
-        if (column < m_columnCount)
-            cell->setTextAlignment(ToQtAlignment(GetColumnFormat(column)) | Qt::AlignVCenter);
-        cells.append(cell);
-    }
-    cells.front()->setData(0, kItemDataRole);
-    m_model->insertRow(row, cells);
-    ApplyImage(row, image);
+    m_model->InsertRow(row, text);
+    m_model->SetImage(row, image);
     OnRowTextChanged(row);
     return row;
 }
 
 void CReportListCtrl::DeleteItem(int row) {
-    if (IsRow(row))
-        m_model->removeRow(row);
+    m_model->RemoveRow(row);
 }
 
 void CReportListCtrl::DeleteAllItems() {
-    m_model->removeRows(0, GetItemCount());
+    m_model->RemoveAllRows();
 }
 
 void CReportListCtrl::SetItemText(int row, int column, const std::string& text, int image) {
-    QStandardItem* cell = Cell(row, column);
-    if (!cell)
+    if (!m_model->SetText(row, column, text))
         return;
-    cell->setText(ToQString(text));
     if (image >= 0 && column == 0)
-        ApplyImage(row, image);
+        m_model->SetImage(row, image);
     if (column == 0)
         OnRowTextChanged(row);
 }
 
 std::string CReportListCtrl::GetItemText(int row, int column) const {
-    const QStandardItem* cell = Cell(row, column);
-    return cell ? FromQString(cell->text()) : std::string();
+    return m_model->Text(row, column);
 }
 
 void CReportListCtrl::SetItemImage(int row, int image) {
-    if (IsRow(row))
-        ApplyImage(row, image);
-}
-
-void CReportListCtrl::ApplyImage(int row, int image) {
-    QStandardItem* cell = Cell(row, 0);
-    cell->setData(image, kImageRole);
-    const bool valid = image >= 0 && image < static_cast<int>(m_images.size());
-    cell->setIcon(valid ? QIcon(m_images[static_cast<std::size_t>(image)]) : QIcon());
+    m_model->SetImage(row, image);
 }
 
 int CReportListCtrl::GetItemImage(int row) const {
-    const QStandardItem* cell = Cell(row, 0);
-    return cell && cell->data(kImageRole).isValid() ? cell->data(kImageRole).toInt() : -1;
+    return m_model->Image(row);
 }
 
 void CReportListCtrl::SetItemData(int row, int data) {
-    if (IsRow(row))
-        Cell(row, 0)->setData(data, kItemDataRole);
+    m_model->SetItemData(row, data);
 }
 
 int CReportListCtrl::GetItemData(int row) const {
-    return IsRow(row) ? Cell(row, 0)->data(kItemDataRole).toInt() : 0;
+    return m_model->ItemData(row);
 }
 
 int CReportListCtrl::FindItemByData(int data) const {
@@ -420,26 +361,18 @@ void CReportListCtrl::EnsureVisible(int row, bool select) {
         SelectOnly(row);
 }
 
-bool CReportListCtrl::LessInSortColumn(const QString& a, const QString& b) const {
-    const int sortType = m_columnCount == 0 ? kSortText : m_sortTypes[static_cast<std::size_t>(m_sortColumn)];
-    return CompareListTexts(UpperCase(FromQString(a)), UpperCase(FromQString(b)), sortType) < 0;
-}
-
 void CReportListCtrl::SortByColumn(int column) {
     if (column >= 0)
         m_sortColumn = column;
     if (m_sortColumn < 0 || (m_columnCount > 0 && m_sortColumn >= m_columnCount))
         return;
-    m_model->sort(m_sortColumn, Qt::AscendingOrder);
+    m_model->Sort(m_sortColumn);
 }
 
 void CReportListCtrl::ComputeTotal(int column, int kind, const std::string& unit) {
     if (!m_totalsBar)
         return;
-    std::vector<std::string> cells;
-    for (int row = 0; row < GetItemCount(); ++row)
-        cells.push_back(GetItemText(row, column));
-    if (const auto text = FormatTotal(cells, kind, unit))
+    if (const auto text = m_model->Total(column, kind, unit))
         m_totalsBar->SetText(column, *text, true);
 }
 

@@ -15,18 +15,18 @@ class QAbstractItemView;
 class QListView;
 class QMenu;
 class QStackedLayout;
-class QStandardItem;
-class QStandardItemModel;
 class QTreeView;
 
 namespace vitrino {
 
 class CTotalsBar;
+class ReportListModel;
 
 // The table of every view: columns with title, alignment and sort type; nominal column widths
 // fitted to the control's width; sorting by a header click; a right-click menu; a signal when a
 // row's selected state changes; a totals bar that mirrors the columns. An icon view shows the
-// same rows as large thumbnails. Texts are Windows-1252; rows carry an int as item data.
+// same rows as large thumbnails. Texts are Windows-1252; rows carry an int as item data. The rows
+// live in a ReportListModel, which keeps each cell's sort key and total term beside its text.
 class CReportListCtrl : public QWidget {
     Q_OBJECT
 
@@ -95,9 +95,6 @@ public:
     int SortColumn() const { return m_sortColumn; }
     void ComputeTotal(int column, int kind, const std::string& unit = {});
 
-    // Compares two cell texts of the sort column by its sort type (used by the rows while sorting).
-    bool LessInSortColumn(const QString& a, const QString& b) const;
-
 Q_SIGNALS:
     // A row's selected state changed: the row when it became selected, −1 when it was deselected.
     void selectionStateChanged(int row, int controlId);
@@ -106,7 +103,6 @@ Q_SIGNALS:
 
 protected:
     QTreeView* ReportView() const { return m_report; }
-    QStandardItemModel* Model() const { return m_model; }
     // Hook for subclasses that draw rows by their texts.
     virtual void OnRowTextChanged(int /*row*/) {}
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,22 +111,19 @@ private:
     // The report and the icon view, which share the rows and the selection.
     std::array<QAbstractItemView*, 2> Views() const;
     QAbstractItemView* CurrentView() const;
-    QStandardItem* Cell(int row, int column) const;
     bool IsRow(int row) const;
     void ApplyColumnWidths(const std::vector<int>& widths);
-    void ApplyImage(int row, int image);
     void ShowContextMenu(const QPoint& globalPosition);
     void NotifySelectionChange(const QModelIndexList& selected, const QModelIndexList& deselected);
     int TextWidth(const std::string& text) const;
 
     int m_controlId = 0;
-    QStandardItemModel* m_model;
+    ReportListModel* m_model;
     QTreeView* m_report;
     QListView* m_icons;
     QStackedLayout* m_stack;
     bool m_iconView = false;
     int m_columnCount = 0;
-    std::vector<int> m_sortTypes;
     std::vector<int> m_nominalWidths;
     int m_stretchColumn = -1;
     int m_sortColumn = -1;

@@ -1,6 +1,7 @@
 #include "ListSort.h"
 
 #include "platform/Clock.h"
+#include "text/CaseFold.h"
 #include "text/NumberText.h"
 
 #include <optional>
@@ -50,13 +51,6 @@ std::optional<DateKey> ParseDate(std::string_view text) {
     return DateKey{year, month, std::min(day, DaysInMonth(month, year))};
 }
 
-// Invalid keys sort after every valid one: an empty or invalid date is never less than another.
-int CompareOptional(const std::optional<long>& a, const std::optional<long>& b) {
-    if (!a || !b)
-        return (a ? 0 : 1) - (b ? 0 : 1);
-    return *a < *b ? -1 : (*a > *b ? 1 : 0);
-}
-
 std::optional<long> DateOrdinal(std::string_view text) {
     const auto date = ParseDate(text);
     if (!date)
@@ -81,29 +75,62 @@ long TimeOrdinal(std::string_view text) {
     return hours * 60 + minutes;
 }
 
+// Ordinals stay far below 2^53, so a double holds them exactly.
+ListSortKey OrdinalKey(const std::optional<long>& ordinal) {
+    return {{}, ordinal ? static_cast<double>(*ordinal) : 0.0, ordinal.has_value()};
+}
+
 template <typename T> int Compare(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// Invalid keys sort after every valid one: an empty or invalid date is never less than another.
+int CompareValidFirst(const ListSortKeyView& a, const ListSortKeyView& b) {
+    if (!a.valid || !b.valid)
+        return (a.valid ? 0 : 1) - (b.valid ? 0 : 1);
+    return Compare(a.value, b.value);
+}
+
 } // namespace
 
-int CompareListTexts(std::string_view a, std::string_view b, int sortType) {
+ListSortKey MakeListSortKey(std::string_view text, int sortType) {
     switch (sortType) {
     case kSortText:
-        return Compare(a, b);
+        return {UpperCase(text), 0, true};
     case kSortNumber:
-        return Compare(LeadingDoubleOrZero(a), LeadingDoubleOrZero(b));
-    case kSortDate:
-        return CompareOptional(DateOrdinal(a), DateOrdinal(b));
-    case kSortTime:
-        return Compare(TimeOrdinal(a), TimeOrdinal(b));
-    case kSortBirthday:
-        return CompareOptional(BirthdayOrdinal(a), BirthdayOrdinal(b));
     case kSortNumberDescending:
-        return Compare(LeadingDoubleOrZero(b), LeadingDoubleOrZero(a));
+        return {{}, LeadingDoubleOrZero(text), true};
+    case kSortDate:
+        return OrdinalKey(DateOrdinal(text));
+    case kSortTime:
+        return {{}, static_cast<double>(TimeOrdinal(text)), true};
+    case kSortBirthday:
+        return OrdinalKey(BirthdayOrdinal(text));
+    default:
+        return {};
+    }
+}
+
+int CompareListSortKeys(const ListSortKeyView& a, const ListSortKeyView& b, int sortType) {
+    switch (sortType) {
+    case kSortText:
+        return Compare(a.upper, b.upper);
+    case kSortNumber:
+    case kSortTime:
+        return Compare(a.value, b.value);
+    case kSortDate:
+    case kSortBirthday:
+        return CompareValidFirst(a, b);
+    case kSortNumberDescending:
+        return Compare(b.value, a.value);
     default:
         return 0;
     }
+}
+
+int CompareListTexts(std::string_view a, std::string_view b, int sortType) {
+    return CompareListSortKeys(ViewOf(MakeListSortKey(a, sortType)), ViewOf(MakeListSortKey(b, sortType)),
+                               sortType);
 }
 
 } // namespace vitrino

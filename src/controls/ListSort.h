@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace vitrino {
@@ -14,9 +15,33 @@ enum ListSortType : int {
     kSortNumberDescending = 5 // decimal numbers, descending
 };
 
-// < 0, 0 or > 0 as a sorts before, with or after b. Both texts are Windows-1252 and already in
-// upper case. An unknown sort type makes all texts equal. Dates without a year fall in the current
-// year of the platform clock.
+// What a cell text sorts by under one sort type, read once when the text is set so that sorting
+// compares keys instead of parsing texts again for every comparison.
+struct ListSortKey {
+    std::string upper; // text columns: the text in upper case
+    double value = 0;  // the other columns: the number, or the ordinal of the date or time
+    bool valid = true; // dates: false for an empty or invalid date, which sorts after every valid one
+};
+
+// A key as a sort walks it, its text viewed rather than owned.
+struct ListSortKeyView {
+    std::string_view upper;
+    double value = 0;
+    bool valid = true;
+};
+
+inline ListSortKeyView ViewOf(const ListSortKey& key) {
+    return {key.upper, key.value, key.valid};
+}
+
+// The key of a Windows-1252 text. Dates without a year fall in the current year of the platform clock.
+ListSortKey MakeListSortKey(std::string_view text, int sortType);
+
+// < 0, 0 or > 0 as a sorts before, with or after b; both keys made for the same sort type. An
+// unknown sort type makes all keys equal.
+int CompareListSortKeys(const ListSortKeyView& a, const ListSortKeyView& b, int sortType);
+
+// The same comparison of two texts.
 int CompareListTexts(std::string_view a, std::string_view b, int sortType);
 
 } // namespace vitrino

@@ -5,12 +5,11 @@
 namespace vitrino {
 namespace {
 
-// The part after the last blank, when that blank is neither the first nor the last character.
-std::string UnitOf(const std::string& cell) {
+std::uint32_t UnitStartOf(std::string_view cell) {
     const auto blank = cell.rfind(' ');
-    if (blank == std::string::npos || blank == 0 || blank + 1 == cell.size())
-        return {};
-    return cell.substr(blank + 1);
+    if (blank == std::string_view::npos || blank == 0 || blank + 1 == cell.size())
+        return 0;
+    return static_cast<std::uint32_t>(blank + 1);
 }
 
 } // namespace
@@ -21,29 +20,44 @@ double RoundTotalToCents(double value) {
     return static_cast<double>(thousandths / 10) * 0.01;
 }
 
-std::optional<std::string> FormatTotal(const std::vector<std::string>& cells, int kind, std::string unit) {
+TotalTerm ReadTotalTerm(std::string_view cell) {
+    if (cell.empty())
+        return {};
+    return {LeadingDoubleOrZero(cell), UnitStartOf(cell), false, cell.find('.') != std::string_view::npos};
+}
+
+ColumnTotal::ColumnTotal(std::string unit) : m_unit(std::move(unit)), m_unitGiven(!m_unit.empty()) {}
+
+void ColumnTotal::Add(const TotalTerm& term, std::string_view text) {
+    ++m_rows;
+    if (term.empty)
+        return;
+    m_twoDecimals = m_twoDecimals || term.decimalPoint;
+    if (!m_unitGiven && m_unit.empty() && term.unitStart > 0)
+        m_unit = text.substr(term.unitStart);
+    m_sum = RoundTotalToCents(m_sum + term.value);
+}
+
+std::optional<std::string> ColumnTotal::Format(int kind) const {
     if (kind == kTotalCount)
-        return std::to_string(cells.size()) + " " + unit;
+        return std::to_string(m_rows) + " " + (m_unitGiven ? m_unit : std::string());
     if (kind != kTotalSum && kind != kTotalAverage)
         return std::nullopt;
 
-    const bool unitGiven = !unit.empty();
-    bool twoDecimals = false;
-    double sum = 0;
-    for (const std::string& cell : cells) {
-        if (cell.empty())
-            continue;
-        twoDecimals = twoDecimals || cell.find('.') != std::string::npos;
-        if (!unitGiven && unit.empty())
-            unit = UnitOf(cell);
-        sum = RoundTotalToCents(sum + LeadingDoubleOrZero(cell));
-    }
-    if (kind == kTotalAverage && !cells.empty())
-        sum /= static_cast<double>(cells.size());
-
-    const std::string number = twoDecimals ? FormatTwoDecimals(sum) : std::to_string(static_cast<long>(sum));
+    double total = m_sum;
+    if (kind == kTotalAverage && m_rows > 0)
+        total /= static_cast<double>(m_rows);
+    const std::string number =
+        m_twoDecimals ? FormatTwoDecimals(total) : std::to_string(static_cast<long>(total));
     const std::string prefix = kind == kTotalAverage ? "\xD8 " : "";
-    return prefix + number + " " + unit;
+    return prefix + number + " " + m_unit;
+}
+
+std::optional<std::string> FormatTotal(const std::vector<std::string>& cells, int kind, std::string unit) {
+    ColumnTotal total(std::move(unit));
+    for (const std::string& cell : cells)
+        total.Add(ReadTotalTerm(cell), cell);
+    return total.Format(kind);
 }
 
 } // namespace vitrino

@@ -5,6 +5,7 @@
 #include "controls/GroupRowDelegate.h"
 #include "controls/ListSort.h"
 #include "controls/TotalText.h"
+#include "support/TestSupport.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -50,6 +51,13 @@ protected:
         std::vector<std::string> texts;
         for (int row = 0; row < m_list.GetItemCount(); ++row)
             texts.push_back(m_list.GetItemText(row, column));
+        return texts;
+    }
+    // The texts the report shows in a column, top to bottom.
+    QStringList Shown(int column) {
+        QStringList texts;
+        for (int row = 0; row < Report()->model()->rowCount(); ++row)
+            texts.append(Report()->model()->index(row, column).data().toString());
         return texts;
     }
     QTreeView* Report() { return m_list.findChild<QTreeView*>(); }
@@ -121,6 +129,26 @@ TEST_F(ReportListTest, HeaderClickSortsAscendingEveryTime) {
     EXPECT_EQ(Column(0), (std::vector<std::string>{"a", "b", "C"}));
     EXPECT_EQ(m_list.SortColumn(), 0);
     EXPECT_EQ(m_list.GetItemData(0), 101) << "item data travels with its row";
+}
+
+TEST_F(ReportListTest, HeaderClicksOrderDatesTimesAndDescendingNumbers) {
+    test::FixedClock clock{{15, 12, 2026}};
+    m_list.SetColumnCount(3);
+    m_list.SetColumn(0, "Datum", ColumnAlign::Left, kSortDate);
+    m_list.SetColumn(1, "Zeit", ColumnAlign::Left, kSortTime);
+    m_list.SetColumn(2, "Anzahl", ColumnAlign::Right, kSortNumberDescending);
+    Fill({{"1.2.03", "10:05", "2"}, {"", "9:30", "12"}, {"31.12.2002", "", "2.5"}, {"5.6.", "11", "2.50"}});
+    test::ShowAndSettle(m_dialog);
+    ClickHeader(0);
+    EXPECT_EQ(Shown(0), (QStringList{QStringLiteral("31.12.2002"), QStringLiteral("1.2.03"),
+                                     QStringLiteral("5.6."), QString()}));
+    ClickHeader(1);
+    EXPECT_EQ(Shown(1), (QStringList{QString(), QStringLiteral("9:30"), QStringLiteral("10:05"),
+                                     QStringLiteral("11")}));
+    ClickHeader(2);
+    EXPECT_EQ(Shown(2), (QStringList{QStringLiteral("12"), QStringLiteral("2.5"), QStringLiteral("2.50"),
+                                     QStringLiteral("2")}))
+        << "equal numbers keep the order of the previous sort";
 }
 
 TEST_F(ReportListTest, SortingKeepsTheSelectedRow) {
@@ -203,6 +231,19 @@ TEST_F(ReportListTest, ComputeTotalWritesTheBarCell) {
     EXPECT_EQ(m_bar.GetText(1), "\xD8 2 ");
     m_list.ComputeTotal(0, kTotalCount, "Serien");
     EXPECT_EQ(m_bar.GetText(0), "3 Serien");
+}
+
+TEST_F(ReportListTest, TotalsFollowTheTextsLastSet) {
+    m_list.SetColumnCount(2);
+    Fill({{"a", "2.50 EUR"}, {"b", "1.25 EUR"}});
+    m_list.ComputeTotal(1, kTotalSum);
+    EXPECT_EQ(m_bar.GetText(1), "3.75 EUR");
+    m_list.SetItemText(0, 1, "1 EUR");
+    m_list.DeleteItem(1);
+    m_list.InsertItem("c", -1, 0);
+    m_list.SetItemText(0, 1, "0.05");
+    m_list.ComputeTotal(1, kTotalSum);
+    EXPECT_EQ(m_bar.GetText(1), "1.05 EUR");
 }
 
 TEST_F(ReportListTest, HorizontalScrollingMovesTheBarWithTheColumns) {
@@ -299,6 +340,18 @@ TEST_F(GroupListTest, GroupRowsSpanTheWholeRowInTheirBand) {
     EXPECT_EQ(shot.pixelColor(lastCell.right() - 2, lastCell.center().y()), GroupRowDelegate::GroupColour());
     m_list.SetItemText(0, 0, "keine Gruppe mehr");
     EXPECT_FALSE(Report()->isFirstColumnSpanned(0, {}));
+}
+
+TEST_F(GroupListTest, GroupRowsKeepTheirBandWhenTheListIsSorted) {
+    m_list.SortByColumn(0);
+    EXPECT_EQ(m_list.GetItemText(1, 0), "<group>2001 Nr.3 Die Hippos") << "\"<\" sorts before letters";
+    EXPECT_TRUE(m_list.IsGroupRow(1));
+    EXPECT_TRUE(Report()->isFirstColumnSpanned(1, {}));
+    EXPECT_FALSE(Report()->isFirstColumnSpanned(0, {}));
+    test::ShowAndSettle(m_list);
+    const QImage shot = test::Screenshot(m_list);
+    const QRect lastCell = CellRect(1, 2);
+    EXPECT_EQ(shot.pixelColor(lastCell.right() - 2, lastCell.center().y()), GroupRowDelegate::GroupColour());
 }
 
 TEST_F(GroupListTest, MarkedCellsAreDrawnInTheirColourWithoutThePrefix) {

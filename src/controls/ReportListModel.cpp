@@ -1,0 +1,280 @@
+#include "ReportListModel.h"
+
+#include "QtText.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace vitrino {
+namespace {
+
+// Shared, so that the one signal per cell set allocates nothing.
+const QList<int> kTextRoles{Qt::DisplayRole, Qt::EditRole};
+const QList<int> kImageRoles{Qt::DecorationRole};
+
+} // namespace
+
+ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+ReportListModel::Cell ReportListModel::MakeCell(const std::string& text, int column) const {
+    return {text, MakeListSortKey(text, m_columns[static_cast<std::size_t>(column)].sortType),
+            ReadTotalTerm(text)};
+}
+
+void ReportListModel::ResizeRows(std::size_t columns) {
+    for (Row& row : m_rows) {
+        row.cells.resize(std::min(row.cells.size(), columns));
+        while (row.cells.size() < columns)
+            row.cells.push_back(MakeCell({}, static_cast<int>(row.cells.size())));
+    }
+}
+
+void ReportListModel::SetColumnCount(int count) {
+    const auto wanted = static_cast<std::size_t>(std::max(0, count));
+    const int current = columnCount();
+    if (wanted < m_columns.size()) {
+        beginRemoveColumns({}, static_cast<int>(wanted), current - 1);
+        m_columns.resize(wanted);
+        ResizeRows(wanted);
+        endRemoveColumns();
+    }
+    for (int column = 0; column < columnCount(); ++column)
+        SetSortType(column, kSortText);
+    if (wanted > m_columns.size()) {
+        beginInsertColumns({}, current, static_cast<int>(wanted) - 1);
+        m_columns.resize(wanted);
+        ResizeRows(wanted);
+        endInsertColumns();
+    }
+}
+
+void ReportListModel::SetColumnTitle(int column, const QString& title) {
+    if (!IsColumn(column))
+        return;
+    m_columns[static_cast<std::size_t>(column)].title = title;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
+std::optional<QString> ReportListModel::ColumnTitle(int column) const {
+    return IsColumn(column) ? m_columns[static_cast<std::size_t>(column)].title : std::nullopt;
+}
+
+void ReportListModel::SetColumnAlign(int column, ColumnAlign align) {
+    if (!IsColumn(column))
+        return;
+    m_columns[static_cast<std::size_t>(column)].align = align;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
+}
+
+std::optional<ColumnAlign> ReportListModel::ColumnAlignOf(int column) const {
+    return IsColumn(column) ? m_columns[static_cast<std::size_t>(column)].align : std::nullopt;
+}
+
+void ReportListModel::SetSortType(int column, int sortType) {
+    if (!IsColumn(column) || m_columns[static_cast<std::size_t>(column)].sortType == sortType)
+        return;
+    m_columns[static_cast<std::size_t>(column)].sortType = sortType;
+    RekeyColumn(column);
+}
+
+void ReportListModel::RekeyColumn(int column) {
+    const auto at = static_cast<std::size_t>(column);
+    for (Row& row : m_rows)
+        row.cells[at].key = MakeListSortKey(row.cells[at].text, m_columns[at].sortType);
+}
+
+void ReportListModel::InsertRow(int row, const std::string& text) {
+    if (m_columns.empty()) {
+        beginInsertColumns({}, 0, 0);
+        m_columns.emplace_back();
+        ResizeRows(1);
+        endInsertColumns();
+    }
+    Row inserted;
+    inserted.cells.reserve(m_columns.size());
+    inserted.cells.push_back(MakeCell(text, 0));
+    for (std::size_t column = 1; column < m_columns.size(); ++column)
+        inserted.cells.push_back(MakeCell({}, static_cast<int>(column)));
+    beginInsertRows({}, row, row);
+    m_rows.insert(m_rows.begin() + row, std::move(inserted));
+    endInsertRows();
+}
+
+void ReportListModel::RemoveRow(int row) {
+    if (!IsRow(row))
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void ReportListModel::RemoveAllRows() {
+    if (m_rows.empty())
+        return;
+    beginRemoveRows({}, 0, rowCount() - 1);
+    m_rows.clear();
+    endRemoveRows();
+}
+
+bool ReportListModel::SetText(int row, int column, const std::string& text) {
+    if (!IsRow(row) || !IsColumn(column))
+        return false;
+    m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)] = MakeCell(text, column);
+    const QModelIndex changed = index(row, column);
+    Q_EMIT dataChanged(changed, changed, kTextRoles);
+    return true;
+}
+
+std::string ReportListModel::Text(int row, int column) const {
+    if (!IsRow(row) || !IsColumn(column))
+        return {};
+    return m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text;
+}
+
+void ReportListModel::SetImage(int row, int image) {
+    if (!IsRow(row))
+        return;
+    m_rows[static_cast<std::size_t>(row)].image = image;
+    const QModelIndex changed = index(row, 0);
+    Q_EMIT dataChanged(changed, changed, kImageRoles);
+}
+
+int ReportListModel::Image(int row) const {
+    return IsRow(row) ? m_rows[static_cast<std::size_t>(row)].image : -1;
+}
+
+void ReportListModel::SetItemData(int row, int data) {
+    if (IsRow(row))
+        m_rows[static_cast<std::size_t>(row)].itemData = data;
+}
+
+int ReportListModel::ItemData(int row) const {
+    return IsRow(row) ? m_rows[static_cast<std::size_t>(row)].itemData : 0;
+}
+
+void ReportListModel::SetImages(const std::vector<QPixmap>& images) {
+    m_icons.assign(images.begin(), images.end());
+    if (!m_rows.empty() && !m_columns.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), kImageRoles);
+}
+
+void ReportListModel::Sort(int column) {
+    if (!IsColumn(column) || m_rows.empty())
+        return;
+    const int sortType = m_columns[static_cast<std::size_t>(column)].sortType;
+    const std::vector<int> order = SortedOrder(static_cast<std::size_t>(column), sortType);
+
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    std::vector<int> newRowOf(m_rows.size());
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        const auto old = static_cast<std::size_t>(order[position]);
+        sorted.push_back(std::move(m_rows[old]));
+        newRowOf[old] = static_cast<int>(position);
+    }
+    m_rows.swap(sorted);
+    MovePersistentIndexes(newRowOf);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+std::vector<int> ReportListModel::SortedOrder(std::size_t column, int sortType) const {
+    // The keys side by side, their texts packed in row order: comparing through the rows would
+    // chase pointers to scattered cells on every step.
+    std::size_t textBytes = 0;
+    for (const Row& row : m_rows)
+        textBytes += row.cells[column].key.upper.size();
+    std::string texts;
+    texts.reserve(textBytes);
+    struct Entry {
+        ListSortKeyView key;
+        int row;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(m_rows.size());
+    for (const Row& row : m_rows) {
+        const ListSortKey& key = row.cells[column].key;
+        const std::size_t start = texts.size();
+        texts += key.upper;
+        entries.push_back({{std::string_view(texts).substr(start), key.value, key.valid},
+                           static_cast<int>(entries.size())});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [sortType](const Entry& a, const Entry& b) {
+        return CompareListSortKeys(a.key, b.key, sortType) < 0;
+    });
+    std::vector<int> order;
+    order.reserve(entries.size());
+    for (const Entry& entry : entries)
+        order.push_back(entry.row);
+    return order;
+}
+
+void ReportListModel::MovePersistentIndexes(const std::vector<int>& newRowOf) {
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before)
+        after.append(index(newRowOf[static_cast<std::size_t>(old.row())], old.column()));
+    changePersistentIndexList(before, after);
+}
+
+std::optional<std::string> ReportListModel::Total(int column, int kind, std::string unit) const {
+    ColumnTotal total(std::move(unit));
+    const Cell missing; // a column that does not exist adds empty cells
+    for (const Row& row : m_rows) {
+        const Cell& cell = IsColumn(column) ? row.cells[static_cast<std::size_t>(column)] : missing;
+        total.Add(cell.term, cell.text);
+    }
+    return total.Format(kind);
+}
+
+int ReportListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int ReportListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant ReportListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row& row = m_rows[static_cast<std::size_t>(index.row())];
+    const auto column = static_cast<std::size_t>(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return ToQString(row.cells[column].text);
+    case Qt::TextAlignmentRole:
+        if (const auto align = m_columns[column].align)
+            return QVariant::fromValue(ToQtAlignment(*align) | Qt::AlignVCenter);
+        return {};
+    case Qt::DecorationRole:
+        if (column == 0 && row.image >= 0 && row.image < static_cast<int>(m_icons.size()))
+            return m_icons[static_cast<std::size_t>(row.image)];
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || !IsColumn(section))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const Column& column = m_columns[static_cast<std::size_t>(section)];
+    if (role == Qt::DisplayRole && column.title)
+        return *column.title;
+    if (role == Qt::TextAlignmentRole && column.align)
+        return QVariant::fromValue(ToQtAlignment(*column.align) | Qt::AlignVCenter);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags ReportListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
+} // namespace vitrino
