@@ -1,5 +1,6 @@
 #include "NeueSerienWorker.h"
 
+#include "PaketReader.h"
 #include "PaketTabelle.h"
 #include "model/CObjektDatei.h"
 #include "model/VitrinoObject.h"
@@ -82,7 +83,7 @@ void NeueSerienWorker::Work() {
     m_counts = {};
     m_appendFailed = false;
     PaketTabelle paket;
-    m_paketFound = paket.LoadPaket(m_paketPath);
+    m_paketFound = LoadPaket(m_paketPath, paket);
     if (m_paketFound) {
         Refresh(paket);
         if (paket.CountNeu() > 0)

@@ -6,6 +6,8 @@
 #include "platform/IniFile.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 namespace vitrino {
 namespace {
@@ -130,6 +132,21 @@ bool PaketReader::SwitchSection(std::string_view line) {
         m_section = Section::Figuren;
     else
         return false;
+    return true;
+}
+
+bool LoadPaket(const std::string& path, PaketTabelle& table) {
+    table.Clear();
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return false; // opens, but holds no lines
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    if (!PaketReader(table).Read(*in.rdbuf())) {
+        table.Clear();
+        return false;
+    }
     return true;
 }
 

@@ -33,4 +33,8 @@ private:
     Section m_section = Section::None;
 };
 
+// Empties the table and reads the package file into it; false when the file cannot be opened (or
+// memory runs out), whatever its lines held otherwise.
+bool LoadPaket(const std::string& path, PaketTabelle& table);
+
 } // namespace vitrino

@@ -1,5 +1,6 @@
 #include "interchange/PaketWriter.h"
 #include "PaketEntry.h"
+#include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "support/TestSupport.h"
 
@@ -78,9 +79,9 @@ TEST_F(PaketWriterTest, SavedAndLoadedAgainGivesTheSameEntries) {
     TempDir directory;
     const std::string path = directory.File("vitrinodef.pak");
     const PaketTabelle saved = SampleTable();
-    ASSERT_TRUE(saved.SavePaket(path));
+    ASSERT_TRUE(vitrino::SavePaket(path, saved));
     PaketTabelle loaded;
-    ASSERT_TRUE(loaded.LoadPaket(path));
+    ASSERT_TRUE(vitrino::LoadPaket(path, loaded));
     // Section order: category, series, then the items; the negative kind is gone.
     const int order[] = {2, 1, 0, 4};
     ASSERT_EQ(loaded.GetCount(), 4);
@@ -131,14 +132,14 @@ INSTANTIATE_TEST_SUITE_P(AfterBytes, PaketWriterFailureTest, ::testing::Values(0
 
 TEST_F(PaketWriterTest, SaveIntoAMissingDirectoryFails) {
     TempDir directory;
-    EXPECT_FALSE(SampleTable().SavePaket(directory.File("fehlt/vitrinodef.pak")));
+    EXPECT_FALSE(vitrino::SavePaket(directory.File("fehlt/vitrinodef.pak"), SampleTable()));
 }
 
 TEST_F(PaketWriterTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     TempDir directory;
     const std::string path = directory.File("paket");
     std::filesystem::create_directories(path + "/besetzt"); // a non-empty directory cannot be replaced
-    EXPECT_FALSE(SampleTable().SavePaket(path));
+    EXPECT_FALSE(vitrino::SavePaket(path, SampleTable()));
     EXPECT_TRUE(std::filesystem::is_directory(path + "/besetzt"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1);
 }
@@ -147,7 +148,7 @@ TEST_F(PaketWriterTest, SaveReplacesAnExistingFile) {
     TempDir directory;
     const std::string path = directory.File("vitrinodef.pak");
     vitrino::test::WriteAllBytes(path, std::vector<unsigned char>(5000, 'x'));
-    ASSERT_TRUE(PaketTabelle().SavePaket(path));
+    ASSERT_TRUE(vitrino::SavePaket(path, PaketTabelle()));
     const std::string expected = Written(PaketTabelle());
     EXPECT_EQ(vitrino::test::ReadAllBytes(path),
               std::vector<unsigned char>(expected.begin(), expected.end()));
@@ -156,9 +157,9 @@ TEST_F(PaketWriterTest, SaveReplacesAnExistingFile) {
 TEST(PaketLoad, AFileThatCannotBeOpenedLeavesTheTableEmpty) {
     TempDir directory;
     PaketTabelle table = SampleTable();
-    EXPECT_FALSE(table.LoadPaket(directory.File("fehlt.pak")));
+    EXPECT_FALSE(vitrino::LoadPaket(directory.File("fehlt.pak"), table));
     EXPECT_EQ(table.GetCount(), 0);
-    EXPECT_FALSE(table.LoadPaket(directory.Path().string()));
+    EXPECT_FALSE(vitrino::LoadPaket(directory.Path().string(), table));
 }
 
 } // namespace
