@@ -38,7 +38,8 @@ public:
     void Clear();
 
 private:
-    CNummernTabelle m_entries{CNummernTabelle::Lookup::ByNummerAndExtern};
+    // "Nummer" is the catalogue id, "Extern" a record number of the data file.
+    CNummernTabelle m_entries{CNummernTabelle::Lookup::ByNummerAndExtern, CNummernTabelle::Numbers::Spread};
     int m_neuCursor = 0;
     int m_neuEnd = 0;
 };

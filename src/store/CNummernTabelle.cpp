@@ -12,7 +12,8 @@ std::optional<std::int32_t> HeldIfUsed(const CNummerSatz& record, std::int32_t v
 
 } // namespace
 
-CNummernTabelle::CNummernTabelle(Lookup lookup) {
+CNummernTabelle::CNummernTabelle(Lookup lookup, Numbers nummern)
+    : m_byNummer(nummern == Numbers::Spread ? 0 : vitrino::FirstHolderIndex::kDenseLimit) {
     if (lookup == Lookup::ByNummerAndExtern)
         m_byExtern.emplace();
 }

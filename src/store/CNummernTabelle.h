@@ -16,8 +16,10 @@ class CNummerSatz;
 class CNummernTabelle {
 public:
     enum class Lookup { ByNummer, ByNummerAndExtern };
+    // Dense: the numbers a file assigns, small and close together; Spread: far apart (catalogue ids).
+    enum class Numbers { Dense, Spread };
 
-    explicit CNummernTabelle(Lookup lookup = Lookup::ByNummer);
+    explicit CNummernTabelle(Lookup lookup = Lookup::ByNummer, Numbers nummern = Numbers::Dense);
 
     int GetCount() const { return m_slots.GetCount(); }
     int GetRecordSize() const { return m_slots.GetRecordSize(); }

@@ -40,7 +40,7 @@ void FirstHolderIndex::Reserve(int slot, std::optional<std::int32_t> value) {
         const auto at = static_cast<std::size_t>(*value);
         if (at >= m_dense.size())
             m_dense.resize(
-                std::min(std::max(at + 1, m_dense.size() * 2), static_cast<std::size_t>(kDenseLimit)));
+                std::min(std::max(at + 1, m_dense.size() * 2), static_cast<std::size_t>(m_denseLimit)));
         holders = &m_dense[at];
     } else {
         holders = &m_sparse.try_emplace(*value).first->second;

@@ -16,6 +16,10 @@ class FirstHolderIndex {
 public:
     static constexpr std::int32_t kDenseLimit = 1 << 20;
 
+    // denseLimit 0 keeps every value in the map: for numbers spread far apart, where the array would
+    // be mostly empty.
+    explicit FirstHolderIndex(std::int32_t denseLimit = kDenseLimit) : m_denseLimit(denseLimit) {}
+
     int Count() const { return static_cast<int>(m_held.size()); }
     // What slot now holds; slot may be Count() or beyond (the slots between hold nothing). Either all
     // of it is done or, on std::bad_alloc, nothing; after Reserve with the same arguments it cannot fail.
@@ -33,14 +37,15 @@ private:
         int count = 0;
     };
 
-    static bool IsDense(std::int32_t value) { return value >= 0 && value < kDenseLimit; }
+    bool IsDense(std::int32_t value) const { return value >= 0 && value < m_denseLimit; }
     const Holders* Find(std::int32_t value) const;
     Holders& At(std::int32_t value); // reserved before
     void Add(std::int32_t value, int slot);
     void Remove(std::int32_t value, int slot);
 
+    std::int32_t m_denseLimit;
     std::vector<std::optional<std::int32_t>> m_held; // by slot
-    std::vector<Holders> m_dense;                    // by value in [0, kDenseLimit)
+    std::vector<Holders> m_dense;                    // by value in [0, m_denseLimit)
     std::unordered_map<std::int32_t, Holders> m_sparse;
     // The holders, sorted, of each value held twice or more.
     std::unordered_map<std::int32_t, std::vector<int>> m_shared;

@@ -17,13 +17,15 @@ int LinearFirstHolder(const Slots& slots, std::int32_t value, int fromSlot) {
     return -1;
 }
 
+class FirstHolderIndexLimits : public ::testing::TestWithParam<std::int32_t> {};
+
 // A random workload of appends, writes beyond the end, rewrites, frees and lookups from any slot,
 // compared with a linear scan. Few values, so most are held many times; some are far beyond the
-// dense range or negative, so both kinds of storage are exercised.
-TEST(FirstHolderIndex, AnswersLikeALinearScan) {
+// dense range or negative, so both kinds of storage are exercised (and the map alone, without one).
+TEST_P(FirstHolderIndexLimits, AnswersLikeALinearScan) {
     const std::int32_t values[] = {
         0, 1, 2, 3, 7, 40, FirstHolderIndex::kDenseLimit - 1, FirstHolderIndex::kDenseLimit, 30'000'001, -1};
-    FirstHolderIndex index;
+    FirstHolderIndex index(GetParam());
     Slots model;
     std::mt19937 random(11);
     auto anyValue = [&] { return values[random() % std::size(values)]; };
@@ -53,6 +55,9 @@ TEST(FirstHolderIndex, AnswersLikeALinearScan) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(DenseAndSparse, FirstHolderIndexLimits,
+                         ::testing::Values(FirstHolderIndex::kDenseLimit, 0));
 
 // Reserve takes the memory of the Set that follows but changes no answer, also when the Set never
 // comes (a slot write that failed after it).
