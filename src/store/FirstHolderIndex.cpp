@@ -45,8 +45,10 @@ void FirstHolderIndex::Reserve(int slot, std::optional<std::int32_t> value) {
     } else {
         holders = &m_sparse.try_emplace(*value).first->second;
     }
-    if (holders->count > 0)
-        ReserveOneMore(m_shared[*value], static_cast<std::size_t>(holders->count));
+    if (holders->count > 0) {
+        std::vector<int>& slots = m_shared[*value].slots;
+        ReserveOneMore(slots, slots.size());
+    }
 }
 
 int FirstHolderIndex::FirstHolder(std::int32_t value, int fromSlot) const {
@@ -57,9 +59,10 @@ int FirstHolderIndex::FirstHolder(std::int32_t value, int fromSlot) const {
         return holders->first;
     if (holders->count == 1)
         return -1;
-    const std::vector<int>& slots = m_shared.find(value)->second;
-    const auto at = std::lower_bound(slots.begin(), slots.end(), fromSlot);
-    return at == slots.end() ? -1 : *at;
+    const Shared& shared = m_shared.find(value)->second;
+    const auto begin = shared.slots.begin() + static_cast<std::ptrdiff_t>(shared.start);
+    const auto at = std::lower_bound(begin, shared.slots.end(), fromSlot);
+    return at == shared.slots.end() ? -1 : *at;
 }
 
 void FirstHolderIndex::Clear() {
@@ -87,12 +90,16 @@ void FirstHolderIndex::Add(std::int32_t value, int slot) {
         holders = {slot, 1};
         return;
     }
-    std::vector<int>& slots = m_shared.find(value)->second;
-    if (holders.count == 1)
+    Shared& shared = m_shared.find(value)->second;
+    std::vector<int>& slots = shared.slots;
+    if (holders.count == 1) {
         slots.assign({std::min(holders.first, slot), std::max(holders.first, slot)});
-    else
-        slots.insert(std::upper_bound(slots.begin(), slots.end(), slot), slot);
-    holders.first = slots.front();
+        shared.start = 0;
+    } else {
+        const auto begin = slots.begin() + static_cast<std::ptrdiff_t>(shared.start);
+        slots.insert(std::upper_bound(begin, slots.end(), slot), slot);
+    }
+    holders.first = slots[shared.start];
     ++holders.count;
 }
 
@@ -105,12 +112,22 @@ void FirstHolderIndex::Remove(std::int32_t value, int slot) {
             m_sparse.erase(value);
         return;
     }
-    const auto shared = m_shared.find(value);
-    std::vector<int>& slots = shared->second;
-    slots.erase(std::lower_bound(slots.begin(), slots.end(), slot));
-    holders.first = slots.front();
+    const auto found = m_shared.find(value);
+    Shared& shared = found->second;
+    std::vector<int>& slots = shared.slots;
+    const auto begin = slots.begin() + static_cast<std::ptrdiff_t>(shared.start);
+    const auto at = std::lower_bound(begin, slots.end(), slot);
+    if (at == begin)
+        ++shared.start;
+    else
+        slots.erase(at);
+    if (shared.start * 2 > slots.size()) {
+        slots.erase(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(shared.start));
+        shared.start = 0;
+    }
+    holders.first = slots[shared.start];
     if (holders.count == 1)
-        m_shared.erase(shared);
+        m_shared.erase(found);
 }
 
 } // namespace vitrino

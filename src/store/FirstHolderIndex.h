@@ -47,8 +47,14 @@ private:
     std::vector<std::optional<std::int32_t>> m_held; // by slot
     std::vector<Holders> m_dense;                    // by value in [0, m_denseLimit)
     std::unordered_map<std::int32_t, Holders> m_sparse;
-    // The holders, sorted, of each value held twice or more.
-    std::unordered_map<std::int32_t, std::vector<int>> m_shared;
+    // The holders of a value held twice or more, sorted: slots[start...]. A freed lowest holder only
+    // moves start, so freeing them lowest first costs no moving of the rest.
+    struct Shared {
+        std::vector<int> slots;
+        std::size_t start = 0;
+    };
+
+    std::unordered_map<std::int32_t, Shared> m_shared;
 };
 
 } // namespace vitrino
