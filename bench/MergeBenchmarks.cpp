@@ -3,6 +3,7 @@
 #include "SyntheticPaket.h"
 
 #include "interchange/NeueSerienWorker.h"
+#include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "model/CObjektDatei.h"
 #include "platform/BaseDirectory.h"
@@ -56,7 +57,7 @@ void BM_LoadPaket20000(benchmark::State& state) {
     PrepareBaseDirectory();
     for (auto _ : state) {
         PaketTabelle paket;
-        benchmark::DoNotOptimize(paket.LoadPaket(vitrino::DefaultPaketPath()));
+        benchmark::DoNotOptimize(vitrino::LoadPaket(vitrino::DefaultPaketPath(), paket));
     }
 }
 BENCHMARK(BM_LoadPaket20000)->Unit(benchmark::kMillisecond);

@@ -1,17 +1,19 @@
 // The record store against a plain read of the same file: a full pass, a lookup by number and
-// growing a file by appends.
+// growing a file by appends; and the first-holder index alone, filled and then freed in part.
 #include "LargeObjectFile.h"
 #include "SyntheticCollection.h"
 
 #include "model/CObjektDatei.h"
 #include "model/VitrinoObject.h"
 #include "platform/BaseDirectory.h"
+#include "store/FirstHolderIndex.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,5 +74,41 @@ void BM_Append20000(benchmark::State& state) {
     vitrino::bench::WriteSyntheticObjectFile(path, CollectionShape{}); // for whatever runs next
 }
 BENCHMARK(BM_Append20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr int kIndexedSlots = 100'000;
+
+vitrino::FirstHolderIndex FilledIndex() {
+    vitrino::FirstHolderIndex index;
+    for (int slot = 0; slot < kIndexedSlots; ++slot)
+        index.Set(slot, slot + 1);
+    return index;
+}
+
+void BM_FirstHolderIndexFill100000(benchmark::State& state) {
+    for (auto _ : state) {
+        vitrino::FirstHolderIndex index;
+        for (int slot = 0; slot < kIndexedSlots; ++slot) {
+            index.Set(slot, slot + 1);
+            benchmark::DoNotOptimize(index.FirstHolder(slot + 1));
+        }
+    }
+}
+BENCHMARK(BM_FirstHolderIndexFill100000)->Unit(benchmark::kMillisecond);
+
+// Frees of slots anywhere, each the only holder of its number.
+void BM_FirstHolderIndexFree2000(benchmark::State& state) {
+    std::mt19937 random(7);
+    std::vector<int> freed(2'000);
+    for (int& slot : freed)
+        slot = static_cast<int>(random() % kIndexedSlots);
+    for (auto _ : state) {
+        state.PauseTiming();
+        vitrino::FirstHolderIndex index = FilledIndex();
+        state.ResumeTiming();
+        for (const int slot : freed)
+            index.Set(slot, std::nullopt);
+    }
+}
+BENCHMARK(BM_FirstHolderIndexFree2000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "SyntheticPaket.h"
 
 #include "interchange/PaketTabelle.h"
+#include "interchange/PaketWriter.h"
 
 #include <string>
 
@@ -37,7 +38,7 @@ bool WriteSyntheticPaket(const std::string& path, const PaketShape& shape) {
         entry.SetZubehoer("Zubehoer");
         paket.Append(entry);
     }
-    return paket.SavePaket(path);
+    return SavePaket(path, paket);
 }
 
 } // namespace vitrino::bench

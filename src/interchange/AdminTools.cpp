@@ -1,6 +1,7 @@
 #include "AdminTools.h"
 
 #include "PaketTabelle.h"
+#include "PaketWriter.h"
 #include "model/RecalculateIds.h"
 #include "model/VitrinoObject.h"
 #include "platform/MaintainerSource.h"
@@ -69,13 +70,13 @@ void CollectTestPaket(PaketTabelle& paket) {
 bool WriteDefaultPaket(const std::string& path) {
     PaketTabelle paket;
     CollectDefaultPaket(paket);
-    return paket.SavePaket(path);
+    return SavePaket(path, paket);
 }
 
 bool WriteTestPaket(const std::string& path) {
     PaketTabelle paket;
     CollectTestPaket(paket);
-    return paket.SavePaket(path);
+    return SavePaket(path, paket);
 }
 
 int RunRecalculateIds() {

@@ -205,4 +205,8 @@ bool PaketReader::SwitchSection(std::string_view line) {
     return true;
 }
 
+bool LoadPaket(const std::string& path, PaketTabelle& table) {
+    return PaketReader(table).ReadFile(path);
+}
+
 } // namespace vitrino

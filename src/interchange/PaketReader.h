@@ -56,4 +56,8 @@ private:
     std::vector<std::string> m_notes;
 };
 
+// Empties the table and reads the package file into it, as ReadFile does, for callers that need no
+// notes of repeated ids.
+bool LoadPaket(const std::string& path, PaketTabelle& table);
+
 } // namespace vitrino

@@ -1,12 +1,6 @@
 #include "PaketTabelle.h"
 
-#include "PaketReader.h"
-#include "PaketWriter.h"
 #include "model/VitrinoObject.h"
-#include "platform/AtomicFile.h"
-
-#include <new>
-#include <sstream>
 
 namespace {
 
@@ -22,17 +16,6 @@ template <typename From, typename To> void CopySharedFields(const From& from, To
 }
 
 } // namespace
-
-bool PaketTabelle::LoadPaket(const std::string& path) {
-    return vitrino::PaketReader(*this).ReadFile(path);
-}
-
-bool PaketTabelle::SavePaket(const std::string& path) const {
-    std::ostringstream text;
-    if (!vitrino::PaketWriter(*this).Write(text))
-        return false;
-    return vitrino::ReplaceFileContents(path, text.view()) == 0;
-}
 
 void PaketTabelle::AddObject(const VitrinoObject& object) {
     PaketObject entry;
@@ -98,66 +81,11 @@ bool PaketTabelle::NextNeu(int kind, VitrinoObject& out) {
     return false;
 }
 
-int PaketTabelle::Append(PaketObject& record) {
-    const int slot = GetCount();
-    try {
-        m_byNummer.Insert(record.Nummer, slot);
-        m_byExtern.Insert(record.Extern, slot);
-    } catch (const std::bad_alloc&) {
-        m_byNummer.Erase(record.Nummer, slot);
-        m_byExtern.Erase(record.Extern, slot);
-        return 0;
-    }
-    if (CSpeicherTabelle::Append(record))
-        return 1;
-    m_byNummer.Erase(record.Nummer, slot);
-    m_byExtern.Erase(record.Extern, slot);
-    return 0;
-}
-
 int PaketTabelle::WriteAt(PaketObject& record) {
-    PaketObject before;
-    if (!ReadAt(before, record.Dnr))
-        return 0; // only slots that exist are rewritten; the table grows by Append alone
-    const int slot = record.Dnr;
-    auto forget = [&](const PaketObject& stale) {
-        if (before.Nummer != record.Nummer)
-            m_byNummer.Erase(stale.Nummer, slot);
-        if (before.Extern != record.Extern)
-            m_byExtern.Erase(stale.Extern, slot);
-    };
-    try {
-        m_byNummer.Insert(record.Nummer, slot);
-        m_byExtern.Insert(record.Extern, slot);
-    } catch (const std::bad_alloc&) {
-        forget(record);
-        return 0;
-    }
-    if (!CSpeicherTabelle::WriteAt(record)) {
-        forget(record);
-        return 0;
-    }
-    forget(before);
-    return 1;
-}
-
-int PaketTabelle::FindByNummer(std::int32_t nummer, PaketObject* record) const {
-    return ReadFound(m_byNummer.First(nummer), record);
-}
-
-int PaketTabelle::FindByExtern(std::int32_t externNr, PaketObject* record) const {
-    return ReadFound(m_byExtern.First(externNr), record);
-}
-
-int PaketTabelle::ReadFound(int slot, PaketObject* record) const {
-    if (slot < 0)
-        return 0;
-    return record ? ReadAt(*record, slot) : 1;
+    return record.Dnr >= 0 && record.Dnr < GetCount() ? m_entries.WriteAt(record) : 0;
 }
 
 void PaketTabelle::Clear() {
-    CSpeicherTabelle::Clear();
-    m_byNummer.Clear();
-    m_byExtern.Clear();
+    m_entries.Clear();
     m_neuCursor = m_neuEnd = 0;
 }

@@ -1,26 +1,16 @@
 #pragma once
 
-#include "FirstSlotIndex.h"
 #include "PaketObject.h"
-#include "store/CSpeicherTabelle.h"
-
-#include <string>
+#include "store/CNummernTabelle.h"
 
 class VitrinoObject;
 
 // The entries of one package in memory, in insertion order, never deleted, updated in place, and
 // their links to the collection objects of the data file. Lookups take the first slot that matches;
-// duplicates are kept. The slots are those of a CSpeicherTabelle; appends and writes go through this
-// class only, so that the indexes by "Nummer" and "Extern" stay true.
-class PaketTabelle : private CSpeicherTabelle {
+// duplicates are kept. The entries live in a numbered table that finds them by "Nummer" and "Extern".
+class PaketTabelle {
 public:
-    using CSpeicherTabelle::GetCount;
-
-    // Empties the table and reads the package file; false when it cannot be opened (or memory runs
-    // out), whatever its lines held otherwise.
-    bool LoadPaket(const std::string& path);
-    // Replaces the file at path with the table in package layout; false when it cannot be written.
-    bool SavePaket(const std::string& path) const;
+    int GetCount() const { return m_entries.GetCount(); }
 
     // Appends a collection object as an entry, its parent's record number translated into the
     // parent entry's catalogue id when the parent was added before.
@@ -34,20 +24,22 @@ public:
     // Fills out from the next unlinked entry of that kind (any kind when negative); false at the end.
     bool NextNeu(int kind, VitrinoObject& out);
 
-    int ReadAt(PaketObject& record, int slot) const { return CSpeicherTabelle::ReadAt(record, slot); }
-    int Append(PaketObject& record);
-    // Writes the record back into its slot "Dnr".
+    int ReadAt(PaketObject& record, int slot) const { return m_entries.ReadAt(record, slot); }
+    int Append(PaketObject& record) { return m_entries.Append(record); }
+    // Writes the record back into its slot "Dnr"; the table grows by Append alone.
     int WriteAt(PaketObject& record);
     // The first slot whose value equals the one given, read into record if one is given; 0 if none.
-    int FindByNummer(std::int32_t nummer, PaketObject* record) const;
-    int FindByExtern(std::int32_t externNr, PaketObject* record) const;
+    int FindByNummer(std::int32_t nummer, PaketObject* record) const {
+        return m_entries.FindByNummer(nummer, record);
+    }
+    int FindByExtern(std::int32_t externNr, PaketObject* record) const {
+        return m_entries.FindByExtern(externNr, record);
+    }
     void Clear();
 
 private:
-    int ReadFound(int slot, PaketObject* record) const;
-
-    vitrino::FirstSlotIndex m_byNummer;
-    vitrino::FirstSlotIndex m_byExtern;
+    // "Nummer" is the catalogue id, "Extern" a record number of the data file.
+    CNummernTabelle m_entries{CNummernTabelle::Lookup::ByNummerAndExtern, CNummernTabelle::Numbers::Spread};
     int m_neuCursor = 0;
     int m_neuEnd = 0;
 };

@@ -2,12 +2,14 @@
 
 #include "PaketEntryText.h"
 #include "PaketTabelle.h"
+#include "platform/AtomicFile.h"
 #include "platform/Messages.h"
 #include "res/StringTable.h"
 #include "store/CDatum.h"
 #include "store/CUhrzeit.h"
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 namespace vitrino {
@@ -96,6 +98,13 @@ bool PaketWriter::Write(std::ostream& out) const {
     }
     out.flush();
     return static_cast<bool>(out);
+}
+
+bool SavePaket(const std::string& path, const PaketTabelle& table) {
+    std::ostringstream text;
+    if (!PaketWriter(table).Write(text))
+        return false;
+    return ReplaceFileContents(path, text.view()) == 0;
 }
 
 } // namespace vitrino

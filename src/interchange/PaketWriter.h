@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 class PaketTabelle;
 
@@ -22,5 +23,8 @@ private:
 
     const PaketTabelle& m_table;
 };
+
+// Replaces the file at path with the table in package layout; false when it cannot be written.
+bool SavePaket(const std::string& path, const PaketTabelle& table);
 
 } // namespace vitrino

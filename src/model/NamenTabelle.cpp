@@ -4,7 +4,7 @@
 #include "VitrinoObject.h"
 #include "text/CaseFold.h"
 
-CNummernTabelle g_namenTabelle;
+vitrino::RebuiltTable g_namenTabelle;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CNummernTabelle.h"
+#include "RebuildTables.h"
 
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ class VitrinoObject;
 // The name table: one CNameSatz per used object, in object-file order, with "Nummer", "Typ" and
 // "Name" of the object, "Symbol" := its "Anzahl" and "Extern" := its "Jahr" (0 in entries added
 // later by AddName; the version-1 take-over reads both). Flagged for rebuild at program start.
-extern CNummernTabelle g_namenTabelle;
+extern vitrino::RebuiltTable g_namenTabelle;
 
 namespace vitrino {
 

@@ -1,7 +1,7 @@
 #include "ObjektKopien.h"
 
-#include "CNummernTabelle.h"
 #include "store/CDatenPuffer.h"
+#include "store/CNummernTabelle.h"
 
 #include <utility>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-CNummernTabelle g_summenTabelle;
+vitrino::RebuiltTable g_summenTabelle;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CNummernTabelle.h"
 #include "CSummenSatz.h"
+#include "RebuildTables.h"
 
 #include <unordered_map>
 #include <vector>
@@ -12,7 +12,7 @@ class VitrinoObject;
 // series in file order, then the categories in file order) and kept current by the incremental
 // operations below, which leave it as a rebuild would make it (entries of new or deleted series and
 // categories aside: those are appended and freed in place). Flagged for rebuild at program start.
-extern CNummernTabelle g_summenTabelle;
+extern vitrino::RebuiltTable g_summenTabelle;
 
 void RebuildTallies();
 namespace vitrino {

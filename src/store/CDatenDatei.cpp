@@ -472,7 +472,7 @@ int CDatenDatei::Find(std::int32_t value, CNummerSatz* record) {
     CNummerSatz scratch;
     CNummerSatz& target = record ? *record : scratch;
     if (m_indexMode) {
-        if (const int slot = m_slotIndex.FirstEntryOf(value); slot >= 0 && ReadRecord(slot, target)) {
+        if (const int slot = m_slotIndex.FirstHolder(value); slot >= 0 && ReadRecord(slot, target)) {
             if (target.Nummer == value)
                 return 1;
             UpdateIndex(target);
@@ -496,7 +496,7 @@ int CDatenDatei::Find(std::int32_t value, CNummerSatz* record) {
 }
 
 void CDatenDatei::UpdateIndex(const CNummerSatz& record) {
-    if (!m_indexMode || record.Dnr < 0 || record.Dnr >= vitrino::SlotIndex::kMaxEntries ||
+    if (!m_indexMode || record.Dnr < 0 || record.Dnr >= kMaxIndexedSlots ||
         record.Dnr > m_slotIndex.Count())
         return;
     try {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FirstHolderIndex.h"
 #include "NumberingCache.h"
-#include "SlotIndex.h"
 #include "platform/FileErrorCause.h"
 #include "platform/SharedFile.h"
 
@@ -21,6 +21,8 @@ class CDatenDatei {
 public:
     // A sequential pass reads blocks of at most this many bytes under one lock.
     static constexpr int kBlockBytes = 262'144;
+    // Slots from here on are not indexed: a lookup of their numbers costs a pass.
+    static constexpr int kMaxIndexedSlots = 100'000;
 
     CDatenDatei() = default;
     virtual ~CDatenDatei();
@@ -109,7 +111,8 @@ private:
     bool m_stopRequest = false;
     bool m_progressOwner = false;
 
-    vitrino::SlotIndex m_slotIndex;
+    // One entry per slot up to kMaxIndexedSlots: the slot's "Nummer" if it is used, else 0.
+    vitrino::FirstHolderIndex m_slotIndex;
     bool m_indexMode = false;
     int m_controlSize = 0;
 

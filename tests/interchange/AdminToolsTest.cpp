@@ -1,6 +1,7 @@
 #include "support/CollectionFixture.h"
 
 #include "interchange/AdminTools.h"
+#include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "interchange/PaketWriter.h"
 
@@ -65,7 +66,7 @@ TEST_F(AdminToolsTest, WritersReportAFileThatCannotBeWritten) {
     EXPECT_FALSE(WriteTestPaket(m_directory.File("fehlt/vitrinotest.pak")));
     EXPECT_TRUE(WriteDefaultPaket(m_directory.File("paket/vitrinodef.pak")));
     PaketTabelle paket;
-    ASSERT_TRUE(paket.LoadPaket(m_directory.File("paket/vitrinodef.pak")));
+    ASSERT_TRUE(vitrino::LoadPaket(m_directory.File("paket/vitrinodef.pak"), paket));
     EXPECT_EQ(paket.GetCount(), 1);
 }
 

@@ -92,7 +92,7 @@ protected:
 TEST_F(MergeRaceTest, TheShippedPackageMergedTwiceAtOnceIsInsertedOnce) {
     std::filesystem::copy_file(VITRINO_DIST_DIR "/paket/vitrinodef.pak", DefaultPaketPath());
     PaketTabelle paket;
-    ASSERT_TRUE(paket.LoadPaket(DefaultPaketPath()));
+    ASSERT_TRUE(vitrino::LoadPaket(DefaultPaketPath(), paket));
     ExpectEveryIdOnceAfterRacingMerges(10, static_cast<std::size_t>(paket.GetCount()));
 }
 

@@ -1,5 +1,6 @@
 #include "interchange/PaketWriter.h"
 #include "PaketEntry.h"
+#include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "support/TestSupport.h"
 
@@ -79,9 +80,9 @@ TEST_F(PaketWriterTest, SavedAndLoadedAgainGivesTheSameEntries) {
     TempDir directory;
     const std::string path = directory.File("vitrinodef.pak");
     const PaketTabelle saved = SampleTable();
-    ASSERT_TRUE(saved.SavePaket(path));
+    ASSERT_TRUE(vitrino::SavePaket(path, saved));
     PaketTabelle loaded;
-    ASSERT_TRUE(loaded.LoadPaket(path));
+    ASSERT_TRUE(vitrino::LoadPaket(path, loaded));
     // Section order: category, series, then the items; the negative kind is gone.
     const int order[] = {2, 1, 0, 4};
     ASSERT_EQ(loaded.GetCount(), 4);
@@ -172,7 +173,7 @@ TEST_P(UnwritableTextTest, RefusesWithAMessageNamingTheEntryAndWritesNothing) {
     TempDir directory;
     const std::string path = directory.File("vitrinodef.pak");
     vitrino::test::WriteAllBytes(path, {'a', 'l', 't'});
-    EXPECT_FALSE(table.SavePaket(path));
+    EXPECT_FALSE(vitrino::SavePaket(path, table));
     EXPECT_EQ(vitrino::test::ReadAllBytes(path), (std::vector<unsigned char>{'a', 'l', 't'}));
 }
 
@@ -208,14 +209,14 @@ TEST_F(PaketWriterTest, NamesEveryRefusedEntryInTableOrder) {
 
 TEST_F(PaketWriterTest, SaveIntoAMissingDirectoryFails) {
     TempDir directory;
-    EXPECT_FALSE(SampleTable().SavePaket(directory.File("fehlt/vitrinodef.pak")));
+    EXPECT_FALSE(vitrino::SavePaket(directory.File("fehlt/vitrinodef.pak"), SampleTable()));
 }
 
 TEST_F(PaketWriterTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
     TempDir directory;
     const std::string path = directory.File("paket");
     std::filesystem::create_directories(path + "/besetzt"); // a non-empty directory cannot be replaced
-    EXPECT_FALSE(SampleTable().SavePaket(path));
+    EXPECT_FALSE(vitrino::SavePaket(path, SampleTable()));
     EXPECT_TRUE(std::filesystem::is_directory(path + "/besetzt"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1);
 }
@@ -224,7 +225,7 @@ TEST_F(PaketWriterTest, SaveReplacesAnExistingFile) {
     TempDir directory;
     const std::string path = directory.File("vitrinodef.pak");
     vitrino::test::WriteAllBytes(path, std::vector<unsigned char>(5000, 'x'));
-    ASSERT_TRUE(PaketTabelle().SavePaket(path));
+    ASSERT_TRUE(vitrino::SavePaket(path, PaketTabelle()));
     const std::string expected = Written(PaketTabelle());
     EXPECT_EQ(vitrino::test::ReadAllBytes(path),
               std::vector<unsigned char>(expected.begin(), expected.end()));
@@ -270,7 +271,7 @@ TEST_P(RefusedPaketTest, LeavesTheTableEmptyWithAMessage) {
     const std::string path = GetParam().make(directory);
     vitrino::test::RecordingMessages messages;
     PaketTabelle table = SampleTable();
-    EXPECT_FALSE(table.LoadPaket(path));
+    EXPECT_FALSE(vitrino::LoadPaket(path, table));
     EXPECT_EQ(table.GetCount(), 0);
     ASSERT_EQ(messages.Texts().size(), 1u);
     std::string expected = GetParam().message;
@@ -312,7 +313,7 @@ TEST(PaketLoad, TakesAPackageAtTheEntryLimit) {
     TempDir directory;
     vitrino::test::RecordingMessages messages;
     PaketTabelle table;
-    EXPECT_TRUE(table.LoadPaket(WrittenPaket(directory, Lines(200'000))));
+    EXPECT_TRUE(vitrino::LoadPaket(WrittenPaket(directory, Lines(200'000)), table));
     EXPECT_EQ(table.GetCount(), 200'000);
     EXPECT_TRUE(messages.Texts().empty());
 }
@@ -320,9 +321,9 @@ TEST(PaketLoad, TakesAPackageAtTheEntryLimit) {
 TEST(PaketLoad, AFileThatCannotBeOpenedLeavesTheTableEmpty) {
     TempDir directory;
     PaketTabelle table = SampleTable();
-    EXPECT_FALSE(table.LoadPaket(directory.File("fehlt.pak")));
+    EXPECT_FALSE(vitrino::LoadPaket(directory.File("fehlt.pak"), table));
     EXPECT_EQ(table.GetCount(), 0);
-    EXPECT_FALSE(table.LoadPaket(directory.Path().string()));
+    EXPECT_FALSE(vitrino::LoadPaket(directory.Path().string(), table));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 // item below an entry of the level above it.
 TEST(ShippedPaket, EveryEntryHangsBelowItsParent) {
     PaketTabelle paket;
-    ASSERT_TRUE(paket.LoadPaket(VITRINO_DIST_DIR "/paket/vitrinodef.pak"));
+    ASSERT_TRUE(vitrino::LoadPaket(VITRINO_DIST_DIR "/paket/vitrinodef.pak", paket));
     ASSERT_GT(paket.GetCount(), 0);
     std::set<std::int32_t> ids;
     PaketObject entry, parent;

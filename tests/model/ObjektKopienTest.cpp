@@ -85,47 +85,5 @@ TEST(ObjektKopien, SortByYearAndNumberLeavesEqualKeysWhereThePairwiseExchangeLea
     }
 }
 
-class CNummernTabelleNumbers : public ::testing::TestWithParam<std::int32_t> {};
-
-// Small numbers and the far ones (above the numbering limit, or -1) are indexed differently.
-TEST_P(CNummernTabelleNumbers, FindTheFirstUsedHolderOfADuplicateNummer) {
-    const std::int32_t four = GetParam();
-    CNummernTabelle table;
-    CNummerSatz record;
-    for (const std::int32_t nummer : {four, 9, four, four}) {
-        record.Nummer = nummer;
-        ASSERT_TRUE(table.Append(record));
-    }
-    CNummerSatz found;
-    ASSERT_TRUE(table.FindByNummer(four, &found));
-    EXPECT_EQ(found.Dnr, 0);
-    ASSERT_TRUE(table.FindByNummer(four, &found, 1));
-    EXPECT_EQ(found.Dnr, 2);
-
-    found.Dnr = 0;
-    found.Belegt = 0;
-    ASSERT_TRUE(table.WriteAt(found));
-    ASSERT_TRUE(table.FindByNummer(four, &found));
-    EXPECT_EQ(found.Dnr, 2);
-    found.Nummer = 9; // a used slot that changes its number
-    ASSERT_TRUE(table.WriteAt(found));
-    ASSERT_TRUE(table.FindByNummer(four, &found));
-    EXPECT_EQ(found.Dnr, 3);
-    ASSERT_TRUE(table.FindByNummer(9, &found));
-    EXPECT_EQ(found.Dnr, 1);
-
-    // Writing beyond the end leaves free slots between.
-    record.Dnr = 6;
-    record.Nummer = 0;
-    ASSERT_TRUE(table.WriteAt(record));
-    ASSERT_TRUE(table.FindByNummer(0, &found));
-    EXPECT_EQ(found.Dnr, 6);
-    table.Clear();
-    EXPECT_FALSE(table.FindByNummer(9, nullptr));
-    EXPECT_FALSE(table.FindByNummer(four, nullptr));
-}
-
-INSTANTIATE_TEST_SUITE_P(Numbers, CNummernTabelleNumbers, ::testing::Values(4, 30'000'001, -1));
-
 } // namespace
 } // namespace vitrino::test

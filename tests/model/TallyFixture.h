@@ -17,7 +17,7 @@ protected:
     ~TallyTest() override { ResetTables(); }
 
     static void ResetTables() {
-        for (CNummernTabelle* table : {&g_summenTabelle, &g_namenTabelle}) {
+        for (RebuiltTable* table : {&g_summenTabelle, &g_namenTabelle}) {
             table->Clear();
             table->SetNeedsRebuild(true);
         }

@@ -67,7 +67,7 @@ int SavePackage() {
     entry.Nummer = 100;
     entry.SetName("Happy Hippos");
     table.Append(entry);
-    return table.SavePaket(GetBaseDirectory() + "paket/vitrinodef.pak") ? 1 : 0;
+    return vitrino::SavePaket(GetBaseDirectory() + "paket/vitrinodef.pak", table) ? 1 : 0;
 }
 
 std::ostream& operator<<(std::ostream& out, const Operation& operation) {

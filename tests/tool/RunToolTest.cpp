@@ -1,5 +1,6 @@
 #include "RunTool.h"
 #include "support/CollectionFixture.h"
+#include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "support/WriteRefusal.h"
 
@@ -133,9 +134,9 @@ TEST_F(RunToolTest, WritePackageWritesTheDataFileAsAPackage) {
     EXPECT_EQ(Tool({"write-package", "voll.pak"}).exitCode, 0);
     EXPECT_EQ(Tool({"write-test-package", "test.pak"}).exitCode, 0);
     PaketTabelle paket;
-    ASSERT_TRUE(paket.LoadPaket(m_directory.File("voll.pak")));
+    ASSERT_TRUE(vitrino::LoadPaket(m_directory.File("voll.pak"), paket));
     EXPECT_EQ(paket.GetCount(), 2);
-    ASSERT_TRUE(paket.LoadPaket(m_directory.File("test.pak")));
+    ASSERT_TRUE(vitrino::LoadPaket(m_directory.File("test.pak"), paket));
     EXPECT_EQ(paket.GetCount(), 2);
 
     const ToolRun failed = Tool({"write-package", "fehlt/voll.pak"});

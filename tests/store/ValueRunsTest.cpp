@@ -1,4 +1,3 @@
-#include "store/SlotIndex.h"
 #include "store/ValueRuns.h"
 
 #include <algorithm>
@@ -8,27 +7,6 @@
 
 namespace vitrino {
 namespace {
-
-// Both structures answer what a linear scan would; a random workload compares them with one.
-TEST(SlotIndex, AnswersTheLowestEntryLikeALinearScan) {
-    SlotIndex index;
-    std::vector<std::int32_t> model;
-    std::mt19937 random(11);
-    for (int step = 0; step < 20'000; ++step) {
-        const auto value = static_cast<std::int32_t>(random() % 50);
-        if (model.empty() || random() % 3 == 0) {
-            index.Set(static_cast<int>(model.size()), value);
-            model.push_back(value);
-        } else {
-            const auto entry = static_cast<int>(random() % model.size());
-            index.Set(entry, value);
-            model[static_cast<std::size_t>(entry)] = value;
-        }
-        const auto probe = static_cast<std::int32_t>(random() % 52);
-        const auto found = std::find(model.begin(), model.end(), probe);
-        ASSERT_EQ(index.FirstEntryOf(probe), found == model.end() ? -1 : int(found - model.begin()));
-    }
-}
 
 TEST(ValueRuns, FindsTheSmallestAbsentValueLikeTheWalk) {
     ValueRuns runs;
