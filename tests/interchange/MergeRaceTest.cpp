@@ -4,6 +4,7 @@
 #include "support/CollectionFixture.h"
 
 #include "interchange/NeueSerienWorker.h"
+#include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "store/MergeLock.h"
 

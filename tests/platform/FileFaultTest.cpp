@@ -2,6 +2,7 @@
 // the failure (the store with its German disk-error message) and leaves the old file, or succeeds and
 // leaves the new one, and a second try afterwards gives the very file a clean run gives.
 #include "interchange/PaketTabelle.h"
+#include "interchange/PaketWriter.h"
 #include "platform/SystemCalls.h"
 #include "startup/CEinstellungsDatei.h"
 #include "store/DiskError.h"
