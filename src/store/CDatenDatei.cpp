@@ -327,13 +327,13 @@ int CDatenDatei::AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExt
     if (const int error = CountSlots(slotCount))
         return error;
     freeSlot = slotCount;
-    nextNummer = slotCount + 1;
     // A new record's "Nummer" is at least the slot count + 1: a file this long has none below the
     // limit left, and counting its slots would take ages.
     if (slotCount >= vitrino::NumberingCache::kNummerLimit - 1) {
         nextNummer = vitrino::NumberingCache::kNummerLimit;
         return 0;
     }
+    nextNummer = slotCount + 1;
     if (!Open())
         return 0;
     if (wantedExtern < 1)

@@ -48,6 +48,10 @@ struct NumberingCase {
     std::int32_t slot;
 };
 
+void PrintTo(const NumberingCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class Numbering : public ::testing::TestWithParam<NumberingCase> {};
 
 TEST_P(Numbering, AssignsNummerExternAndSlotAsDescribed) {
@@ -84,6 +88,10 @@ struct ExhaustedCase {
     std::vector<Slot> slots;
     std::int64_t length; // the file is stretched to this many bytes when longer than its slots
 };
+
+void PrintTo(const ExhaustedCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class Exhausted : public ::testing::TestWithParam<ExhaustedCase> {};
 
