@@ -10,14 +10,6 @@
 namespace vitrino::fuzz {
 namespace {
 
-class QuietObserver final : public MergeObserver {
-public:
-    void OnPhase(const std::string&) override {}
-    void OnProgressRange(int) override {}
-    void OnProgress(int) override {}
-    void OnFinished() override {}
-};
-
 // A category with a series and an item of the catalogue, and one of the collector's own.
 void WriteSmallDataFile() {
     std::filesystem::remove(Workspace() + "daten/vitrino.dat");
@@ -47,7 +39,7 @@ void WriteSmallDataFile() {
 }
 
 MergeCounts Merge() {
-    QuietObserver observer;
+    QuietMergeObserver observer;
     NeueSerienWorker worker(DefaultPaketPath(), observer);
     worker.Run();
     return worker.GetCounts();

@@ -17,4 +17,13 @@ public:
     virtual void OnFinished() = 0;
 };
 
+// For callers that want the outcome, not the progress (scripts, tests).
+class QuietMergeObserver final : public MergeObserver {
+public:
+    void OnPhase(const std::string&) override {}
+    void OnProgressRange(int) override {}
+    void OnProgress(int) override {}
+    void OnFinished() override {}
+};
+
 } // namespace vitrino

@@ -5,28 +5,16 @@
 #include "text/TextCodec.h"
 
 namespace vitrino::tool {
-namespace {
 
-// A script wants the outcome, not the progress.
-class QuietObserver final : public MergeObserver {
-public:
-    void OnPhase(const std::string&) override {}
-    void OnProgressRange(int) override {}
-    void OnProgress(int) override {}
-    void OnFinished() override {}
-};
-
-} // namespace
-
-// Merges the default package (or the one given) and prints the merge report when something was inserted;
-// the entries the package repeated are noted on err.
+// Merges the default package (or the one given) and prints the merge report when something was
+// inserted; the entries the package repeated are noted on err.
 int MergeCommand(Arguments args, const ToolContext& context) {
     if (args.size() > 1) {
         context.Fail(StringId::ToolFalscheArgumente, "merge");
         return kExitUsage;
     }
     const std::string path = args.empty() ? DefaultPaketPath() : args[0];
-    QuietObserver observer;
+    QuietMergeObserver observer;
     NeueSerienWorker worker(path, observer);
     worker.Run();
     for (const std::string& note : worker.GetNotes())

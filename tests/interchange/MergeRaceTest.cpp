@@ -17,14 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class QuietObserver final : public MergeObserver {
-public:
-    void OnPhase(const std::string&) override {}
-    void OnProgressRange(int) override {}
-    void OnProgress(int) override {}
-    void OnFinished() override {}
-};
-
 // A category, 30 series and 99 items in each: 3,001 entries.
 std::string GeneratedPaket() {
     std::string text = "[Kategorie]\r\n100,Kategorie,,\r\n[Serien]\r\n";
@@ -53,7 +45,7 @@ protected:
                 char ignored;
                 [[maybe_unused]] const auto opened = ::read(gate[0], &ignored, 1); // 0 once the gate opens
                 g_objektDatei.Reset();
-                QuietObserver observer;
+                QuietMergeObserver observer;
                 NeueSerienWorker worker(DefaultPaketPath(), observer);
                 worker.Run();
                 ::_exit(worker.PaketFound() && !worker.AppendFailed() ? 0 : 1);
@@ -106,7 +98,7 @@ TEST_F(MergeRaceTest, AMergeThatCannotGetTheFileInTimeInsertsNothingAndSaysWhy) 
     WritePaket(GeneratedPaket());
     MergeLock other;
     ASSERT_EQ(other.Acquire(m_dataFile, 0ms), 0);
-    QuietObserver observer;
+    QuietMergeObserver observer;
     NeueSerienWorker worker(DefaultPaketPath(), observer, 100ms);
     worker.Run();
     EXPECT_EQ(worker.GetCounts().Total(), 0);
