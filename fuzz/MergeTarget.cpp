@@ -10,32 +10,25 @@
 namespace vitrino::fuzz {
 namespace {
 
+// Appends an object and gives its "Nummer" for the children to name as their parent.
+std::int32_t AddObject(int typ, const char* name, std::int32_t id, std::int32_t parent) {
+    VitrinoObject object;
+    object.Typ = typ;
+    object.id = id;
+    object.Parent = parent;
+    object.SetName(name);
+    object.Add();
+    return object.Nummer;
+}
+
 // A category with a series and an item of the catalogue, and one of the collector's own.
 void WriteSmallDataFile() {
     std::filesystem::remove(Workspace() + "daten/vitrino.dat");
     g_objektDatei.Reset();
-    VitrinoObject kategorie;
-    kategorie.Typ = TypKategorie;
-    kategorie.id = 100;
-    kategorie.SetName("Kategorie");
-    kategorie.Add();
-    VitrinoObject serie;
-    serie.Typ = TypSerie;
-    serie.id = 200;
-    serie.Parent = kategorie.Nummer;
-    serie.SetName("Serie");
-    serie.Add();
-    VitrinoObject figur;
-    figur.Typ = TypFigur;
-    figur.id = 201;
-    figur.Parent = serie.Nummer;
-    figur.SetName("Figur");
-    figur.Add();
-    VitrinoObject eigene;
-    eigene.Typ = TypFigur;
-    eigene.Parent = serie.Nummer;
-    eigene.SetName("Eigene");
-    eigene.Add();
+    const std::int32_t kategorie = AddObject(TypKategorie, "Kategorie", 100, 0);
+    const std::int32_t serie = AddObject(TypSerie, "Serie", 200, kategorie);
+    AddObject(TypFigur, "Figur", 201, serie);
+    AddObject(TypFigur, "Eigene", 0, serie);
 }
 
 MergeCounts Merge() {
