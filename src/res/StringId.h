@@ -88,6 +88,8 @@ enum class StringId : int {
     TitelSerie = 1027,
     TitelListen = 1028,
     TitelStatistik = 1029,
+    FunktionFolgt = 3300, // a command whose view or dialog a later version brings
+    KomponentenFehler = 3301, // the operating system's component services are not usable
 
     // Thumbnails of the object lists
     BitmapNichtErstellt = 133,

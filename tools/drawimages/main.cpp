@@ -371,21 +371,32 @@ QImage RecordImages() {
 }
 
 // The picture beside the texts of the information dialogs: a figure in a showcase.
+// A showcase with two figures: the about box's picture and, four times larger, the program's icon.
+void Showcase(QPainter& p) {
+    p.setPen(Pen(QColor(110, 70, 30), 1.4));
+    p.setBrush(QColor(225, 238, 252));
+    p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 2, 2);
+    p.setPen(Pen(QColor(110, 70, 30)));
+    p.drawLine(QPointF(3, 22.5), QPointF(29, 22.5));
+    Figure(p, {11, 22}, 15, kFigure);
+    Figure(p, {22, 22}, 12, QColor(120, 180, 240));
+    p.setPen(Pen(Qt::white, 1.4));
+    p.drawLine(QPointF(24, 5), QPointF(27, 9));
+}
+
 QImage PanelPicture() {
-    return Render(
-        {32, 32},
-        [](QPainter& p) {
-            p.setPen(Pen(QColor(110, 70, 30), 1.4));
-            p.setBrush(QColor(225, 238, 252));
-            p.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 2, 2);
-            p.setPen(Pen(QColor(110, 70, 30)));
-            p.drawLine(QPointF(3, 22.5), QPointF(29, 22.5));
-            Figure(p, {11, 22}, 15, kFigure);
-            Figure(p, {22, 22}, 12, QColor(120, 180, 240));
-            p.setPen(Pen(Qt::white, 1.4));
-            p.drawLine(QPointF(24, 5), QPointF(27, 9));
-        },
-        kPaper);
+    return Render({32, 32}, Showcase, kPaper);
+}
+
+// Smooth edges over any desktop background: the icon keeps its alpha channel.
+QImage ProgramIcon() {
+    QImage image(128, 128, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(4, 4);
+    Showcase(painter);
+    return image;
 }
 
 // The pointing hand over links, hot spot at the finger tip (6, 1).
@@ -442,6 +453,7 @@ int main(int argc, char** argv) {
     written &= Save(StatusBusy(), folder, QStringLiteral("bitmap130.png"));
     written &= Save(RecordImages(), folder, QStringLiteral("bitmap140.png"));
     written &= Save(PanelPicture(), folder, QStringLiteral("bitmap154.png"));
+    written &= Save(ProgramIcon(), folder, QStringLiteral("icon128.png"));
     written &= Save(LinkCursor(), folder, QStringLiteral("cursor156.png"));
     return written ? 0 : 1;
 }

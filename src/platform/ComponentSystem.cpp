@@ -1,0 +1,9 @@
+#include "ComponentSystem.h"
+
+namespace vitrino {
+
+bool InitializeComponentSystem() {
+    return true;
+}
+
+} // namespace vitrino

@@ -1,0 +1,208 @@
+#include "CMainFrame.h"
+
+#include "CMainChildFrame.h"
+#include "CommandMenus.h"
+#include "controls/CMainStatusBar.h"
+#include "controls/CViewToolBar.h"
+#include "controls/QtText.h"
+#include "platform/BaseDirectory.h"
+#include "platform/Messages.h"
+#include "res/StringTable.h"
+#include "startup/CEinstellungsDatei.h"
+#include "text/CaseFold.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace vitrino {
+namespace {
+
+constexpr int kCommandBack = 32775;
+constexpr int kCommandAdmin = 32772;
+constexpr int kCommandLists = 32814;
+constexpr int kCommandStatistics = 32815;
+constexpr int kCommandSearch = 32828;
+constexpr int kCommandManual = 32852;
+constexpr int kCommandBackup = 32888;
+constexpr int kCommandRestore = 32889;
+constexpr int kCommandToolBar = 59392;
+constexpr int kCommandStatusBar = 59393;
+
+constexpr int kFirstViewTitle = 1024; // + view number
+
+bool IsInputEvent(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(ViewFactory createView, DocumentOpener openDocument)
+    : m_createView(std::move(createView)), m_openDocument(std::move(openDocument)),
+      m_childFrame(new CMainChildFrame(*this, [this](int commandId) { RouteCommand(commandId); })),
+      m_statusBar(new CMainStatusBar(this)) {
+    setWindowTitle(ToQString(LoadString(StringId::ProgrammTitel)));
+    setCentralWidget(m_childFrame);
+    setStatusBar(m_statusBar);
+    connect(m_childFrame, &CMainChildFrame::titleChanged, this, &CMainFrame::UpdateTitle);
+
+    OnCommand(kCommandBack, [this] { SetView(1, -1); });
+    OnCommand(kCommandAdmin, [this] { SetView(2, -1); });
+    OnCommand(kCommandLists, [this] { SetView(4, -1); });
+    OnCommand(kCommandStatistics, [this] { SetView(5, -1); });
+    OnCommand(kCommandManual, [this] { OpenManual(); });
+    for (const int later : {kCommandSearch, kCommandBackup, kCommandRestore})
+        OnCommand(later, [this] { NotYetAvailable(); });
+    OnCommand(kCommandToolBar, [this] {
+        m_toolBarVisible = !m_toolBarVisible;
+        ApplyToolBarVisibility();
+    });
+    OnCommand(kCommandStatusBar, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
+    OnUpdateCommand(kCommandToolBar, [this](CommandUpdate& update) { update.checked = m_toolBarVisible; });
+    OnUpdateCommand(kCommandStatusBar, [this](CommandUpdate& update) { update.checked = !m_statusBar->isHidden(); });
+
+    m_idleUpdate.setSingleShot(true);
+    m_idleUpdate.setInterval(0);
+    connect(&m_idleUpdate, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
+    qApp->installEventFilter(this);
+}
+
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+    ShutDown();
+}
+
+CViewDlg* CMainFrame::ActiveView() const {
+    return m_childFrame->ActiveView();
+}
+
+bool CMainFrame::SetView(int viewNumber, int objectNummer) {
+    if (viewNumber == m_viewNumber) {
+        if (viewNumber == 3 && objectNummer > 0)
+            ActiveView()->ShowObject(objectNummer);
+        return true;
+    }
+    CViewDlg* view = m_createView(viewNumber, objectNummer, *this);
+    if (!view)
+        return false;
+    if (!view->Create(m_childFrame) || !m_childFrame->ShowView(view, kFirstViewTitle + viewNumber)) {
+        delete view;
+        return false;
+    }
+    m_viewNumber = viewNumber;
+    ApplyToolBarVisibility();
+    RequestCommandUpdate();
+    return true;
+}
+
+void CMainFrame::PostCommand(int commandId) {
+    QMetaObject::invokeMethod(this, [this, commandId] { RouteCommand(commandId); }, Qt::QueuedConnection);
+}
+
+QMenu* CMainFrame::CreateCommandMenu(int menuId, QWidget* parent) {
+    QMenu* menu = BuildPopupMenu(menuId, parent, [this](int commandId) { RouteCommand(commandId); });
+    if (menu)
+        connect(menu, &QMenu::aboutToShow, this,
+                [this, menu] { UpdateActions(CommandActions(menu), CommandSource::Menu); });
+    return menu;
+}
+
+void CMainFrame::RequestCommandUpdate() {
+    m_idleUpdate.start();
+}
+
+bool CMainFrame::RouteCommand(int commandId) {
+    const bool handled = (ActiveView() && ActiveView()->ExecuteCommand(commandId)) ||
+                         m_childFrame->ExecuteCommand(commandId) || ExecuteCommand(commandId) ||
+                         (m_application && m_application->ExecuteCommand(commandId));
+    RequestCommandUpdate();
+    return handled;
+}
+
+bool CMainFrame::RouteUpdate(CommandUpdate& update) const {
+    return (ActiveView() && ActiveView()->UpdateCommand(update)) || m_childFrame->UpdateCommand(update) ||
+           UpdateCommand(update) || (m_application && m_application->UpdateCommand(update));
+}
+
+void CMainFrame::UpdateCommandStates() {
+    for (QAction* menu : menuBar()->actions())
+        if (menu->menu())
+            UpdateActions(CommandActions(menu->menu()), CommandSource::Menu);
+    if (CViewToolBar* toolBar = m_childFrame->ViewToolBar()) {
+        QList<QAction*> buttons;
+        for (QAction* action : toolBar->findChildren<QAction*>())
+            if (CommandIdOf(action) != 0)
+                buttons += action;
+        UpdateActions(buttons, CommandSource::Toolbar);
+    }
+}
+
+void CMainFrame::UpdateActions(const QList<QAction*>& actions, CommandSource source) {
+    CViewToolBar* toolBar = m_childFrame->ViewToolBar();
+    for (QAction* action : actions) {
+        CommandUpdate update{CommandIdOf(action), source};
+        // A command nobody handles is shown disabled.
+        action->setEnabled(RouteUpdate(update) && update.enabled);
+        if (update.checked) {
+            action->setCheckable(true);
+            action->setChecked(*update.checked);
+        }
+        if (!update.text || EqualsIgnoringCase(FromQString(action->text()), *update.text))
+            continue;
+        if (source == CommandSource::Toolbar && toolBar)
+            toolBar->SetButtonText(update.commandId, *update.text);
+        else
+            action->setText(ToQString(*update.text));
+    }
+}
+
+void CMainFrame::UpdateTitle() {
+    const std::string& title = m_childFrame->Title();
+    const std::string program = LoadString(StringId::ProgrammTitel);
+    setWindowTitle(ToQString(title.empty() ? program : program + " - " + title));
+}
+
+void CMainFrame::OpenManual() {
+    if (m_openDocument)
+        m_openDocument(GetBaseDirectory() + "handbuch/index.html");
+}
+
+void CMainFrame::NotYetAvailable() {
+    ShowMessage(LoadString(StringId::FunktionFolgt), {MessageIcon::Information});
+}
+
+void CMainFrame::ApplyToolBarVisibility() {
+    if (CViewToolBar* toolBar = m_childFrame->ViewToolBar())
+        toolBar->setVisible(m_toolBarVisible);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (IsInputEvent(event))
+        RequestCommandUpdate();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    ShutDown();
+    event->accept();
+}
+
+void CMainFrame::ShutDown() {
+    if (m_viewNumber == 0)
+        return;
+    m_childFrame->ShowView(nullptr, 0);
+    m_viewNumber = 0;
+    // The next start always begins with all categories.
+    CEinstellungsDatei().Set(settings::LastObject, -1);
+}
+
+} // namespace vitrino

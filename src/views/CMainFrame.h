@@ -1,0 +1,72 @@
+#pragma once
+
+#include "CViewDlg.h"
+#include "CommandTarget.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+
+namespace vitrino {
+
+class CMainChildFrame;
+class CMainStatusBar;
+
+// The program's main window: menu bar and toolbar of the current view, the status bar, and the child
+// frame that hosts one view at a time. Commands take the route view → child frame → frame →
+// application; menu items and toolbar buttons ask the same route for their state before a menu opens
+// and whenever the program goes idle after input.
+class CMainFrame : public QMainWindow, public CommandTarget, public ViewHost {
+    Q_OBJECT
+public:
+    // Views 1 to 5; objectNummer is only used by the series view.
+    using ViewFactory = std::function<CViewDlg*(int viewNumber, int objectNummer, ViewHost& host)>;
+
+    using DocumentOpener = std::function<void(const std::string& document)>;
+
+    CMainFrame(ViewFactory createView, DocumentOpener openDocument);
+    ~CMainFrame() override;
+
+    // The application's own commands come last in the route.
+    void SetApplicationTarget(CommandTarget* application) { m_application = application; }
+
+    bool SetView(int viewNumber, int objectNummer) override;
+    void PostCommand(int commandId) override;
+    QMenu* CreateCommandMenu(int menuId, QWidget* parent) override;
+    void RequestCommandUpdate() override;
+
+    int CurrentViewNumber() const { return m_viewNumber; }
+    CViewDlg* ActiveView() const;
+    CMainChildFrame* ChildFrame() const { return m_childFrame; }
+    CMainStatusBar* StatusBar() const { return m_statusBar; }
+
+    // Runs the command through the route; false when nobody handles it.
+    bool RouteCommand(int commandId);
+    // Asks the route for the state of every menu item and toolbar button now.
+    void UpdateCommandStates();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void UpdateActions(const QList<QAction*>& actions, CommandSource source);
+    bool RouteUpdate(CommandUpdate& update) const;
+    void UpdateTitle();
+    void OpenManual();
+    void NotYetAvailable();
+    void ShutDown();
+    void ApplyToolBarVisibility();
+
+    ViewFactory m_createView;
+    DocumentOpener m_openDocument;
+    CMainChildFrame* m_childFrame;
+    CMainStatusBar* m_statusBar;
+    CommandTarget* m_application = nullptr;
+    int m_viewNumber = 0;
+    bool m_toolBarVisible = true;
+    QTimer m_idleUpdate;
+};
+
+} // namespace vitrino

@@ -1,0 +1,72 @@
+#include "CViewDlg.h"
+
+#include "DialogBuilder.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace vitrino {
+
+CViewDlg::CViewDlg(const ViewResources& resources, ViewHost& host) : m_resources(resources), m_host(host) {}
+
+bool CViewDlg::Create(QWidget* parent) {
+    setParent(parent);
+    if (!BuildFromTemplate(this, m_resources.templateId))
+        return false;
+    RecordLayout();
+    return OnInitDialog();
+}
+
+void CViewDlg::RecordLayout() {
+    m_layout.clear();
+    m_layout.push_back({m_resources.templateId, rect(), false, nullptr});
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        const int controlId = control ? ControlId(control) : 0;
+        if (controlId == 0)
+            continue;
+        if (static_cast<int>(m_layout.size()) == kMaxLayoutEntries)
+            break;
+        // A combo box's height is that of its drop-down list, which scaling must not squash.
+        m_layout.push_back({controlId, control->geometry(), qobject_cast<QComboBox*>(control) != nullptr, control});
+    }
+}
+
+void CViewDlg::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_layout.size() < 2 || width() <= 0 || height() <= 0)
+        return;
+    const QRect& recorded = m_layout.front().rect;
+    if (recorded.width() <= 0 || recorded.height() <= 0)
+        return;
+    const double sx = static_cast<double>(width()) / recorded.width();
+    const double sy = static_cast<double>(height()) / recorded.height();
+    for (auto entry = m_layout.begin() + 1; entry != m_layout.end(); ++entry) {
+        const QRect& r = entry->rect;
+        const int heightNow = entry->keepHeight ? r.height() : static_cast<int>(r.height() * sy);
+        entry->control->setGeometry(static_cast<int>(r.left() * sx), static_cast<int>(r.top() * sy),
+                                    static_cast<int>(r.width() * sx), heightNow);
+    }
+}
+
+bool CViewDlg::RegisterDropDown(int commandId, int popupMenuId) {
+    const auto free = std::ranges::find(m_dropDowns, 0, &DropDown::commandId);
+    if (free == m_dropDowns.end())
+        return false;
+    *free = {commandId, popupMenuId};
+    return true;
+}
+
+QWidget* CViewDlg::GetDlgItem(int controlId) const {
+    return vitrino::GetDlgItem(this, controlId);
+}
+
+void CViewDlg::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+}
+
+} // namespace vitrino
