@@ -99,6 +99,10 @@ bool CMainFrame::SetView(int viewNumber, int objectNummer) {
         return false;
     }
     m_viewNumber = viewNumber;
+    for (QAction* popup : menuBar()->actions())
+        if (QMenu* menu = popup->menu())
+            connect(menu, &QMenu::aboutToShow, this,
+                    [this, menu] { UpdateActions(CommandActions(menu), CommandSource::Menu); });
     ApplyToolBarVisibility();
     RequestCommandUpdate();
     return true;

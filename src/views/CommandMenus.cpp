@@ -53,6 +53,10 @@ bool BuildMenuBar(QMenuBar* menuBar, int menuId, const CommandTrigger& trigger) 
     const MenuResource* resource = FindMenuResource(menuId);
     if (!resource)
         return false;
+    // The popups of the previous view's menu belong to the menu bar, which clear() does not delete.
+    for (QAction* action : menuBar->actions())
+        if (QMenu* popup = action->menu())
+            popup->deleteLater();
     menuBar->clear();
     FillPopups(resource->items, [menuBar](const MenuItem& item) { return menuBar->addMenu(MenuText(item.text)); },
                trigger);

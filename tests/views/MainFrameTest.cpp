@@ -1,0 +1,215 @@
+#include "views/CMainFrame.h"
+
+#include "controls/CViewToolBar.h"
+#include "controls/QtText.h"
+#include "startup/CEinstellungsDatei.h"
+#include "support/ObjectFileFixture.h"
+#include "views/CMainChildFrame.h"
+#include "views/CommandMenus.h"
+#include "views/DialogBuilder.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+
+namespace vitrino::test {
+namespace {
+
+// A view that handles one command the frame handles too, and enables one command by a switch.
+class ProbeView : public CViewDlg {
+public:
+    ProbeView(const ViewResources& resources, ViewHost& host, std::vector<int>& log) : CViewDlg(resources, host) {
+        OnCommand(32775, [&log] { log.push_back(32775); }); // the view's own "Zurück" wins over the frame's
+        OnCommand(32857, [&log] { log.push_back(32857); });
+        EnableWhen({32857}, [this] { return enabled; });
+    }
+    bool enabled = false;
+};
+
+constexpr ViewResources kResources[] = {
+    {132, 128, 128, 145}, {134, 129, 129, 0}, {140, 131, 131, 142}, {144, 146, 146, 148}, {156, 147, 147, 0}};
+
+class MainFrameTest : public ObjectFileTest {
+protected:
+    MainFrameTest()
+        : m_frame(
+              [this](int number, int, ViewHost& host) -> CViewDlg* {
+                  if (number < 1 || number > 5)
+                      return nullptr;
+                  if (number == 3 && probeSeries)
+                      return new ProbeView(kResources[2], host, m_log);
+                  return new CViewDlg(kResources[number - 1], host);
+              },
+              [this](const std::string& document) { m_opened.push_back(document); }) {
+        m_frame.resize(1024, 768);
+    }
+
+    QStringList MenuTitles() const {
+        QStringList titles;
+        for (QAction* action : m_frame.menuBar()->actions())
+            titles << action->text();
+        return titles;
+    }
+    QAction* MenuAction(int commandId) const {
+        for (QAction* action : CommandActions(m_frame.menuBar()))
+            if (CommandIdOf(action) == commandId)
+                return action;
+        return nullptr;
+    }
+
+    bool probeSeries = false;
+    std::vector<int> m_log;
+    std::vector<std::string> m_opened;
+    CMainFrame m_frame;
+};
+
+TEST_F(MainFrameTest, EachViewBringsItsMenuToolbarAndTitle) {
+    struct Case {
+        int view;
+        std::vector<const char*> menus;
+        const char* title;
+        int firstButton;
+    };
+    const Case cases[] = {
+        {1, {"&Programm", "&Daten", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Hauptmenü", 32796},
+        {2, {"&Datei", "Daten", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Admin", 32775},
+        {3, {"&Serie", "&Figuren", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Serie", 32775},
+        {4, {"&Listen", "&Ausgabe", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Listen", 32775},
+        {5, {"&Statistik", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Statistik", 32775},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        ASSERT_TRUE(m_frame.SetView(c.view, -1));
+        EXPECT_EQ(m_frame.CurrentViewNumber(), c.view);
+        QStringList menus;
+        for (const char* menu : c.menus)
+            menus << QString::fromUtf8(menu);
+        EXPECT_EQ(MenuTitles(), menus);
+        EXPECT_EQ(m_frame.windowTitle(), QString::fromUtf8(c.title));
+        CViewToolBar* toolBar = m_frame.ChildFrame()->ViewToolBar();
+        ASSERT_NE(toolBar, nullptr);
+        EXPECT_NE(toolBar->Action(c.firstButton), nullptr);
+        // Only the current view's toolbar is there.
+        EXPECT_EQ(m_frame.findChildren<CViewToolBar*>().size(), 1);
+    }
+}
+
+TEST_F(MainFrameTest, AskingForTheShownViewKeepsIt) {
+    ASSERT_TRUE(m_frame.SetView(4, -1));
+    CViewDlg* shown = m_frame.ActiveView();
+    EXPECT_TRUE(m_frame.SetView(4, -1));
+    EXPECT_EQ(m_frame.ActiveView(), shown);
+}
+
+TEST_F(MainFrameTest, UnknownViewKeepsTheCurrentOne) {
+    ASSERT_TRUE(m_frame.SetView(5, -1));
+    CViewDlg* shown = m_frame.ActiveView();
+    EXPECT_FALSE(m_frame.SetView(6, -1));
+    EXPECT_EQ(m_frame.ActiveView(), shown);
+    EXPECT_EQ(m_frame.CurrentViewNumber(), 5);
+}
+
+TEST_F(MainFrameTest, BackAndNavigationCommandsSwitchViews) {
+    ASSERT_TRUE(m_frame.SetView(1, -1));
+    const std::pair<int, int> steps[] = {{32814, 4}, {32775, 1}, {32815, 5}, {32775, 1}, {32772, 2}, {32775, 1}};
+    for (const auto& [command, view] : steps) {
+        EXPECT_TRUE(m_frame.RouteCommand(command)) << command;
+        EXPECT_EQ(m_frame.CurrentViewNumber(), view) << command;
+    }
+}
+
+TEST_F(MainFrameTest, TheViewComesFirstInTheRoute) {
+    probeSeries = true;
+    ASSERT_TRUE(m_frame.SetView(3, -1));
+    EXPECT_TRUE(m_frame.RouteCommand(32775));
+    EXPECT_EQ(m_log, std::vector<int>{32775});
+    EXPECT_EQ(m_frame.CurrentViewNumber(), 3) << "the frame's own handler must not run as well";
+    EXPECT_FALSE(m_frame.RouteCommand(4711));
+}
+
+TEST_F(MainFrameTest, MenuItemsAndButtonsFollowTheRoutesState) {
+    probeSeries = true;
+    ASSERT_TRUE(m_frame.SetView(3, -1));
+    auto* view = static_cast<ProbeView*>(m_frame.ActiveView());
+    QAction* button = m_frame.ChildFrame()->ViewToolBar()->Action(32857);
+    ASSERT_NE(button, nullptr);
+
+    m_frame.UpdateCommandStates();
+    EXPECT_FALSE(MenuAction(32857)->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(MenuAction(32782)->isEnabled()) << "nobody handles it here, so it is disabled";
+    EXPECT_TRUE(MenuAction(32852)->isEnabled()) << "the manual is always there";
+
+    view->enabled = true;
+    m_frame.UpdateCommandStates();
+    EXPECT_TRUE(MenuAction(32857)->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
+
+    // The menu asks again just before it opens.
+    view->enabled = false;
+    QMenu* figures = m_frame.menuBar()->actions().at(1)->menu();
+    Q_EMIT figures->aboutToShow();
+    EXPECT_FALSE(MenuAction(32857)->isEnabled());
+}
+
+TEST_F(MainFrameTest, ManualOpensTheInstalledHandbook) {
+    ASSERT_TRUE(m_frame.SetView(1, -1));
+    EXPECT_TRUE(m_frame.RouteCommand(32852));
+    ASSERT_EQ(m_opened.size(), 1u);
+    EXPECT_EQ(m_opened.front(), m_directory.File("handbuch/index.html"));
+}
+
+TEST_F(MainFrameTest, ToolbarAndStatusBarCanBeHiddenAndStayHiddenAcrossViews) {
+    m_frame.show();
+    ASSERT_TRUE(m_frame.SetView(1, -1));
+    EXPECT_TRUE(m_frame.RouteCommand(59392));
+    EXPECT_FALSE(m_frame.ChildFrame()->ViewToolBar()->isVisible());
+    ASSERT_TRUE(m_frame.SetView(4, -1));
+    EXPECT_FALSE(m_frame.ChildFrame()->ViewToolBar()->isVisible());
+    m_frame.UpdateCommandStates();
+    EXPECT_FALSE(MenuAction(59392)->isChecked());
+    EXPECT_TRUE(m_frame.RouteCommand(59392));
+    EXPECT_TRUE(m_frame.ChildFrame()->ViewToolBar()->isVisible());
+
+    EXPECT_TRUE(m_frame.RouteCommand(59393));
+    EXPECT_FALSE(m_frame.statusBar()->isVisible());
+}
+
+TEST_F(MainFrameTest, ClosingWritesLastObjectMinusOne) {
+    CEinstellungsDatei().Set(settings::LastObject, 17);
+    ASSERT_TRUE(m_frame.SetView(2, -1));
+    m_frame.close();
+    EXPECT_EQ(CEinstellungsDatei().Get(settings::LastObject), -1);
+    EXPECT_EQ(m_frame.CurrentViewNumber(), 0);
+}
+
+// Controls keep their place relative to the view.
+TEST(ViewLayout, ScalesControlsProportionally) {
+    class Host : public ViewHost {
+        bool SetView(int, int) override { return true; }
+        void PostCommand(int) override {}
+        QMenu* CreateCommandMenu(int, QWidget*) override { return nullptr; }
+        void RequestCommandUpdate() override {}
+    } host;
+    QWidget parent;
+    auto* view = new CViewDlg({132, 128, 0, 0}, host);
+    ASSERT_TRUE(view->Create(&parent));
+    parent.show();
+    const QSize designed = view->size();
+    QWidget* list = view->GetDlgItem(1001);
+    const QRect before = list->geometry();
+
+    view->resize(designed.width() * 2, designed.height() * 3);
+    EXPECT_EQ(list->geometry(), QRect(before.left() * 2, before.top() * 3, before.width() * 2, before.height() * 3));
+
+    view->resize(0, 100);
+    EXPECT_EQ(list->geometry(), QRect(before.left() * 2, before.top() * 3, before.width() * 2, before.height() * 3))
+        << "a zero size changes nothing";
+    view->resize(designed);
+    EXPECT_EQ(list->geometry(), before);
+}
+
+} // namespace
+} // namespace vitrino::test
