@@ -1,5 +1,6 @@
 #include "DialogBuilder.h"
 
+#include "CObjektListe.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CImageControl.h"
 #include "controls/CMarkupTextControl.h"
@@ -67,7 +68,7 @@ QWidget* CreateControl(const DialogControl& control, QWidget* dialog) {
         bar->setTextVisible(false);
         return bar;
     }
-    case ControlKind::ObjectList:
+    case ControlKind::ObjectList: return new CObjektListe(dialog);
     case ControlKind::ReportList: return new CReportListCtrl(dialog);
     case ControlKind::CaptionBar: {
         auto* bar = new CCaptionBar(dialog);

@@ -1,0 +1,209 @@
+#include "CObjektListe.h"
+
+#include "Thumbnails.h"
+#include "model/VitrinoObject.h"
+#include "platform/Messages.h"
+#include "res/StringTable.h"
+#include "store/CNameSatz.h"
+#include "text/CaseFold.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace vitrino {
+namespace {
+
+constexpr int kIconSize = 32;
+constexpr int kSmallIconSize = 16;
+// Shown for a report list that has no columns to fill; not a text of the string table.
+constexpr std::string_view kKeineSpalten = "No Fields";
+
+} // namespace
+
+CObjektListe::CObjektListe(QWidget* parent) : CReportListCtrl(parent) {}
+
+int CObjektListe::GetEntry(std::int32_t nummer, CNameSatz& entry) const {
+    return m_table.FindByNummer(nummer, &entry);
+}
+
+bool CObjektListe::FillByKind(int kind, std::int32_t parent) {
+    m_kind = kind;
+    m_table.Clear();
+    SetIconView(IsIconKind(kind));
+    VitrinoObject object;
+    while (object.LoadNext(false))
+        if (BelongsToKind(kind, parent, object))
+            PutEntry(object, false);
+    const auto columns = ColumnsOfKind(kind);
+    m_columns.assign(columns.begin(), columns.end());
+    if (!SetUpColumns())
+        return false;
+    FillRows();
+    SortRows();
+    return true;
+}
+
+bool CObjektListe::FillBySearch(const std::string& text) {
+    if (text.empty())
+        return false;
+    m_kind = ArtKeine;
+    m_table.Clear();
+    SetIconView(false);
+    const std::string key = SearchKey(text);
+    VitrinoObject object;
+    while (object.LoadNext(false))
+        if (MatchesSearch(object, key))
+            PutEntry(object, false);
+    const auto columns = SearchColumns();
+    m_columns.assign(columns.begin(), columns.end());
+    if (!SetUpColumns())
+        return false;
+    FillRows();
+    SortRows();
+    return true;
+}
+
+void CObjektListe::PutEntry(const VitrinoObject& object, bool replace) {
+    CNameSatz entry;
+    if (replace && m_table.FindByNummer(object.Nummer, &entry)) {
+        entry.Typ = object.Typ;
+        entry.SetName(object.GetPicture());
+        m_table.WriteAt(entry);
+        return;
+    }
+    entry.Clear();
+    entry.Nummer = object.Nummer;
+    entry.Extern = object.id;
+    entry.Typ = object.Typ;
+    entry.SetName(object.GetPicture());
+    entry.Symbol = -1;
+    m_table.Append(entry);
+}
+
+bool CObjektListe::SetUpColumns() {
+    DeleteAllItems();
+    if (m_columns.empty() && !IsIconView()) {
+        ShowMessage(kKeineSpalten, {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+        return false;
+    }
+    FillImages();
+    if (IsIconView()) {
+        SetColumnCount(0);
+        return true;
+    }
+    SetColumnCount(static_cast<int>(m_columns.size()));
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const ObjektSpaltenArt& art = ArtOf(m_columns[i]);
+        SetColumn(static_cast<int>(i), LoadString(art.title), art.align, art.sortType);
+    }
+    return true;
+}
+
+void CObjektListe::FillImages() {
+    SetImages({});
+    ThumbnailList thumbnails(IsIconView() ? kIconSize : kSmallIconSize);
+    CNameSatz entry;
+    for (int slot = 0; slot < m_table.GetCount(); ++slot) {
+        if (!m_table.ReadAt(entry, slot) || entry.Belegt != 1)
+            continue;
+        // An entry whose picture was taken away keeps no thumbnail of the old one.
+        const std::string picture = entry.GetName();
+        entry.Symbol = picture.empty() ? -1 : thumbnails.IndexOf(picture);
+        m_table.WriteAt(entry);
+    }
+    SetImages(thumbnails.TakeImages());
+}
+
+void CObjektListe::FillRows() {
+    DeleteAllItems();
+    VitrinoObject object;
+    CNameSatz entry;
+    while (object.LoadNext(false))
+        if (m_table.FindByNummer(object.Nummer, &entry))
+            PutRow(object, entry.Symbol, -1);
+    if (!IsIconView())
+        AutoSizeColumns(-1);
+}
+
+int CObjektListe::PutRow(const VitrinoObject& object, int image, int row) {
+    const bool report = !IsIconView();
+    std::string first;
+    if (!report)
+        first = IconText(object);
+    else if (!m_columns.empty())
+        first = CellText(m_columns.front(), object);
+    if (row < 0)
+        row = InsertItem(first, image);
+    else
+        SetItemText(row, 0, first);
+    SetItemImage(row, image);
+    for (std::size_t column = 1; report && column < m_columns.size(); ++column)
+        SetItemText(row, static_cast<int>(column), CellText(m_columns[column], object));
+    SetItemData(row, object.Nummer);
+    return row;
+}
+
+void CObjektListe::SortRows() {
+    if (IsIconView())
+        SortIconsByTypAndNummer();
+    else
+        SortByColumn(0);
+}
+
+void CObjektListe::SortIconsByTypAndNummer() {
+    struct Item {
+        std::int32_t typ;
+        std::int32_t nummer;
+        std::string text;
+        int image;
+    };
+    std::vector<Item> items;
+    items.reserve(static_cast<std::size_t>(GetItemCount()));
+    CNameSatz entry;
+    for (int row = 0; row < GetItemCount(); ++row) {
+        const std::int32_t nummer = GetItemData(row);
+        const std::int32_t typ = m_table.FindByNummer(nummer, &entry) ? entry.Typ : 0;
+        items.push_back({typ, nummer, GetItemText(row, 0), GetItemImage(row)});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.typ, a.nummer) < std::tie(b.typ, b.nummer);
+    });
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int row = static_cast<int>(i);
+        SetItemText(row, 0, items[i].text);
+        SetItemImage(row, items[i].image);
+        SetItemData(row, items[i].nummer);
+    }
+}
+
+void CObjektListe::ApplyEntryImages() {
+    CNameSatz entry;
+    for (int row = 0; row < GetItemCount(); ++row)
+        if (m_table.FindByNummer(GetItemData(row), &entry))
+            SetItemImage(row, entry.Symbol);
+}
+
+void CObjektListe::RefreshObject(const VitrinoObject& object) {
+    CNameSatz entry;
+    const bool known = m_table.FindByNummer(object.Nummer, &entry);
+    const bool remakeImages = !known || !EqualsIgnoringCase(entry.GetName(), object.GetPicture());
+    PutEntry(object, true);
+    if (remakeImages) {
+        FillImages();
+        ApplyEntryImages();
+    }
+    m_table.FindByNummer(object.Nummer, &entry);
+    PutRow(object, entry.Symbol, FindItemByData(object.Nummer));
+}
+
+void CObjektListe::RemoveObject(std::int32_t nummer) {
+    CNameSatz entry;
+    if (m_table.FindByNummer(nummer, &entry)) {
+        entry.Belegt = 0;
+        m_table.WriteAt(entry);
+    }
+    if (const int row = FindItemByData(nummer); row >= 0)
+        DeleteItem(row);
+}
+
+} // namespace vitrino

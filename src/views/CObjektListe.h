@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ObjektAuswahl.h"
+#include "ObjektSpalten.h"
+#include "controls/CReportListCtrl.h"
+#include "store/CNummernTabelle.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CNameSatz;
+class VitrinoObject;
+
+namespace vitrino {
+
+// A report list that selects collection objects from the object file and shows them with the columns
+// of its kind, or as thumbnails in the icon view. Every row carries its object's "Nummer" as item data.
+//
+// Its own table holds one CNameSatz per object shown: "Nummer", "Extern" := the catalogue id, "Typ",
+// "Name" := the picture file name, "Symbol" := the index of the thumbnail (-1: none).
+class CObjektListe : public CReportListCtrl {
+    Q_OBJECT
+
+public:
+    explicit CObjektListe(QWidget* parent = nullptr);
+
+    // Fills the list with the objects of kind 0 to 4 (ObjektListenArt) for parent, a category's or
+    // series' "Nummer". False when the list has nothing to show them with.
+    bool FillByKind(int kind, std::int32_t parent = 0);
+    // Fills the list with the series and figure items matching the text (MatchesSearch). False for an
+    // empty text.
+    bool FillBySearch(const std::string& text);
+    // Adds or updates the row of an object after it was created or changed; a new or changed picture
+    // makes every thumbnail anew.
+    void RefreshObject(const VitrinoObject& object);
+    void RemoveObject(std::int32_t nummer);
+
+    int Kind() const { return m_kind; }
+    // The table entry of the object, 1 if it is shown.
+    int GetEntry(std::int32_t nummer, CNameSatz& entry) const;
+
+private:
+    // A new entry for the object, or with replace its existing entry's "Typ" and picture name anew.
+    void PutEntry(const VitrinoObject& object, bool replace);
+    bool SetUpColumns();
+    void FillImages();
+    void FillRows();
+    // Writes the object's texts into row (-1: a new row at the end); returns the row.
+    int PutRow(const VitrinoObject& object, int image, int row);
+    // The icon view orders its items by "Typ", then "Nummer"; the report view by its first column.
+    void SortRows();
+    void SortIconsByTypAndNummer();
+    // Every row's image from its entry, after the thumbnails were made anew.
+    void ApplyEntryImages();
+
+    CNummernTabelle m_table;
+    int m_kind = ArtKeine;
+    std::vector<ObjektSpalte> m_columns; // the enabled columns, in order
+};
+
+} // namespace vitrino

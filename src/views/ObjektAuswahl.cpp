@@ -1,0 +1,48 @@
+#include "ObjektAuswahl.h"
+
+#include "model/MoneyText.h"
+#include "model/VitrinoObject.h"
+#include "text/CaseFold.h"
+
+#include <algorithm>
+
+namespace vitrino {
+
+bool IsIconKind(int kind) {
+    return kind == ArtSerienFiguren || kind == ArtKategorieIcons;
+}
+
+bool BelongsToKind(int kind, std::int32_t parent, const VitrinoObject& object) {
+    switch (kind) {
+    case ArtSerienDerKategorie:
+        return object.Typ == TypSerie && object.Parent == parent;
+    case ArtKategorien:
+    case ArtKategorieIcons:
+        return object.Typ == TypKategorie;
+    case ArtSerienFiguren:
+        return object.IsFigureItem() && object.SerienFigur == 1 && object.Parent == parent;
+    case ArtExtras:
+        return object.IsFigureItem() && object.SerienFigur != 1 && object.Parent == parent;
+    default:
+        return false;
+    }
+}
+
+std::string SearchKey(std::string_view text) {
+    std::string key(text);
+    std::transform(key.begin(), key.end(), key.begin(), FoldCase);
+    return key;
+}
+
+bool MatchesSearch(const VitrinoObject& object, std::string_view searchKey) {
+    if (object.Typ <= TypKategorie)
+        return false;
+    auto holds = [searchKey](const std::string& text) {
+        return !text.empty() && text.find(searchKey) != std::string::npos;
+    };
+    return holds(SearchKey(object.GetName())) || (object.IsFigureItem() && holds(object.GetZubehoer())) ||
+           (object.Wert > 0 && holds(MoneyText(object.Wert))) ||
+           (object.Typ == TypSerie && holds(std::to_string(object.Jahr))) || holds(object.GetPicture());
+}
+
+} // namespace vitrino

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class VitrinoObject;
+
+namespace vitrino {
+
+// What an object list shows. Do not renumber: the views fill their lists by these numbers.
+enum ObjektListenArt : int {
+    ArtKeine = -1,             // none: search results, or not filled yet
+    ArtSerienDerKategorie = 0, // the series of one category
+    ArtKategorien = 1,         // all categories, as a table
+    ArtSerienFiguren = 2,      // the series figures of one series, as icons
+    ArtExtras = 3,             // the other figure items of one series
+    ArtKategorieIcons = 4,     // all categories, as icons
+};
+
+bool IsIconKind(int kind);
+// Whether a list of the kind, filled for parent (a category or series "Nummer"), shows the object.
+bool BelongsToKind(int kind, std::int32_t parent, const VitrinoObject& object);
+
+// A search text as the search compares it: in lower case.
+std::string SearchKey(std::string_view text);
+// Whether a series or figure item matches the search key: it occurs in the object's "Name" in lower
+// case, its "Zubehoer" (figure items), its "Wert" as money (when above 0), its "Jahr" (series) or its
+// "Picture". Only the name is lowered. Categories never match.
+bool MatchesSearch(const VitrinoObject& object, std::string_view searchKey);
+
+} // namespace vitrino

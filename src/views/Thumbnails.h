@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace vitrino {
+
+enum class ThumbnailFault { None, Bitmap, Picture };
+
+struct Thumbnail {
+    QImage image;
+    ThumbnailFault fault = ThumbnailFault::None;
+};
+
+// The picture file as an icon of size × size: white, the picture centred on it, reduced in proportion
+// when it is larger, never enlarged. The file is decoded at the reduced size, not in full.
+Thumbnail MakeThumbnail(const std::string& path, int size);
+
+// The image list of one fill of an object list: one thumbnail per picture name of "bilder/", made on
+// its first request. A picture that cannot be shown gets its message once and no image.
+class ThumbnailList {
+public:
+    explicit ThumbnailList(int size) : m_size(size) {}
+
+    // The index of the picture's thumbnail, or -1.
+    int IndexOf(const std::string& pictureName);
+    std::vector<QPixmap> TakeImages() { return std::move(m_images); }
+
+private:
+    int Make(const std::string& pictureName);
+
+    int m_size;
+    std::vector<QPixmap> m_images;
+    std::unordered_map<std::string, int> m_indexOf;
+};
+
+} // namespace vitrino

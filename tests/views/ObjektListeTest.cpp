@@ -1,0 +1,508 @@
+#include "views/CObjektListe.h"
+
+#include "controls/GuiTestHelpers.h"
+#include "model/RebuildTables.h"
+#include "res/DialogTemplates.h"
+#include "support/CollectionFixture.h"
+#include "text/TextCodec.h"
+#include "views/DialogBuilder.h"
+#include "views/ObjektSpalten.h"
+#include "views/Thumbnails.h"
+
+#include <QColor>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vitrino {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Windows-1252 from the UTF-8 of this source.
+std::string W(const char* utf8) {
+    return Cp1252FromUtf8(utf8);
+}
+
+// The bounding box of the pixels that are not white.
+QRect PictureArea(const QImage& image) {
+    QRect area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 230)
+                area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+void WritePicture(const std::string& path, QSize size, const char* format) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(picture.save(QString::fromStdString(path), format)) << path;
+}
+
+// The fields of a fixture object besides kind, name, parent and picture.
+struct Fields {
+    int jahr = 0;
+    int anzahl = 0;
+    int wert = 0;
+    int serienFigur = 0;
+    const char* zubehoer = "";
+};
+
+// A small collection with pictures in "bilder/": two categories, three series (one without a
+// category), figure items of several kinds. One picture is missing, one corrupt, one shared.
+class ObjektListeTest : public test::CollectionTest {
+protected:
+    ObjektListeTest() {
+        std::filesystem::create_directories(m_directory.Path() / "bilder");
+        WritePicture(Bild("tiere.png"), {64, 32}, "PNG");
+        WritePicture(Bild("hippos.jpg"), {400, 300}, "JPEG");
+        WritePicture(Bild("klein.png"), {8, 8}, "PNG");
+        test::WriteAllBytes(Bild("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
+
+        tiere = Add(TypKategorie, "Tiere", 0, "tiere.png");
+        autos = Add(TypKategorie, "Autos", 0, "");
+        hippos = Add(TypSerie, "Happy Hippos", tiere.Nummer, "hippos.jpg", {.jahr = 2003, .anzahl = 7});
+        crocos = Add(TypSerie, "Crazy Crocos", tiere.Nummer, "fehlt.jpg", {.jahr = 1999, .anzahl = 12});
+        rennwagen = Add(TypSerie, "Rennwagen", autos.Nummer, "kaputt.jpg", {.jahr = 2001, .anzahl = 3});
+        ohneKategorie = Add(TypSerie, "Ohne Kategorie", 0, "", {.jahr = 1990});
+        const std::int32_t serie = hippos.Nummer;
+        bauplan = Add(TypAufbauanleitung, "Bauplan", serie, "", {.anzahl = 1, .serienFigur = 1});
+        rotkaeppchen = Add(TypFigur, W("Rotkäppchen"), serie, "klein.png", {.wert = 100, .serienFigur = 1});
+        wolf = Add(TypFigur, "Wolf", serie, "",
+                   {.anzahl = 1, .wert = 200, .serienFigur = 1, .zubehoer = "mit rotem Hut"});
+        jaeger = Add(TypFigur, W("Jäger"), serie, "hippos.jpg",
+                     {.anzahl = 3, .wert = 300, .serienFigur = 1, .zubehoer = "Rot"});
+        zettel = Add(TypBeipackzettel, "Beipackzettel", serie, "",
+                     {.anzahl = 2, .wert = 150, .zubehoer = "Hippo-Set"});
+        variante = Add(TypVariante, "Variante blau", serie, "fehlt.jpg", {.wert = 50});
+        RebuildTables();
+        m_list.resize(480, 300);
+    }
+
+    VitrinoObject Add(int typ, const std::string& name, std::int32_t parent, const char* picture,
+                      const Fields& fields = {}) {
+        VitrinoObject object;
+        object.Typ = typ;
+        object.SetName(name);
+        object.Parent = parent;
+        object.SetPicture(picture);
+        object.Jahr = fields.jahr;
+        object.Anzahl = fields.anzahl;
+        object.Wert = fields.wert;
+        object.SerienFigur = fields.serienFigur;
+        object.SetZubehoer(fields.zubehoer);
+        EXPECT_TRUE(object.Add());
+        return object;
+    }
+
+    std::string Bild(const std::string& name) const { return m_directory.File("bilder/" + name); }
+    std::string LoadFailure(const std::string& name) const {
+        return W("Fehler beim Laden des Bildes\n") + GetBaseDirectory() + "bilder/" + name;
+    }
+
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (int column = 0; column < m_list.GetColumnCount(); ++column)
+            titles.push_back(m_list.GetColumnTitle(column));
+        return titles;
+    }
+    Rows Cells() const {
+        Rows rows;
+        const int columns = std::max(1, m_list.GetColumnCount());
+        for (int row = 0; row < m_list.GetItemCount(); ++row) {
+            rows.emplace_back();
+            for (int column = 0; column < columns; ++column)
+                rows.back().push_back(m_list.GetItemText(row, column));
+        }
+        return rows;
+    }
+    std::vector<int> ItemData() const {
+        std::vector<int> data;
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            data.push_back(m_list.GetItemData(row));
+        return data;
+    }
+    int ImageOf(const VitrinoObject& object) const {
+        return m_list.GetItemImage(m_list.FindItemByData(object.Nummer));
+    }
+    QImage ThumbnailOf(const VitrinoObject& object) const {
+        const int image = ImageOf(object);
+        return image < 0 ? QImage() : m_list.Images().at(static_cast<std::size_t>(image)).toImage();
+    }
+    // Every row shows the thumbnail its table entry names.
+    void ExpectRowImagesFollowEntries() const {
+        for (int row = 0; row < m_list.GetItemCount(); ++row) {
+            CNameSatz entry;
+            ASSERT_TRUE(m_list.GetEntry(m_list.GetItemData(row), entry));
+            EXPECT_EQ(m_list.GetItemImage(row), entry.Symbol) << "row " << row;
+            EXPECT_LT(entry.Symbol, static_cast<int>(m_list.Images().size()));
+        }
+    }
+
+    VitrinoObject tiere, autos, hippos, crocos, rennwagen, ohneKategorie;
+    VitrinoObject bauplan, rotkaeppchen, wolf, jaeger, zettel, variante;
+    CObjektListe m_list;
+};
+
+struct KindCase {
+    const char* label;
+    int kind;
+    const char* parent; // the fixture's object whose "Nummer" is the parent, or ""
+    bool iconView;
+    std::vector<std::string> titles;
+    Rows rows;
+    std::vector<std::string> failedPictures; // in the order their messages come
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ObjektListeKinds : public ObjektListeTest, public ::testing::WithParamInterface<KindCase> {
+protected:
+    std::int32_t ParentOf(const std::string& name) const {
+        if (name == "tiere")
+            return tiere.Nummer;
+        if (name == "hippos")
+            return hippos.Nummer;
+        return 0;
+    }
+};
+
+TEST_P(ObjektListeKinds, ShowsItsObjectsWithTheirColumnsAndTexts) {
+    const KindCase& c = GetParam();
+    ASSERT_TRUE(m_list.FillByKind(c.kind, ParentOf(c.parent)));
+    EXPECT_EQ(m_list.Kind(), c.kind);
+    EXPECT_EQ(m_list.IsIconView(), c.iconView);
+    EXPECT_EQ(Titles(), c.titles);
+    EXPECT_EQ(Cells(), c.rows);
+    std::vector<std::string> messages;
+    for (const std::string& picture : c.failedPictures)
+        messages.push_back(LoadFailure(picture));
+    EXPECT_EQ(m_messages.Texts(), messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ObjektListeKinds,
+    ::testing::Values(
+        KindCase{"SeriesOfACategory",
+                 ArtSerienDerKategorie,
+                 "tiere",
+                 false,
+                 {"Seriennr.", "Bezeichnung", "Figuren", "Katalogwert", "Mein Wert"},
+                 {{"1999/12", "Crazy Crocos", "0", "0.00 EUR", "0.00 EUR"},
+                  {"2003/07", "Happy Hippos", "4", "6.00 EUR", "14.00 EUR"}},
+                 {"fehlt.jpg"}},
+        KindCase{"AllCategories",
+                 ArtKategorien,
+                 "",
+                 false,
+                 {"Bezeichnung", "Figuren", "Katalogwert", "Mein Wert"},
+                 {{"Autos", "0", "0.00 EUR", "0.00 EUR"}, {"Tiere", "4", "6.00 EUR", "14.00 EUR"}},
+                 {}},
+        KindCase{"SeriesFiguresAsIconsByTypThenNummer",
+                 ArtSerienFiguren,
+                 "hippos",
+                 true,
+                 {},
+                 {{W("Rotkäppchen (0)")}, {"Wolf (1)"}, {W("Jäger (3)")}, {"Bauplan (1)"}},
+                 {}},
+        KindCase{"ExtrasOfASeries",
+                 ArtExtras,
+                 "hippos",
+                 false,
+                 {"Bezeichnung"},
+                 {{"Beipackzettel (Hippo-Set)"}, {"Variante blau"}},
+                 {"fehlt.jpg"}},
+        KindCase{"CategoriesAsIcons", ArtKategorieIcons, "", true, {}, {{"Tiere"}, {"Autos"}}, {}}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return info.param.label; });
+
+TEST_F(ObjektListeTest, RowsCarryTheirObjectsNummer) {
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
+    EXPECT_EQ(ItemData(),
+              (std::vector<int>{rotkaeppchen.Nummer, wolf.Nummer, jaeger.Nummer, bauplan.Nummer}));
+    CNameSatz entry;
+    ASSERT_TRUE(m_list.GetEntry(jaeger.Nummer, entry));
+    EXPECT_EQ(entry.Typ, TypFigur);
+    EXPECT_EQ(entry.GetName(), "hippos.jpg");
+    EXPECT_FALSE(m_list.GetEntry(zettel.Nummer, entry)) << "an extra is no series figure";
+}
+
+TEST_F(ObjektListeTest, AReportListWithoutColumnsSaysSoAndStaysEmpty) {
+    ASSERT_TRUE(m_list.FillByKind(ArtKategorien));
+    EXPECT_FALSE(m_list.FillByKind(7));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"No Fields"});
+    EXPECT_EQ(m_list.GetItemCount(), 0);
+}
+
+TEST_F(ObjektListeTest, TheSameControlSwitchesBetweenIconsAndReport) {
+    ASSERT_TRUE(m_list.FillByKind(ArtKategorieIcons));
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienDerKategorie, tiere.Nummer));
+    EXPECT_FALSE(m_list.IsIconView());
+    EXPECT_EQ(m_list.GetColumnCount(), 5);
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
+    EXPECT_TRUE(m_list.IsIconView());
+    EXPECT_EQ(m_list.GetColumnCount(), 0);
+    EXPECT_EQ(m_list.GetItemText(0, 0), W("Rotkäppchen (0)"));
+}
+
+struct SearchCase {
+    const char* label;
+    const char* text;
+    Rows rows;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ObjektListeSearch : public ObjektListeTest, public ::testing::WithParamInterface<SearchCase> {};
+
+TEST_P(ObjektListeSearch, FindsSeriesAndFigureItemsByTheirTexts) {
+    ASSERT_TRUE(m_list.FillBySearch(W(GetParam().text)));
+    EXPECT_EQ(m_list.Kind(), ArtKeine);
+    EXPECT_FALSE(m_list.IsIconView());
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Bezeichnung", "Serie/Kategorie"}));
+    EXPECT_EQ(Cells(), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ObjektListeSearch,
+    ::testing::Values(
+        SearchCase{"YearOfASeries", "2003", {{"Happy Hippos", "Tiere"}}},
+        SearchCase{"ValueAsMoney", "1.50", {{"Beipackzettel (Hippo-Set)", "Happy Hippos"}}},
+        // Only the name is lowered: an accessory text "Rot" does not hold "rot".
+        SearchCase{"NameInAnyCaseAccessoryOnlyInLowerCase",
+                   "Rot",
+                   {{W("Rotkäppchen"), "Happy Hippos"}, {"Wolf (mit rotem Hut)", "Happy Hippos"}}},
+        SearchCase{"PictureName", "HIPPO", {{"Happy Hippos", "Tiere"}, {W("Jäger (Rot)"), "Happy Hippos"}}},
+        SearchCase{"CategoriesAreNeverFound", "tiere", {}},
+        SearchCase{"SeriesWithoutCategory", "ohne", {{"Ohne Kategorie", ""}}}),
+    [](const ::testing::TestParamInfo<SearchCase>& info) { return info.param.label; });
+
+TEST_F(ObjektListeTest, AnEmptySearchTextLeavesTheListAsItWas) {
+    ASSERT_TRUE(m_list.FillByKind(ArtKategorien));
+    EXPECT_FALSE(m_list.FillBySearch(""));
+    EXPECT_EQ(m_list.Kind(), ArtKategorien);
+    EXPECT_EQ(m_list.GetItemCount(), 2);
+}
+
+struct CellCase {
+    const char* label;
+    ObjektSpalte column;
+    int typ;
+    int anzahl;
+    int wert;
+    const char* zubehoer;
+    std::string expected;
+};
+
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class FigureCells : public ::testing::TestWithParam<CellCase> {};
+
+// Figure items show their own values; categories and series would read the tally table instead.
+TEST_P(FigureCells, ShowTheItemsOwnValues) {
+    const CellCase& c = GetParam();
+    UnboundVitrinoObject object;
+    object.Typ = c.typ;
+    object.SetName("Hippo");
+    object.Anzahl = c.anzahl;
+    object.Wert = c.wert;
+    object.SetZubehoer(c.zubehoer);
+    EXPECT_EQ(CellText(c.column, object), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, FigureCells,
+    ::testing::Values(
+        CellCase{"NoSeriesNumber", ObjektSpalte::Seriennr, TypFigur, 2, 150, "", ""},
+        CellCase{"NameWithAccessory", ObjektSpalte::FigurBezeichnung, TypComic, 0, 0, "Heft", "Hippo (Heft)"},
+        CellCase{"PlainNameColumn", ObjektSpalte::Bezeichnung, TypFigur, 0, 0, "Heft", "Hippo"},
+        CellCase{"NoFigureCount", ObjektSpalte::Figuren, TypFigur, 2, 150, "", ""},
+        CellCase{"CatalogueValue", ObjektSpalte::Katalogwert, TypFigur, 0, 5, "", "0.05 EUR"},
+        CellCase{"MyValueIsCountTimesValue", ObjektSpalte::MeinWert, TypFigur, 3, 150, "", "4.50 EUR"},
+        CellCase{"NoValueWhenMissing", ObjektSpalte::MeinWert, TypFigur, 0, 150, "", ""},
+        CellCase{"NoParent", ObjektSpalte::SerieKategorie, TypFigur, 1, 0, "", ""}),
+    [](const ::testing::TestParamInfo<CellCase>& info) { return info.param.label; });
+
+struct ThumbnailCase {
+    const char* label;
+    QSize picture;
+    const char* format;
+    int size;
+    QRect area;
+};
+
+void PrintTo(const ThumbnailCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class ThumbnailRule : public ::testing::TestWithParam<ThumbnailCase> {
+protected:
+    test::TempDir m_folder;
+};
+
+TEST_P(ThumbnailRule, CentresThePictureReducedNeverEnlargedOnWhite) {
+    const ThumbnailCase& c = GetParam();
+    const std::string path = m_folder.File(std::string("bild.") + c.format);
+    WritePicture(path, c.picture, c.format);
+    const Thumbnail thumbnail = MakeThumbnail(path, c.size);
+    ASSERT_EQ(thumbnail.fault, ThumbnailFault::None);
+    EXPECT_EQ(thumbnail.image.size(), QSize(c.size, c.size));
+    EXPECT_EQ(PictureArea(thumbnail.image), c.area) << "the rest is white";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ThumbnailRule,
+    ::testing::Values(ThumbnailCase{"WideIcon", {64, 32}, "png", 32, QRect(0, 8, 32, 16)},
+                      ThumbnailCase{"TallSmall", {20, 40}, "png", 16, QRect(4, 0, 8, 16)},
+                      ThumbnailCase{"SmallNotEnlarged", {8, 6}, "png", 32, QRect(12, 13, 8, 6)},
+                      ThumbnailCase{"LargeJpeg", {1600, 1200}, "jpg", 32, QRect(0, 4, 32, 24)},
+                      ThumbnailCase{"ExactFit", {16, 16}, "jpg", 16, QRect(0, 0, 16, 16)}),
+    [](const ::testing::TestParamInfo<ThumbnailCase>& info) { return info.param.label; });
+
+TEST(Thumbnail, MissingAndUndecodableFilesFailAsPictures) {
+    test::TempDir folder;
+    test::WriteAllBytes(folder.File("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
+    for (const char* name : {"fehlt.jpg", "kaputt.jpg"}) {
+        const Thumbnail thumbnail = MakeThumbnail(folder.File(name), 32);
+        EXPECT_EQ(thumbnail.fault, ThumbnailFault::Picture) << name;
+        EXPECT_TRUE(thumbnail.image.isNull()) << name;
+    }
+}
+
+TEST_F(ObjektListeTest, IconsAreThirtyTwoAndReportImagesSixteenPixels) {
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
+    EXPECT_EQ(ThumbnailOf(jaeger).size(), QSize(32, 32));
+    EXPECT_EQ(PictureArea(ThumbnailOf(jaeger)), QRect(0, 4, 32, 24));
+    EXPECT_EQ(PictureArea(ThumbnailOf(rotkaeppchen)), QRect(12, 12, 8, 8)) << "small pictures stay small";
+    EXPECT_EQ(ImageOf(wolf), -1) << "no picture, no image";
+
+    ASSERT_TRUE(m_list.FillByKind(ArtKategorien));
+    EXPECT_EQ(ThumbnailOf(tiere).size(), QSize(16, 16));
+    EXPECT_EQ(PictureArea(ThumbnailOf(tiere)), QRect(0, 4, 16, 8));
+}
+
+TEST_F(ObjektListeTest, FailedPicturesAreReportedOncePerFillAndTheListStillFills) {
+    // Every picture name holds a ".": two objects share the missing picture, one has a corrupt one,
+    // two share a good one.
+    ASSERT_TRUE(m_list.FillBySearch("."));
+    EXPECT_EQ(m_messages.Texts(),
+              (std::vector<std::string>{LoadFailure("fehlt.jpg"), LoadFailure("kaputt.jpg")}));
+    EXPECT_EQ(m_messages.Styles().front().icon, MessageIcon::Warning);
+    for (const VitrinoObject* object : {&crocos, &variante, &rennwagen})
+        EXPECT_EQ(ImageOf(*object), -1) << object->GetName();
+    EXPECT_GE(ImageOf(hippos), 0);
+    EXPECT_EQ(ImageOf(hippos), ImageOf(jaeger)) << "one thumbnail per picture";
+    EXPECT_EQ(m_list.GetItemCount(), 8);
+
+    m_messages.Clear();
+    ASSERT_TRUE(m_list.FillBySearch("."));
+    EXPECT_EQ(m_messages.Texts().size(), 2u) << "every fill reports again";
+}
+
+TEST_F(ObjektListeTest, APictureNameLeadingOutOfBilderIsNotOpened) {
+    WritePicture(m_directory.File("draussen.png"), {8, 8}, "PNG");
+    std::filesystem::create_directories(m_directory.Path() / "bilder" / "unter");
+    WritePicture(Bild("unter/drinnen.png"), {8, 8}, "PNG");
+    for (const char* picture : {"../draussen.png", "unter/drinnen.png", "..", "klein.png\n"}) {
+        m_messages.Clear();
+        VitrinoObject object = wolf;
+        object.SetPicture(picture);
+        ASSERT_TRUE(object.Save());
+        ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
+        EXPECT_EQ(ImageOf(wolf), -1) << picture;
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{LoadFailure(picture)}) << picture;
+    }
+}
+
+TEST_F(ObjektListeTest, RefreshUpdatesTheRowAndKeepsTheImagesWhileThePictureStays) {
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienDerKategorie, tiere.Nummer));
+    const qint64 hipposImage = m_list.Images().at(static_cast<std::size_t>(ImageOf(hippos))).cacheKey();
+    m_messages.Clear();
+
+    VitrinoObject changed = hippos;
+    changed.SetName("Hippo-Party");
+    changed.SetPicture("HIPPOS.JPG"); // the same picture to a collector who does not mind case
+    changed.Anzahl = 8;
+    ASSERT_TRUE(changed.Save());
+    m_list.RefreshObject(changed);
+
+    EXPECT_EQ(Cells(), (Rows{{"1999/12", "Crazy Crocos", "0", "0.00 EUR", "0.00 EUR"},
+                             {"2003/08", "Hippo-Party", "4", "6.00 EUR", "14.00 EUR"}}));
+    EXPECT_TRUE(m_messages.Texts().empty()) << "the thumbnails were made again";
+    EXPECT_EQ(m_list.Images().at(static_cast<std::size_t>(ImageOf(hippos))).cacheKey(), hipposImage);
+}
+
+TEST_F(ObjektListeTest, RefreshWithAnotherPictureMakesEveryThumbnailAnew) {
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
+    ASSERT_EQ(m_list.Images().size(), 2u);
+
+    VitrinoObject changed = rotkaeppchen;
+    changed.SetPicture("");
+    changed.Anzahl = 1;
+    ASSERT_TRUE(changed.Save());
+    m_list.RefreshObject(changed);
+
+    EXPECT_EQ(m_list.GetItemText(0, 0), W("Rotkäppchen (1)"));
+    EXPECT_EQ(ImageOf(rotkaeppchen), -1);
+    EXPECT_EQ(m_list.Images().size(), 1u);
+    EXPECT_EQ(PictureArea(ThumbnailOf(jaeger)), QRect(0, 4, 32, 24));
+    ExpectRowImagesFollowEntries();
+
+    changed.SetPicture("fehlt.jpg");
+    ASSERT_TRUE(changed.Save());
+    m_list.RefreshObject(changed);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{LoadFailure("fehlt.jpg")});
+    ExpectRowImagesFollowEntries();
+}
+
+TEST_F(ObjektListeTest, RefreshAddsTheRowOfANewObject) {
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienDerKategorie, tiere.Nummer));
+    const VitrinoObject neu =
+        Add(TypSerie, "Neue Serie", tiere.Nummer, "klein.png", {.jahr = 2026, .anzahl = 1});
+    m_messages.Clear();
+    m_list.RefreshObject(neu);
+
+    ASSERT_EQ(m_list.GetItemCount(), 3);
+    EXPECT_EQ(m_list.GetItemData(2), neu.Nummer) << "a new row comes last, unsorted";
+    EXPECT_EQ(Cells().back(),
+              (std::vector<std::string>{"2026/01", "Neue Serie", "0", "0.00 EUR", "0.00 EUR"}));
+    EXPECT_EQ(PictureArea(ThumbnailOf(neu)), QRect(4, 4, 8, 8));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{LoadFailure("fehlt.jpg")})
+        << "every thumbnail was made anew";
+    ExpectRowImagesFollowEntries();
+}
+
+TEST_F(ObjektListeTest, RemoveTakesEntryAndRow) {
+    ASSERT_TRUE(m_list.FillByKind(ArtExtras, hippos.Nummer));
+    m_list.RemoveObject(zettel.Nummer);
+    EXPECT_EQ(Cells(), Rows{{"Variante blau"}});
+    CNameSatz entry;
+    EXPECT_FALSE(m_list.GetEntry(zettel.Nummer, entry));
+
+    m_list.RemoveObject(4711); // not shown: nothing happens
+    EXPECT_EQ(m_list.GetItemCount(), 1);
+
+    m_list.RefreshObject(zettel);
+    EXPECT_EQ(ItemData(), (std::vector<int>{variante.Nummer, zettel.Nummer}));
+}
+
+TEST_F(ObjektListeTest, TheOverviewTemplateMakesObjectLists) {
+    QWidget dialog;
+    ASSERT_TRUE(BuildFromTemplate(&dialog, 132));
+    for (const int id : {1001, 1004}) {
+        auto* list = DlgItem<CObjektListe>(&dialog, id);
+        EXPECT_NE(list, nullptr) << id;
+    }
+}
+
+} // namespace
+} // namespace vitrino
