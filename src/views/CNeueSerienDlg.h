@@ -25,7 +25,6 @@ public:
     // From the start of the worker until its end has been handled here.
     bool IsBusy() const { return m_busy; }
 
-public slots:
     void accept() override;
     void reject() override;
 

@@ -12,6 +12,8 @@
 namespace vitrino::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // What would have been started.
 struct Started {
     QString program;
@@ -85,8 +87,8 @@ TEST_F(BrowserTest, TheDocumentIsOneArgumentWhateverItHolds) {
     launcher.Open("http://www.example.org/a b");
 
     const std::vector<Started> expected = {
-        {"/opt/browser/bin/web browser", {QString::fromStdString(document)}},
-        {"/opt/browser/bin/web browser", {"http://www.example.org/a b"}},
+        {u"/opt/browser/bin/web browser"_s, {QString::fromStdString(document)}},
+        {u"/opt/browser/bin/web browser"_s, {u"http://www.example.org/a b"_s}},
     };
     EXPECT_EQ(m_starter.started, expected);
     EXPECT_TRUE(m_messages.Texts().empty());

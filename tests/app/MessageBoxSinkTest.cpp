@@ -14,13 +14,15 @@
 namespace vitrino::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 struct BoxCase {
     const char* name;
     MessageStyle style;
     QMessageBox::Icon icon;
-    QStringList buttons; // sorted
-    QString defaultButton;
-    QString click; // empty: Escape
+    const char* buttons; // their texts, sorted, separated by commas
+    const char* defaultButton;
+    const char* click; // empty: Escape
     int answer;
 };
 
@@ -29,7 +31,7 @@ class MessageBoxSinkTest : public ::testing::TestWithParam<BoxCase> {};
 TEST_P(MessageBoxSinkTest, ShowsTheStyleAndAnswersWithTheClickedButton) {
     const BoxCase& box = GetParam();
     MessageBoxSink sink;
-    MessageBoxAnswerer answerer({box.click});
+    MessageBoxAnswerer answerer({QString::fromUtf8(box.click)});
     const std::string text = Cp1252FromUtf8("Datei <b>übernehmen</b>?");
 
     EXPECT_EQ(sink.Show(text, box.style), box.answer);
@@ -40,69 +42,24 @@ TEST_P(MessageBoxSinkTest, ShowsTheStyleAndAnswersWithTheClickedButton) {
     EXPECT_EQ(shown.text, QStringLiteral("Datei <b>übernehmen</b>?"));
     EXPECT_EQ(shown.format, Qt::PlainText);
     EXPECT_EQ(shown.icon, box.icon);
-    EXPECT_EQ(shown.buttons, box.buttons);
-    EXPECT_EQ(shown.defaultButton, box.defaultButton);
+    EXPECT_EQ(shown.buttons, QString::fromUtf8(box.buttons).split(u','));
+    EXPECT_EQ(shown.defaultButton, QString::fromUtf8(box.defaultButton));
 }
 
+// clang-format off
 const BoxCase kBoxCases[] = {
-    {"OkOnly", {MessageIcon::None, MessageButtons::Ok, IDOK}, QMessageBox::NoIcon, {"OK"}, "OK", "OK", IDOK},
-    {"OkEscape",
-     {MessageIcon::Information, MessageButtons::Ok, IDOK},
-     QMessageBox::Information,
-     {"OK"},
-     "OK",
-     "",
-     IDOK},
-    {"OkCancelDefaultCancel",
-     {MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL},
-     QMessageBox::Question,
-     {"Abbrechen", "OK"},
-     "Abbrechen",
-     "OK",
-     IDOK},
-    {"OkCancelEscape",
-     {MessageIcon::Warning, MessageButtons::OkCancel, IDOK},
-     QMessageBox::Warning,
-     {"Abbrechen", "OK"},
-     "OK",
-     "",
-     IDCANCEL},
-    {"YesNoDefaultNo",
-     {MessageIcon::Question, MessageButtons::YesNo, IDNO},
-     QMessageBox::Question,
-     {"Ja", "Nein"},
-     "Nein",
-     "Ja",
-     IDYES},
-    {"YesNoClickNo",
-     {MessageIcon::Question, MessageButtons::YesNo, IDYES},
-     QMessageBox::Question,
-     {"Ja", "Nein"},
-     "Ja",
-     "Nein",
-     IDNO},
-    {"YesNoCancel",
-     {MessageIcon::Warning, MessageButtons::YesNoCancel, IDYES},
-     QMessageBox::Warning,
-     {"Abbrechen", "Ja", "Nein"},
-     "Ja",
-     "Abbrechen",
-     IDCANCEL},
-    {"RetryCancel",
-     {MessageIcon::Error, MessageButtons::RetryCancel, IDRETRY},
-     QMessageBox::Critical,
-     {"Abbrechen", "Wiederholen"},
-     "Wiederholen",
-     "Wiederholen",
-     IDRETRY},
-    {"RetryCancelDefaultCancel",
-     {MessageIcon::Error, MessageButtons::RetryCancel, IDCANCEL},
-     QMessageBox::Critical,
-     {"Abbrechen", "Wiederholen"},
-     "Abbrechen",
-     "Abbrechen",
-     IDCANCEL},
+    {"OkOnly",                   {MessageIcon::None, MessageButtons::Ok, IDOK},                 QMessageBox::NoIcon,      "OK",                    "OK",          "OK",          IDOK},
+    {"OkEscape",                 {MessageIcon::Information, MessageButtons::Ok, IDOK},          QMessageBox::Information, "OK",                    "OK",          "",            IDOK},
+    {"OkCancelDefaultCancel",    {MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL},   QMessageBox::Question,    "Abbrechen,OK",          "Abbrechen",   "OK",          IDOK},
+    {"OkCancelEscape",           {MessageIcon::Warning, MessageButtons::OkCancel, IDOK},        QMessageBox::Warning,     "Abbrechen,OK",          "OK",          "",            IDCANCEL},
+    {"YesNoDefaultNo",           {MessageIcon::Question, MessageButtons::YesNo, IDNO},          QMessageBox::Question,    "Ja,Nein",               "Nein",        "Ja",          IDYES},
+    {"YesNoClickNo",             {MessageIcon::Question, MessageButtons::YesNo, IDYES},         QMessageBox::Question,    "Ja,Nein",               "Ja",          "Nein",        IDNO},
+    {"YesNoCancel",              {MessageIcon::Warning, MessageButtons::YesNoCancel, IDYES},    QMessageBox::Warning,     "Abbrechen,Ja,Nein",     "Ja",          "Abbrechen",   IDCANCEL},
+    {"YesNoCancelEscape",        {MessageIcon::Question, MessageButtons::YesNoCancel, IDNO},    QMessageBox::Question,    "Abbrechen,Ja,Nein",     "Nein",        "",            IDCANCEL},
+    {"RetryCancel",              {MessageIcon::Error, MessageButtons::RetryCancel, IDRETRY},    QMessageBox::Critical,    "Abbrechen,Wiederholen", "Wiederholen", "Wiederholen", IDRETRY},
+    {"RetryCancelDefaultCancel", {MessageIcon::Error, MessageButtons::RetryCancel, IDCANCEL},   QMessageBox::Critical,    "Abbrechen,Wiederholen", "Abbrechen",   "Abbrechen",   IDCANCEL},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Styles, MessageBoxSinkTest, ::testing::ValuesIn(kBoxCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -167,7 +124,7 @@ TEST(ScopedMessageBoxes, TheCoresMessagesBecomeBoxesWhileInstalled) {
     RecordingMessages before;
     {
         const ScopedMessageBoxes boxes;
-        MessageBoxAnswerer answerer({"Nein"});
+        MessageBoxAnswerer answerer({u"Nein"_s});
         EXPECT_EQ(ShowMessage("Wirklich?", {MessageIcon::Question, MessageButtons::YesNo, IDYES}), IDNO);
         ASSERT_EQ(answerer.Shown().size(), 1u);
         EXPECT_EQ(answerer.Shown()[0].text, QStringLiteral("Wirklich?"));

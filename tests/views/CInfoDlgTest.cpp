@@ -1,6 +1,7 @@
 #include "views/CInfoDlg.h"
 
 #include "controls/CMarkupTextControl.h"
+#include "controls/GuiTestHelpers.h"
 #include "support/TestSupport.h"
 #include "text/TextCodec.h"
 #include "views/DialogBuilder.h"
@@ -24,10 +25,8 @@ protected:
     }
 
     CMarkupTextControl* ShownText() {
-        m_dialog.show();
-        auto* text = DlgItem<CMarkupTextControl>(&m_dialog, 1025);
-        text->repaint(); // lays the text out
-        return text;
+        ShowAndSettle(m_dialog); // the text is laid out when it is painted
+        return DlgItem<CMarkupTextControl>(&m_dialog, 1025);
     }
 
     FixedClock m_clock{{1, 1, 2031}};

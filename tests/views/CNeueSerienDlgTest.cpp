@@ -19,6 +19,8 @@
 namespace vitrino::test {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // A new category with two new series of three items each: 9 records to insert.
 const std::string kNeueKategorie = "[Kategorie]\r\n900,Neue Kategorie,,nk.jpg\r\n"
                                    "[Serien]\r\n910,2026,1,Serie A,900,,\r\n920,2026,2,Serie B,900,,\r\n"
@@ -137,7 +139,7 @@ TEST_F(CNeueSerienDlgTest, AMissingPackageEndsWithCancelAndNoMessage) {
 TEST_F(CNeueSerienDlgTest, ADiskErrorOnTheWorkerThreadIsABoxOnTheUiThread) {
     WritePaket(kNeueKategorie);
     const ScopedMessageBoxes boxes;
-    MessageBoxAnswerer answerer({"OK"});
+    MessageBoxAnswerer answerer({u"OK"_s});
     const ScopedSystemCallFault diskFull(SystemCall::Write, 1, ENOSPC);
 
     // The failed append of the category stops the insertion: nothing inserted, nothing to report.
