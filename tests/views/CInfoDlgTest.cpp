@@ -36,11 +36,11 @@ protected:
 
 TEST_F(CInfoDlgTest, ShowsTheBitmapTheVersionAndThisYear) {
     EXPECT_EQ(Utf8FromCp1252(InfoText()),
-              "<bmp154><tab40><strong>Vitrino-Manager II  Version 2.00</strong><br>"
+              "<bmp154><tab40><strong>Vitrino-Manager II  Version 2.00</strong><br><br>"
               "<tab40>© 2031, alle Rechte vorbehalten.<br>"
               "<tab40>Im Internet: http://www.vitrino.example/<br>"
               "<tab40>Neuigkeiten und neue Kataloge finden Sie dort und im Menü \"Programm\" unter "
-              "\"Internetupdate\".<br>"
+              "\"Internetupdate\".<br><br>"
               "<tab40>Vielen Dank an alle Sammlerinnen und Sammler für ihre Hinweise und Bilder!");
     EXPECT_EQ(m_dialog.windowTitle(), QStringLiteral("Info Vitrino-Manager II"));
     const CMarkupTextControl* text = ShownText();
