@@ -113,12 +113,7 @@ TEST_F(CNeueSerienDlgTest, ShowsTheInsertionWhileBusyAndCannotBeClosedMeanwhile)
 
 TEST_F(CNeueSerienDlgTest, ARefreshAloneEndsWithCancelAndNoMessage) {
     WritePaket(kNeueKategorie);
-    {
-        CNeueSerienDlg first;
-        first.open();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !first.isVisible(); }, 20'000));
-        ASSERT_EQ(first.result(), IDOK);
-    }
+    ASSERT_EQ(CNeueSerienDlg().exec(), IDOK);
     m_messages.Clear();
 
     EXPECT_EQ(RunToEnd(), IDCANCEL);
