@@ -21,6 +21,7 @@ struct TextPlaceholders {
 };
 
 inline constexpr TextPlaceholders kTextPlaceholders[] = {
+    {StringId::InfoText, "usd"}, // bitmap, version text, year
     {StringId::AdminLoeschenFrage, "s"},
     {StringId::NeueSerienEingefuegt, "ddd"}, // categories, series, figures inserted
     {StringId::SicherungFertig, "ds"},       // files, directory

@@ -10,6 +10,8 @@ enum class StringId : int {
     DatenVersion = 100, // the data version of the shipped catalogue, "200" for 2.00
     InternetExplorerFehlt = 167,
     WarnungQuellverzeichnis = 3230,
+    BrowserNichtGefunden = 3250, // where the registry entry behind 167 does not exist
+    InfoText = 3251,             // the about box's markup
 
     // Admin view
     AdminLoeschenFrage = 140,

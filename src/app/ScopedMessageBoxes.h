@@ -1,0 +1,22 @@
+#pragma once
+
+#include "MessageBoxSink.h"
+#include "UiThreadMessageSink.h"
+
+namespace vitrino {
+
+// What the application installs at start: the core's messages, from whichever thread, become message
+// boxes on the UI thread for as long as this object lives. Create it on the UI thread.
+class ScopedMessageBoxes {
+public:
+    ScopedMessageBoxes() = default;
+    ScopedMessageBoxes(const ScopedMessageBoxes&) = delete;
+    ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
+
+private:
+    MessageBoxSink m_boxes;
+    UiThreadMessageSink m_onUiThread{m_boxes};
+    ScopedMessageSink m_installed{m_onUiThread};
+};
+
+} // namespace vitrino

@@ -1,0 +1,89 @@
+#include "CNeueSerienDlg.h"
+
+#include "DialogBuilder.h"
+#include "controls/QtText.h"
+#include "platform/Messages.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace vitrino {
+namespace {
+
+constexpr int kTemplate = 143;
+constexpr int kPhaseText = 1021;
+constexpr int kProgressBar = 1031;
+
+QLabel* BuildAndFindPhase(QDialog* dialog) {
+    BuildFromTemplate(dialog, kTemplate);
+    return DlgItem<QLabel>(dialog, kPhaseText);
+}
+
+} // namespace
+
+CNeueSerienDlg::CNeueSerienDlg(QWidget* parent)
+    : QDialog(parent), m_phase(BuildAndFindPhase(this)),
+      m_progress(DlgItem<QProgressBar>(this, kProgressBar)), m_worker(DefaultPaketPath(), *this) {
+    m_phase->setWordWrap(true);
+}
+
+CNeueSerienDlg::~CNeueSerienDlg() {
+    m_worker.Wait();
+}
+
+void CNeueSerienDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_started)
+        StartWorker();
+}
+
+void CNeueSerienDlg::StartWorker() {
+    m_started = true;
+    m_busy = true;
+    if (!m_worker.Start()) // nothing inserted: ends with IDCANCEL
+        QMetaObject::invokeMethod(this, &CNeueSerienDlg::EndWhenFinished, Qt::QueuedConnection);
+}
+
+void CNeueSerienDlg::accept() {
+    if (!m_busy)
+        done(m_worker.GetResult());
+}
+
+void CNeueSerienDlg::reject() {
+    if (!m_busy)
+        done(m_worker.GetResult());
+}
+
+void CNeueSerienDlg::OnPhase(const std::string& text) {
+    QMetaObject::invokeMethod(
+        this, [this, text] { m_phase->setText(ToQString(text)); }, Qt::QueuedConnection);
+}
+
+void CNeueSerienDlg::OnProgressRange(int maximum) {
+    // A range of 0 … 0 would turn the bar into a busy indicator; an empty file shows an empty bar.
+    QMetaObject::invokeMethod(
+        this, [this, maximum] { m_progress->setRange(0, std::max(maximum, 1)); }, Qt::QueuedConnection);
+}
+
+void CNeueSerienDlg::OnProgress(int position) {
+    QMetaObject::invokeMethod(
+        this, [this, position] { m_progress->setValue(position); }, Qt::QueuedConnection);
+}
+
+void CNeueSerienDlg::OnFinished() {
+    QMetaObject::invokeMethod(this, &CNeueSerienDlg::EndWhenFinished, Qt::QueuedConnection);
+}
+
+void CNeueSerienDlg::EndWhenFinished() {
+    m_worker.Wait(); // its thread ends right after this report
+    m_busy = false;
+    const int result = m_worker.GetResult();
+    if (result == IDOK)
+        ShowMessage(MergeReportText(m_worker.GetCounts()),
+                    {MessageIcon::Information, MessageButtons::Ok, IDOK});
+    done(result);
+}
+
+} // namespace vitrino
