@@ -54,7 +54,8 @@ private:
     QString m_previous;
 };
 
-bool Choose(FileRequest request, std::string_view initialDirectory, std::string& fileName, std::string& path) {
+bool Choose(FileRequest request, std::string_view initialDirectory, std::string& fileName,
+            std::string& path) {
     const QString proposed = ToQString(fileName);
     request.fileName = LooksLikePattern(proposed) ? QString() : proposed;
     const WorkingDirectorySwitch directorySwitch(ToQString(initialDirectory));
@@ -70,7 +71,9 @@ bool Choose(FileRequest request, std::string_view initialDirectory, std::string&
 
 } // namespace
 
-FileChooser* SetFileChooser(FileChooser* chooser) { return std::exchange(InstalledChooser(), chooser); }
+FileChooser* SetFileChooser(FileChooser* chooser) {
+    return std::exchange(InstalledChooser(), chooser);
+}
 
 QString QtFileFilter(std::string_view windowsFilter) {
     const QStringList parts = ToQString(windowsFilter).split(u'|');
@@ -115,8 +118,8 @@ bool ChooseOpenFile(std::string_view filter, std::string_view initialDirectory, 
     return Choose(std::move(request), initialDirectory, fileName, path);
 }
 
-bool ChooseSaveFile(std::string_view filter, std::string_view initialDirectory, std::string_view defaultExtension,
-                    std::string& fileName, std::string& path) {
+bool ChooseSaveFile(std::string_view filter, std::string_view initialDirectory,
+                    std::string_view defaultExtension, std::string& fileName, std::string& path) {
     FileRequest request;
     request.kind = FileRequest::Kind::Save;
     request.filter = QtFileFilter(filter);

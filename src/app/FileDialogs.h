@@ -48,7 +48,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request);
 // Cancel both stay as they were. fileName proposes a name; a pattern such as "*.jpg" proposes none.
 bool ChooseOpenFile(std::string_view filter, std::string_view initialDirectory, std::string& fileName,
                     std::string& path);
-bool ChooseSaveFile(std::string_view filter, std::string_view initialDirectory, std::string_view defaultExtension,
-                    std::string& fileName, std::string& path);
+bool ChooseSaveFile(std::string_view filter, std::string_view initialDirectory,
+                    std::string_view defaultExtension, std::string& fileName, std::string& path);
 
 } // namespace vitrino

@@ -30,7 +30,8 @@ std::int32_t MoneyFromText(std::string_view text) {
         value = LeadingIntClamped(text.substr(1));
     } else {
         const std::string_view rest = text.substr(separator + 1);
-        const int cents = rest.size() >= 2 ? LeadingIntClamped(rest.substr(0, 2)) : 10 * LeadingIntClamped(rest);
+        const int cents =
+            rest.size() >= 2 ? LeadingIntClamped(rest.substr(0, 2)) : 10 * LeadingIntClamped(rest);
         value = 100 * std::int64_t{LeadingIntClamped(text.substr(0, separator))} + cents;
     }
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),

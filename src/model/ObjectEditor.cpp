@@ -12,8 +12,12 @@ ObjectEditor*& CurrentEditor() {
 
 } // namespace
 
-ObjectEditor* SetObjectEditor(ObjectEditor* editor) { return std::exchange(CurrentEditor(), editor); }
+ObjectEditor* SetObjectEditor(ObjectEditor* editor) {
+    return std::exchange(CurrentEditor(), editor);
+}
 
-ObjectEditor* GetObjectEditor() { return CurrentEditor(); }
+ObjectEditor* GetObjectEditor() {
+    return CurrentEditor();
+}
 
 } // namespace vitrino

@@ -14,8 +14,12 @@ bool IsPlainFileName(std::string_view name) {
     });
 }
 
-std::string PictureDirectory() { return GetBaseDirectory() + "bilder/"; }
+std::string PictureDirectory() {
+    return GetBaseDirectory() + "bilder/";
+}
 
-std::string PicturePath(std::string_view name) { return PictureDirectory().append(name); }
+std::string PicturePath(std::string_view name) {
+    return PictureDirectory().append(name);
+}
 
 } // namespace vitrino

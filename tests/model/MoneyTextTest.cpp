@@ -42,16 +42,17 @@ TEST_P(MoneyFromText, ReadsWhatTheCollectorTyped) {
 }
 
 // The first separator counts and only two characters after it, each number read like atoi.
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MoneyFromText,
-    ::testing::Values(TypedMoneyCase{"12,5", 1250}, TypedMoneyCase{"12.", 1200}, TypedMoneyCase{".5", 5},
-                      TypedMoneyCase{".50", 50}, TypedMoneyCase{",75", 75}, TypedMoneyCase{"1.234,56", 123},
-                      TypedMoneyCase{"abc", 0}, TypedMoneyCase{"", 0}, TypedMoneyCase{"12", 1200},
-                      TypedMoneyCase{"12.50 EUR", 1250}, TypedMoneyCase{"0.05 EUR", 5},
-                      TypedMoneyCase{"  7,05", 705}, TypedMoneyCase{"12.5 EUR", 1205},
-                      TypedMoneyCase{"x.50", 50}, TypedMoneyCase{"99999999999", 2147483647},
-                      TypedMoneyCase{"-99999999999", -2147483647 - 1},
-                      TypedMoneyCase{std::string(97, ' ') + "12,50", 100}));
+INSTANTIATE_TEST_SUITE_P(Texts, MoneyFromText,
+                         ::testing::Values(TypedMoneyCase{"12,5", 1250}, TypedMoneyCase{"12.", 1200},
+                                           TypedMoneyCase{".5", 5}, TypedMoneyCase{".50", 50},
+                                           TypedMoneyCase{",75", 75}, TypedMoneyCase{"1.234,56", 123},
+                                           TypedMoneyCase{"abc", 0}, TypedMoneyCase{"", 0},
+                                           TypedMoneyCase{"12", 1200}, TypedMoneyCase{"12.50 EUR", 1250},
+                                           TypedMoneyCase{"0.05 EUR", 5}, TypedMoneyCase{"  7,05", 705},
+                                           TypedMoneyCase{"12.5 EUR", 1205}, TypedMoneyCase{"x.50", 50},
+                                           TypedMoneyCase{"99999999999", 2147483647},
+                                           TypedMoneyCase{"-99999999999", -2147483647 - 1},
+                                           TypedMoneyCase{std::string(97, ' ') + "12,50", 100}));
 
 TEST(MoneyFromText, ReadsBackEveryShownValue) {
     for (const std::int32_t cents : {0, 5, 50, 1250, 123456})

@@ -239,8 +239,9 @@ TEST_F(EditSheetTest, LargestCountTheFieldStoresIsTaken) {
 TEST_F(EditSheetTest, FigurePageShowsTheFigure) {
     const auto sheet = Open(m_tiger);
     auto* kinds = Field<QComboBox>(*sheet, kFigurenTypCombo);
-    EXPECT_EQ(Items(kinds).join(u'|'), QStringLiteral("Figur/Spielzeug|Beipackzettel|Aufbauanleitung|Variante|"
-                                                       "Puzzel|Comic"));
+    EXPECT_EQ(Items(kinds).join(u'|'),
+              QStringLiteral("Figur/Spielzeug|Beipackzettel|Aufbauanleitung|Variante|"
+                             "Puzzel|Comic"));
     EXPECT_EQ(kinds->currentIndex(), 0);
     auto* series = Field<QComboBox>(*sheet, kSerieCombo);
     EXPECT_EQ(Items(series), (QStringList{QStringLiteral("Dschungel"), QStringLiteral("Fussball")}));
@@ -280,9 +281,9 @@ TEST_F(EditSheetTest, ConfirmedFigureTakesEveryField) {
 TEST_F(EditSheetTest, ValueFieldShowsItsNormalFormOnLeaving) {
     const auto sheet = Open(m_tiger);
     auto* value = Field<QLineEdit>(*sheet, kWertEdit);
-    for (const auto& [typed, shown] : {std::pair{"12,5", "12.50 EUR"}, std::pair{"12.", "12.00 EUR"},
-                                       std::pair{".5", "0.05 EUR"}, std::pair{"1.234,56", "1.23 EUR"},
-                                       std::pair{"abc", "0.00 EUR"}}) {
+    for (const auto& [typed, shown] :
+         {std::pair{"12,5", "12.50 EUR"}, std::pair{"12.", "12.00 EUR"}, std::pair{".5", "0.05 EUR"},
+          std::pair{"1.234,56", "1.23 EUR"}, std::pair{"abc", "0.00 EUR"}}) {
         value->setFocus();
         Type(value, QString::fromUtf8(typed));
         QTest::keyClick(value, Qt::Key_Tab);
@@ -371,9 +372,10 @@ TEST_F(PictureChoiceTest, RefusedChoiceKeepsTheOldPicture) {
         {"a\\b.jpg", "Der Dateiname „a\\b.jpg“ kann nicht als Bildname verwendet werden, weil er einen "
                      "Schrägstrich, einen Doppelpunkt oder ein Steuerzeichen enthält. Bitte benennen Sie die "
                      "Datei um."},
-        {"neue\nzeile.jpg", "Der Dateiname „neue\nzeile.jpg“ kann nicht als Bildname verwendet werden, weil er "
-                            "einen Schrägstrich, einen Doppelpunkt oder ein Steuerzeichen enthält. Bitte "
-                            "benennen Sie die Datei um."},
+        {"neue\nzeile.jpg",
+         "Der Dateiname „neue\nzeile.jpg“ kann nicht als Bildname verwendet werden, weil er "
+         "einen Schrägstrich, einen Doppelpunkt oder ein Steuerzeichen enthält. Bitte "
+         "benennen Sie die Datei um."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -479,8 +481,9 @@ TEST_F(PictureRemovalTest, PictureNameLeadingOutOfBilderIsNeitherShownNorDeleted
     }
     EXPECT_EQ(RemoveAndConfirm({IDYES, IDYES}).GetPicture(), "");
     EXPECT_TRUE(fs::exists(m_directory.Path() / "geheim.jpg"));
-    EXPECT_EQ(m_messages.Utf8Texts().back(),
-              "Die Bilddatei „../geheim.jpg“ liegt nicht im Ordner „bilder“ und wird deshalb nicht gelöscht.");
+    EXPECT_EQ(
+        m_messages.Utf8Texts().back(),
+        "Die Bilddatei „../geheim.jpg“ liegt nicht im Ordner „bilder“ und wird deshalb nicht gelöscht.");
 }
 
 } // namespace

@@ -23,14 +23,13 @@ TEST_P(FileFilter, BecomesQtsForm) {
 }
 
 // Pattern and description are told apart by the wildcard, whichever comes first.
-INSTANTIATE_TEST_SUITE_P(
-    Filters, FileFilter,
-    ::testing::Values(FilterCase{"*.jpg | Bilddateien ||", "Bilddateien (*.jpg)"},
-                      FilterCase{"HTML-Seite|*.html||", "HTML-Seite (*.html)"},
-                      FilterCase{"Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*||",
-                                 "Textdateien (*.txt);;Alle Dateien (*.*)"},
-                      FilterCase{"Bilder|*.jpg;*.jpeg||", "Bilder (*.jpg *.jpeg)"},
-                      FilterCase{"|*.pak||", "*.pak"}, FilterCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Filters, FileFilter,
+                         ::testing::Values(FilterCase{"*.jpg | Bilddateien ||", "Bilddateien (*.jpg)"},
+                                           FilterCase{"HTML-Seite|*.html||", "HTML-Seite (*.html)"},
+                                           FilterCase{"Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*||",
+                                                      "Textdateien (*.txt);;Alle Dateien (*.*)"},
+                                           FilterCase{"Bilder|*.jpg;*.jpeg||", "Bilder (*.jpg *.jpeg)"},
+                                           FilterCase{"|*.pak||", "*.pak"}, FilterCase{"", ""}));
 
 // Each test starts in a temporary working directory with a sub-folder "start".
 class FileDialogsTest : public ::testing::Test {

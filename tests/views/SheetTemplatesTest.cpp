@@ -30,8 +30,8 @@ TEST_P(SheetTemplate, ShowsEveryControlWhole) {
         if (!control->isHidden())
             shown << control;
     for (QWidget* control : shown) {
-        const std::string name = std::string(control->metaObject()->className()) + " " +
-                                 std::to_string(ControlId(control));
+        const std::string name =
+            std::string(control->metaObject()->className()) + " " + std::to_string(ControlId(control));
         EXPECT_TRUE(area.contains(control->geometry())) << name;
         for (QWidget* other : shown)
             EXPECT_TRUE(other == control || !other->geometry().intersects(control->geometry()))

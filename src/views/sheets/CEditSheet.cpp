@@ -23,17 +23,23 @@ struct SheetKind {
 
 SheetKind SheetKindOf(int typ) {
     switch (typ) {
-    case TypKategorie: return {StringId::BlattTitelKategorie, "Kategorie"};
-    case TypSerie: return {StringId::BlattTitelSerie, "Serie"};
-    default: return {StringId::BlattTitelFiguren, "Figur"};
+    case TypKategorie:
+        return {StringId::BlattTitelKategorie, "Kategorie"};
+    case TypSerie:
+        return {StringId::BlattTitelSerie, "Serie"};
+    default:
+        return {StringId::BlattTitelFiguren, "Figur"};
     }
 }
 
 CObjektPage* MakeDataPage(int typ) {
     switch (typ) {
-    case TypKategorie: return new CKategorieNamePage;
-    case TypSerie: return new CSerienNamePage;
-    default: return new CFigurNamePage;
+    case TypKategorie:
+        return new CKategorieNamePage;
+    case TypSerie:
+        return new CSerienNamePage;
+    default:
+        return new CFigurNamePage;
     }
 }
 

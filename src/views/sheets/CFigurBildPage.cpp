@@ -39,7 +39,9 @@ void CFigurBildPage::Load(const VitrinoObject& object) {
     ShowPicture();
 }
 
-void CFigurBildPage::Store(VitrinoObject& object) const { object.SetPicture(m_picture); }
+void CFigurBildPage::Store(VitrinoObject& object) const {
+    object.SetPicture(m_picture);
+}
 
 void CFigurBildPage::ShowPicture() {
     auto* image = DlgItem<CImageControl>(this, kBildImage);
