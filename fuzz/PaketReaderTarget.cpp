@@ -3,7 +3,7 @@
 #include "FuzzWorkspace.h"
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
-#include "interchange/PictureName.h"
+#include "model/PictureName.h"
 
 #include <sstream>
 

@@ -2,7 +2,7 @@
 
 #include "PaketEntryText.h"
 #include "PaketTabelle.h"
-#include "PictureName.h"
+#include "model/PictureName.h"
 #include "platform/Messages.h"
 #include "res/StringFormat.h"
 #include "text/CaseFold.h"

@@ -1,6 +1,7 @@
 #include "VitrinoObject.h"
 
 #include "CObjektDatei.h"
+#include "ObjectEditor.h"
 
 #include <cstring>
 
@@ -23,6 +24,11 @@ void VitrinoObject::DescribeFields(CFeldAustausch& fields) const {
 }
 
 CDatenDatei* VitrinoObject::GetFile() const { return &g_objektDatei; }
+
+bool VitrinoObject::Edit() {
+    vitrino::ObjectEditor* editor = vitrino::GetObjectEditor();
+    return editor && editor->Edit(*this);
+}
 
 void VitrinoObject::SetZubehoer(std::string_view text) { vitrino::CopyToField(m_zubehoer, kZubehoerSize, text); }
 std::string VitrinoObject::GetZubehoer() const { return vitrino::ReadField(m_zubehoer, kZubehoerSize); }

@@ -44,6 +44,10 @@ public:
 
     bool IsFigureItem() const { return Typ >= TypFigur; }
 
+    // Lets the user change the object in the installed editor (the edit sheet of its Typ). True when
+    // confirmed; false when cancelled or when no editor is installed, leaving the object as it was.
+    bool Edit();
+
     void SetZubehoer(std::string_view text);
     std::string GetZubehoer() const;
     void SetText(std::string_view text);

@@ -33,10 +33,75 @@ constexpr DialogControl kNeueSerien[] = {
     {2, K::Button, "Abbrechen", 161, 44, 50, 14, true},
 };
 
+// Edit sheets: the data pages put their labels in one column at the left and the fields in one
+// column beside them; every page is 289 x 181 units, the size of the sheet's page area.
+
+// Figure: kind, texts, series, value, standard-series flag, note, count. The catalogue id and the
+// creation date stay hidden: the page shows neither.
+constexpr DialogControl kFigurName[] = {
+    {0, K::Label, "Figuren-Typ:", 7, 12, 66, 8},
+    {1012, K::ComboList, "", 76, 10, 120, 12},
+    {0, K::Label, "Name:", 7, 30, 66, 8},
+    {1008, K::Edit, "", 76, 28, 206, 12, false, 39},
+    {0, K::Label, "Zubehör:", 7, 48, 66, 8},
+    {1009, K::Edit, "", 76, 46, 206, 12, false, 59},
+    {0, K::Label, "Serie:", 7, 66, 66, 8},
+    {1010, K::ComboList, "", 76, 64, 206, 12},
+    {0, K::Label, "Katalogwert:", 7, 84, 66, 8},
+    {1011, K::Edit, "", 76, 82, 70, 12},
+    {0, K::Label, "Serienfigur:", 7, 101, 66, 8},
+    {1014, K::CheckBox, "Figur gehört zur \"Standardserie\"", 76, 100, 206, 10},
+    {0, K::Label, "Notiz:", 7, 120, 66, 8},
+    {1016, K::Edit, "", 76, 118, 206, 12, false, 99},
+    {0, K::Label, "Anzahl:", 7, 138, 66, 8},
+    {1013, K::NumberEdit, "", 76, 136, 40, 12},
+    {1015, K::Spin, "", 116, 136, 10, 12},
+    {1003, K::Label, "Vitrino-ID:", 7, 160, 66, 8, true},
+    {1002, K::Edit, "", 76, 158, 50, 12, true},
+    {1005, K::Label, "Erstellt am:", 140, 160, 50, 8, true},
+    {1004, K::Edit, "", 192, 158, 50, 12, true},
+};
+
+// Picture: the picture over its file name, the two buttons below at the right.
+constexpr DialogControl kFigurBild[] = {
+    {1006, K::ImageControl, "", 7, 7, 275, 135},
+    {1008, K::TextField, "", 7, 146, 275, 12},
+    {1007, K::Button, "Durchsuchen...", 158, 162, 60, 14},
+    {1072, K::Button, "&Bild löschen", 222, 162, 60, 14},
+};
+
+// Series: its category, name, year of issue and number within that year, note.
+constexpr DialogControl kSerienName[] = {
+    {0, K::Label, "Kategorie:", 7, 12, 66, 8},
+    {1017, K::ComboList, "", 76, 10, 206, 12},
+    {0, K::Label, "Name:", 7, 30, 66, 8},
+    {1008, K::Edit, "", 76, 28, 206, 12, false, 39},
+    {0, K::Label, "Erscheinungsjahr:", 7, 48, 66, 8},
+    {1019, K::NumberEdit, "", 76, 46, 40, 12},
+    {1015, K::Spin, "", 116, 46, 10, 12},
+    {0, K::Label, "Serie Nr.:", 7, 66, 66, 8},
+    {1014, K::NumberEdit, "", 76, 64, 40, 12},
+    {1018, K::Spin, "", 116, 64, 10, 12},
+    {0, K::Label, "Notiz:", 7, 84, 66, 8},
+    {1016, K::Edit, "", 76, 82, 206, 12, false, 99},
+};
+
+// Category: name and note.
+constexpr DialogControl kKategorieName[] = {
+    {0, K::Label, "Name:", 7, 12, 66, 8},
+    {1008, K::Edit, "", 76, 10, 206, 12, false, 39},
+    {0, K::Label, "Notiz:", 7, 30, 66, 8},
+    {1016, K::Edit, "", 76, 28, 206, 12, false, 99},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {100, "Info Vitrino-Manager II", 250, 131, kInfo},
     {132, "", 400, 221, kOverview},
     {134, "", 400, 221, {}},
+    {135, "Figur", 289, 181, kFigurName},
+    {136, "Bild", 289, 181, kFigurBild},
+    {137, "Serie", 289, 181, kSerienName},
+    {138, "Kategorie", 289, 181, kKategorieName},
     {140, "", 400, 221, {}},
     {143, "Neue Serien", 218, 61, kNeueSerien},
     {144, "", 400, 221, {}},

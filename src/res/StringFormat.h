@@ -44,6 +44,10 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::ControlSizeWarnung, "uus"}, // record size, expected size, path
     {StringId::BildNichtGeladen, "s"},
     {StringId::BilddateiLoeschenFrage, "s"},
+    {StringId::FeldZahlBereich, "sdd"}, // field, lowest, highest
+    {StringId::BildnameNichtErlaubt, "s"},
+    {StringId::BilddateiNichtGeloescht, "s"},
+    {StringId::BilddateiAusserhalb, "s"},
     {StringId::KategorieInfo, "ssdss"}, // name, note, figures, catalogue value, my value
     {StringId::VersionInfo, "ss"},
     {StringId::KategorieLoeschenFrage, "s"},

@@ -105,6 +105,10 @@ enum class StringId : int {
     BlattTitelKategorie = 139,
     BildzuordnungAufhebenFrage = 202,
     BilddateiLoeschenFrage = 203,
+    FeldZahlBereich = 3240,      // a number field of a page holds no number in its range
+    BildnameNichtErlaubt = 3241, // a chosen picture's name could leave "bilder/"
+    BilddateiNichtGeloescht = 3242,
+    BilddateiAusserhalb = 3243, // an old record's picture name points out of "bilder/"
 
     // Category overview
     AlleKategorienTitel = 147,

@@ -29,6 +29,13 @@ constexpr StringResource kStrings[] = {
     {StringId::BlattTitelKategorie, "Kategorie"},
     {StringId::BildzuordnungAufhebenFrage, "Wollen Sie die Bildzuordnung zu dieser Figur aufheben?"},
     {StringId::BilddateiLoeschenFrage, "Soll die Bilddatei \"%s\" von der Festplatte gelöscht werden?"},
+    {StringId::FeldZahlBereich, "Bitte geben Sie im Feld „%s“ eine ganze Zahl zwischen %d und %d ein."},
+    {StringId::BildnameNichtErlaubt,
+     "Der Dateiname „%s“ kann nicht als Bildname verwendet werden, weil er einen Schrägstrich, einen "
+     "Doppelpunkt oder ein Steuerzeichen enthält. Bitte benennen Sie die Datei um."},
+    {StringId::BilddateiNichtGeloescht, "Die Bilddatei „%s“ konnte nicht gelöscht werden."},
+    {StringId::BilddateiAusserhalb,
+     "Die Bilddatei „%s“ liegt nicht im Ordner „bilder“ und wird deshalb nicht gelöscht."},
 
     // Category overview
     {StringId::AlleKategorienTitel, "Kategorie: Alle Kategorien"},

@@ -1,5 +1,7 @@
 #include "PictureName.h"
 
+#include "platform/BaseDirectory.h"
+
 #include <algorithm>
 
 namespace vitrino {
@@ -10,6 +12,14 @@ bool IsPlainFileName(std::string_view name) {
     return std::none_of(name.begin(), name.end(), [](char c) {
         return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
     });
+}
+
+std::string PictureDirectory() {
+    return GetBaseDirectory() + "bilder/";
+}
+
+std::string PicturePath(std::string_view name) {
+    return PictureDirectory().append(name);
 }
 
 } // namespace vitrino

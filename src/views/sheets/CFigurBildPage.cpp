@@ -1,0 +1,93 @@
+#include "CFigurBildPage.h"
+
+#include "PictureFiles.h"
+#include "SheetControls.h"
+#include "app/FileDialogs.h"
+#include "controls/CImageControl.h"
+#include "controls/CTextField.h"
+#include "model/PictureName.h"
+#include "model/VitrinoObject.h"
+#include "platform/Messages.h"
+#include "res/StringFormat.h"
+#include "views/DialogBuilder.h"
+
+#include <QPushButton>
+
+#include <utility>
+
+namespace vitrino {
+namespace {
+
+// The name is stored in a 32-byte field; with room to spare the limit is 30 characters.
+constexpr std::size_t kLongestPictureName = 30;
+
+constexpr MessageStyle kNotice{MessageIcon::Warning, MessageButtons::Ok, IDOK};
+constexpr MessageStyle kQuestion{MessageIcon::Question, MessageButtons::YesNo, IDNO};
+
+} // namespace
+
+CFigurBildPage::CFigurBildPage(QWidget* parent) : CObjektPage(parent) {
+    BuildFromTemplate(this, kFigurBildTemplate);
+    connect(DlgItem<QPushButton>(this, kDurchsuchenButton), &QPushButton::clicked, this,
+            &CFigurBildPage::ChoosePicture);
+    connect(DlgItem<QPushButton>(this, kBildLoeschenButton), &QPushButton::clicked, this,
+            &CFigurBildPage::RemovePicture);
+}
+
+void CFigurBildPage::Load(const VitrinoObject& object) {
+    m_picture = object.GetPicture();
+    ShowPicture();
+}
+
+void CFigurBildPage::Store(VitrinoObject& object) const {
+    object.SetPicture(m_picture);
+}
+
+void CFigurBildPage::ShowPicture() {
+    auto* image = DlgItem<CImageControl>(this, kBildImage);
+    // A name from an old record that would lead out of "bilder/" shows no picture.
+    if (!m_picture.empty() && IsPlainFileName(m_picture))
+        image->LoadPicture(PicturePath(m_picture));
+    else
+        image->ClearPicture();
+    DlgItem<QPushButton>(this, kBildLoeschenButton)->setEnabled(!m_picture.empty());
+    DlgItem<CTextField>(this, kBildNameField)->SetTextIfChanged(m_picture);
+}
+
+void CFigurBildPage::ChoosePicture() {
+    std::string name = "*.jpg";
+    std::string path;
+    if (!ChooseOpenFile("*.jpg | Bilddateien ||", "", name, path))
+        return;
+    if (name.size() > kLongestPictureName) {
+        ShowMessage(LoadString(StringId::DateinameZuLang), kNotice);
+        return;
+    }
+    if (!IsPlainFileName(name)) {
+        ShowMessage(FormatString(StringId::BildnameNichtErlaubt, name), kNotice);
+        return;
+    }
+    if (!CopyIntoPictureFolder(path, name)) {
+        ShowMessage(LoadString(StringId::DateiNichtKopiert), kNotice);
+        return;
+    }
+    m_picture = name;
+    ShowPicture();
+}
+
+void CFigurBildPage::RemovePicture() {
+    if (m_picture.empty())
+        return;
+    if (ShowMessage(LoadString(StringId::BildzuordnungAufhebenFrage), kQuestion) != IDYES)
+        return;
+    const std::string name = std::exchange(m_picture, std::string());
+    ShowPicture();
+    if (ShowMessage(FormatString(StringId::BilddateiLoeschenFrage, name), kQuestion) != IDYES)
+        return;
+    if (!IsPlainFileName(name))
+        ShowMessage(FormatString(StringId::BilddateiAusserhalb, name), kNotice);
+    else if (!DeletePictureFile(name))
+        ShowMessage(FormatString(StringId::BilddateiNichtGeloescht, name), kNotice);
+}
+
+} // namespace vitrino

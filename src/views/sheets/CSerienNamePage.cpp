@@ -1,0 +1,46 @@
+#include "CSerienNamePage.h"
+
+#include "PageFields.h"
+#include "SheetControls.h"
+#include "model/VitrinoObject.h"
+#include "views/DialogBuilder.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+
+namespace vitrino {
+namespace {
+
+constexpr NumberField kJahr{"Erscheinungsjahr", 1970, 2100};
+constexpr NumberField kSerienNummer{"Serie Nr.", 1, 1000};
+
+} // namespace
+
+CSerienNamePage::CSerienNamePage(QWidget* parent) : CObjektPage(parent) {
+    BuildFromTemplate(this, kSerienNameTemplate);
+    DlgItem<QSpinBox>(this, kJahrSpin)->setRange(0, kJahr.highest);
+    DlgItem<QSpinBox>(this, kSerienNummerSpin)->setRange(0, kSerienNummer.highest);
+}
+
+void CSerienNamePage::Load(const VitrinoObject& object) {
+    FillObjectCombo(DlgItem<QComboBox>(this, kKategorieCombo), TypKategorie, object.Parent);
+    SetEditText(this, kNameEdit, object.GetName());
+    DlgItem<QSpinBox>(this, kJahrSpin)->setValue(object.Jahr);
+    DlgItem<QSpinBox>(this, kSerienNummerSpin)->setValue(object.Anzahl);
+    SetEditText(this, kNotizEdit, object.GetText());
+}
+
+bool CSerienNamePage::Validate() {
+    return CheckNumberField(DlgItem<QSpinBox>(this, kJahrSpin), kJahr) &&
+           CheckNumberField(DlgItem<QSpinBox>(this, kSerienNummerSpin), kSerienNummer);
+}
+
+void CSerienNamePage::Store(VitrinoObject& object) const {
+    object.Parent = SelectedNummer(DlgItem<QComboBox>(this, kKategorieCombo));
+    object.SetName(EditText(this, kNameEdit));
+    object.Jahr = DlgItem<QSpinBox>(this, kJahrSpin)->value();
+    object.Anzahl = DlgItem<QSpinBox>(this, kSerienNummerSpin)->value();
+    object.SetText(EditText(this, kNotizEdit));
+}
+
+} // namespace vitrino
