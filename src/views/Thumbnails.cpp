@@ -2,7 +2,7 @@
 
 #include "controls/PictureFitting.h"
 #include "controls/QtText.h"
-#include "interchange/PictureName.h"
+#include "model/PictureName.h"
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
 #include "res/StringFormat.h"

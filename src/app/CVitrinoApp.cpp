@@ -1,0 +1,90 @@
+#include "CVitrinoApp.h"
+
+#include "BrowserLauncher.h"
+#include "ScopedMessageBoxes.h"
+#include "controls/CMarkupTextControl.h"
+#include "controls/QtText.h"
+#include "model/RebuildTables.h"
+#include "platform/ComponentSystem.h"
+#include "platform/Messages.h"
+#include "res/StringTable.h"
+#include "startup/StartupMerge.h"
+#include "startup/VersionSwitch.h"
+#include "views/CHauptmenueView.h"
+#include "views/CInfoDlg.h"
+#include "views/CMainFrame.h"
+#include "views/CNeueSerienDlg.h"
+#include "views/sheets/SheetEditor.h"
+#include "views/ViewFactory.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <iostream>
+
+namespace vitrino {
+namespace {
+
+constexpr int kCommandAbout = 57664;
+constexpr int kCommandExit = 57665;
+
+std::string CommandLine(int argc, char** argv) {
+    std::string line;
+    for (int i = 1; i < argc; ++i)
+        line += std::string(i > 1 ? " " : "") + argv[i];
+    return line;
+}
+
+} // namespace
+
+CVitrinoApp::CVitrinoApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {
+    OnCommand(kCommandAbout, [this] { ShowAbout(); });
+    OnCommand(kCommandExit, [this] { m_frame->close(); });
+}
+
+CVitrinoApp::~CVitrinoApp() = default;
+
+bool CVitrinoApp::InitInstance() {
+    if (!InitializeComponentSystem()) {
+        ShowMessage(LoadString(StringId::KomponentenFehler), {MessageIcon::Error});
+        return false;
+    }
+    if (HandleVersionSwitch(CommandLine(m_argc, m_argv), std::cout))
+        return false;
+
+    if (!QApplication::instance()) {
+        m_ownApplication = std::make_unique<QApplication>(m_argc, m_argv);
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/icon128.png")));
+    }
+    m_messages = std::make_unique<ScopedMessageBoxes>();
+    m_editor = std::make_unique<SheetEditor>();
+    CMarkupTextControl::SetLinkLauncher(OpenLinkInBrowser);
+
+    m_frame = std::make_unique<CMainFrame>(CreateView, OpenInBrowser);
+    m_frame->SetApplicationTarget(this);
+    m_frame->showMaximized();
+    m_frame->repaint();
+
+    RebuildTables();
+    m_frame->SetView(1, -1);
+
+    const StartupMergeResult merge = RunStartupMerge([this] {
+        CNeueSerienDlg dialog(m_frame.get());
+        return dialog.exec();
+    });
+    if (merge == StartupMergeResult::Merged)
+        if (auto* overview = qobject_cast<CHauptmenueView*>(m_frame->ActiveView()))
+            overview->ReloadAll();
+    return true;
+}
+
+int CVitrinoApp::Run() {
+    return QApplication::exec();
+}
+
+void CVitrinoApp::ShowAbout() {
+    CInfoDlg dialog(m_frame.get());
+    dialog.exec();
+}
+
+} // namespace vitrino

@@ -1,0 +1,302 @@
+#include "views/CHauptmenueView.h"
+
+#include "controls/CCaptionBar.h"
+#include "controls/CMarkupTextControl.h"
+#include "controls/CViewToolBar.h"
+#include "controls/QtText.h"
+#include "model/ObjectEditor.h"
+#include "model/RebuildTables.h"
+#include "model/TallyFixture.h"
+#include "startup/CEinstellungsDatei.h"
+#include "views/CMainChildFrame.h"
+#include "views/CMainFrame.h"
+#include "views/CObjektListe.h"
+#include "views/DialogBuilder.h"
+#include "views/ViewFactory.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+
+namespace vitrino::test {
+namespace {
+
+// Stands in for the edit sheet: each Edit runs the next scripted step; false = the sheet was cancelled.
+class ScriptedEditor final : public ObjectEditor {
+public:
+    using Step = std::function<bool(VitrinoObject&)>;
+    bool Edit(VitrinoObject& object) override {
+        if (m_steps.empty()) {
+            ADD_FAILURE() << "an edit sheet opened that the test did not expect";
+            return false;
+        }
+        const Step step = std::move(m_steps.front());
+        m_steps.pop_front();
+        return step(object);
+    }
+    void Expect(Step step) { m_steps.push_back(std::move(step)); }
+    bool Done() const { return m_steps.empty(); }
+
+private:
+    std::deque<Step> m_steps;
+    ScopedObjectEditor m_scope{*this};
+};
+
+class HauptmenueViewTest : public TallyTest {
+protected:
+    HauptmenueViewTest() : m_frame(CreateView, [](const std::string&) {}) {
+        m_frame.resize(1024, 768);
+        m_frame.show();
+    }
+
+    void Open() {
+        RebuildTables();
+        ASSERT_TRUE(m_frame.SetView(1, -1));
+        ASSERT_NE(View(), nullptr);
+    }
+    CHauptmenueView* View() const { return qobject_cast<CHauptmenueView*>(m_frame.ActiveView()); }
+    CObjektListe& List() const { return *DlgItem<CObjektListe>(View(), 1001); }
+    CObjektListe& Icons() const { return *DlgItem<CObjektListe>(View(), 1004); }
+    std::string Heading() const { return DlgItem<CCaptionBar>(View(), 1022)->WindowText(); }
+    std::string Panel() const { return DlgItem<CMarkupTextControl>(View(), 1025)->WindowText(); }
+
+    // Runs a command as the menu would, with whatever it posts to itself.
+    void Run(int commandId) {
+        m_frame.RouteCommand(commandId);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    bool Enabled(int commandId) {
+        m_frame.UpdateCommandStates();
+        QAction* button = m_frame.ChildFrame()->ViewToolBar()->Action(commandId);
+        return button && button->isEnabled();
+    }
+
+    // The Bezeichnung column of each row, in row order.
+    static std::vector<std::string> Names(const CObjektListe& list, int column) {
+        std::vector<std::string> names;
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            names.push_back(list.GetItemText(row, column));
+        return names;
+    }
+    void Select(CObjektListe& list, std::int32_t nummer) {
+        const int row = list.FindItemByData(nummer);
+        ASSERT_GE(row, 0) << nummer;
+        list.SelectOnly(row);
+    }
+
+    void ExpectTablesAsRebuilt() {
+        const auto tallies = UsedEntries(g_summenTabelle);
+        const auto names = UsedEntries(g_namenTabelle, true);
+        RebuildTallies();
+        RebuildNames();
+        EXPECT_EQ(tallies, UsedEntries(g_summenTabelle));
+        EXPECT_EQ(names, UsedEntries(g_namenTabelle, true));
+    }
+
+    static ScriptedEditor::Step Named(const char* name, std::function<void(VitrinoObject&)> more = {}) {
+        return [name, more](VitrinoObject& object) {
+            object.SetName(name);
+            if (more)
+                more(object);
+            return true;
+        };
+    }
+
+    static int AllObjectsCount() {
+        int count = 0;
+        VitrinoObject object;
+        while (object.LoadNext(false))
+            ++count;
+        return count;
+    }
+
+    ScriptedEditor m_editor;
+    CMainFrame m_frame;
+};
+
+TEST_F(HauptmenueViewTest, StartsWithAllCategoriesAndTheProgramVersion) {
+    AddObject(TypKategorie, "Tiere");
+    AddObject(TypKategorie, "Ritter");
+    Open();
+    EXPECT_EQ(View()->CurrentCategory(), -1);
+    EXPECT_EQ(Heading(), "Kategorie: Alle Kategorien");
+    EXPECT_EQ(Panel(), "<br><strong>Vitrino-Manager II</strong><br>Aktuelle Version: 2.00<br>");
+    EXPECT_EQ(Names(List(), 0), (std::vector<std::string>{"Ritter", "Tiere"}));
+    EXPECT_EQ(Icons().GetItemCount(), 2);
+}
+
+TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
+    Open();
+
+    // A new category through "Neu": it is shown at once.
+    m_frame.UpdateCommandStates();
+    EXPECT_EQ(m_frame.ChildFrame()->ViewToolBar()->Action(32784)->text(), QStringLiteral("Neue Kategorie"));
+    m_editor.Expect(Named("Tiere", [](VitrinoObject& object) { object.SetText("Alles mit Fell"); }));
+    Run(32784);
+    ASSERT_TRUE(m_editor.Done());
+    const std::int32_t tiere = View()->CurrentCategory();
+    ASSERT_GT(tiere, 0);
+    EXPECT_EQ(Heading(), "Tiere");
+    EXPECT_EQ(Panel(), "<strong>Tiere</strong><br>Alles mit Fell<br><br>Serienfiguren: 0    Katalogwert: 0.00 EUR   "
+                       "Ihr Wert: 0.00 EUR");
+    EXPECT_EQ(Names(Icons(), 0), std::vector<std::string>{"Tiere"});
+    EXPECT_TRUE(List().GetItemCount() == 0);
+    ExpectTablesAsRebuilt();
+    Enabled(32784);
+    EXPECT_EQ(m_frame.ChildFrame()->ViewToolBar()->Action(32784)->text(), QStringLiteral("    Neue Serie   "));
+
+    // A new series opens the series view; "Zurück" comes back to its category.
+    m_editor.Expect([](VitrinoObject& series) {
+        EXPECT_EQ(series.Typ, TypSerie);
+        EXPECT_EQ(series.Jahr, 2026);
+        EXPECT_EQ(series.Anzahl, 1);
+        series.SetName("Waldtiere");
+        series.Jahr = 2003;
+        return true;
+    });
+    Run(32784);
+    EXPECT_EQ(m_frame.CurrentViewNumber(), 3);
+    Run(32775);
+    ASSERT_EQ(m_frame.CurrentViewNumber(), 1);
+    EXPECT_EQ(View()->CurrentCategory(), tiere);
+    ASSERT_EQ(List().GetItemCount(), 1);
+    EXPECT_EQ(List().GetItemText(0, 0), "2003/01");
+    EXPECT_EQ(List().GetItemText(0, 1), "Waldtiere");
+
+    // A series opened from the list is selected again when the collector comes back.
+    List().SelectOnly(0);
+    Run(32793);
+    EXPECT_EQ(m_frame.CurrentViewNumber(), 3);
+    Run(32775);
+    int position = -1;
+    EXPECT_EQ(List().GetNextSelected(position), 0);
+    const std::int32_t waldtiere = List().GetItemData(0);
+    ExpectTablesAsRebuilt();
+
+    // Rename the selected series.
+    m_editor.Expect(Named("Tiere im Wald"));
+    Run(32782);
+    EXPECT_EQ(Names(List(), 1), std::vector<std::string>{"Tiere im Wald"});
+    VitrinoObject stored;
+    ASSERT_TRUE(stored.LoadByNummer(waldtiere));
+    EXPECT_EQ(stored.GetName(), "Tiere im Wald");
+    ExpectTablesAsRebuilt();
+
+    // A second category; moving the series there takes it out of the first one's list.
+    Run(32796);
+    m_editor.Expect(Named("Ritter"));
+    Run(32808);
+    const std::int32_t ritter = View()->CurrentCategory();
+    Select(Icons(), tiere);
+    Run(32827);
+    ASSERT_EQ(View()->CurrentCategory(), tiere);
+    Select(List(), waldtiere);
+    m_editor.Expect([ritter](VitrinoObject& series) {
+        series.Parent = ritter;
+        return true;
+    });
+    Run(32782);
+    EXPECT_EQ(List().GetItemCount(), 0);
+    ASSERT_TRUE(stored.LoadByNummer(waldtiere));
+    EXPECT_EQ(stored.Parent, ritter);
+    ExpectTablesAsRebuilt();
+
+    // Deleting is refused while children exist.
+    Select(Icons(), ritter);
+    Run(32826);
+    EXPECT_EQ(m_messages.Utf8Texts().back(),
+              "Die Kategorie kann nicht gelöscht werden, es sind noch Serien in dieser Kategorie vorhanden. Bitte "
+              "löschen Sie zuerst alle Serien in dieser Kategorie.");
+    EXPECT_TRUE(stored.LoadByNummer(ritter));
+
+    const VitrinoObject figure = AddFigure(waldtiere, 2, 150);
+    RebuildTables();
+    Run(32827);
+    Select(List(), waldtiere);
+    Run(32786);
+    EXPECT_EQ(m_messages.Utf8Texts().back(),
+              "Die Serie kann nicht gelöscht werden, es sind noch Figuren in dieser Serie vorhanden. Bitte löschen "
+              "Sie zuerst alle Figuren dieser Serie.");
+    EXPECT_EQ(Panel(), "<strong>Ritter</strong><br><br><br>Serienfiguren: 1    Katalogwert: 1.50 EUR   Ihr Wert: "
+                       "3.00 EUR");
+
+    // Without children: asked first (Cancel keeps it), then deleted.
+    ASSERT_TRUE(VitrinoObject(figure).Delete(-1));
+    RebuildTables();
+    m_messages.AnswerNext(IDCANCEL);
+    Run(32786);
+    EXPECT_EQ(m_messages.Utf8Texts().back(), "Wollen Sie wirklich die Serie Tiere im Wald löschen?");
+    EXPECT_EQ(m_messages.Styles().back().defaultAnswer, IDCANCEL);
+    EXPECT_EQ(List().GetItemCount(), 1);
+    m_messages.AnswerNext(IDOK);
+    Run(32786);
+    EXPECT_EQ(List().GetItemCount(), 0);
+    EXPECT_FALSE(stored.LoadByNummer(waldtiere));
+    ExpectTablesAsRebuilt();
+
+    // Deleting the shown category returns to all categories.
+    m_messages.AnswerNext(IDOK);
+    Run(32786);
+    EXPECT_EQ(m_messages.Utf8Texts().back(), "Wollen Sie wirklich die Kategorie Ritter löschen?");
+    EXPECT_EQ(View()->CurrentCategory(), -1);
+    EXPECT_EQ(Names(List(), 0), std::vector<std::string>{"Tiere"});
+    EXPECT_EQ(Names(Icons(), 0), std::vector<std::string>{"Tiere"});
+    ExpectTablesAsRebuilt();
+    EXPECT_TRUE(m_editor.Done());
+}
+
+TEST_F(HauptmenueViewTest, CancelledSheetsCreateAndChangeNothing) {
+    const VitrinoObject tiere = AddObject(TypKategorie, "Tiere");
+    Open();
+    m_editor.Expect([](VitrinoObject& object) {
+        object.SetName("Verworfen");
+        return false;
+    });
+    Run(32808);
+    EXPECT_EQ(AllObjectsCount(), 1);
+    Select(Icons(), tiere.Nummer);
+    Run(32827);
+    m_editor.Expect([](VitrinoObject&) { return false; });
+    Run(32784); // new series, cancelled
+    EXPECT_EQ(m_frame.CurrentViewNumber(), 1);
+    EXPECT_EQ(AllObjectsCount(), 1);
+    EXPECT_TRUE(m_editor.Done());
+}
+
+TEST_F(HauptmenueViewTest, EditAndDeleteFollowTheModeAndSelection) {
+    const VitrinoObject tiere = AddObject(TypKategorie, "Tiere");
+    AddObject(TypSerie, "Waldtiere", tiere.Nummer);
+    Open();
+    // All categories, nothing selected: "Bearbeiten" and "Löschen" are off and do nothing.
+    EXPECT_FALSE(Enabled(32782));
+    EXPECT_FALSE(Enabled(32786));
+    Run(32782);
+    // One category shown, no series selected: they act on the category itself.
+    Select(Icons(), tiere.Nummer);
+    Run(32827);
+    m_editor.Expect(Named("Wilde Tiere"));
+    Run(32782);
+    EXPECT_EQ(Heading(), "Wilde Tiere");
+    EXPECT_EQ(Names(Icons(), 0), std::vector<std::string>{"Wilde Tiere"});
+    EXPECT_TRUE(m_editor.Done());
+}
+
+TEST_F(HauptmenueViewTest, LeavingRemembersTheCategoryAndTheProgramEndForgetsIt) {
+    const VitrinoObject tiere = AddObject(TypKategorie, "Tiere");
+    Open();
+    Select(Icons(), tiere.Nummer);
+    Run(32827);
+    Run(32814); // to the lists and back
+    EXPECT_EQ(CEinstellungsDatei().Get(settings::LastObject), tiere.Nummer);
+    Run(32775);
+    EXPECT_EQ(View()->CurrentCategory(), tiere.Nummer);
+    m_frame.close();
+    EXPECT_EQ(CEinstellungsDatei().Get(settings::LastObject), -1);
+}
+
+} // namespace
+} // namespace vitrino::test
