@@ -10,11 +10,14 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vitrino::demo {
 namespace {
 
 constexpr int kFirstYear = 1985;
+// The picture page takes no longer file names.
+constexpr int kMaxPictureName = 30;
 constexpr int kLastYear = 2025;
 
 // Ids by level: categories 1 to 99, series 101 to 999, an item its series' id times 100 plus its
@@ -46,8 +49,8 @@ std::string Fitting(std::string_view utf8, int fieldSize) {
     return cp1252;
 }
 
-std::string Joined(std::string_view a, std::string_view b, std::string_view separator = " ") {
-    return std::string(a) + std::string(separator) + std::string(b);
+std::string Joined(std::string_view a, std::string_view b) {
+    return std::string(a) + " " + std::string(b);
 }
 
 PaketObject Entry(int typ, int id, std::string_view name, int parentId) {
@@ -56,7 +59,7 @@ PaketObject Entry(int typ, int id, std::string_view name, int parentId) {
     entry.Nummer = id;
     entry.ParentNummer = parentId;
     entry.SetName(Fitting(name, CNameSatz::kNameSize));
-    entry.SetPicture(Fitting(PictureNameFor(typ, id), PaketObject::kPictureSize));
+    entry.SetPicture(Fitting(PictureNameFor(typ, id), kMaxPictureName + 1));
     return entry;
 }
 
