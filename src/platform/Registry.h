@@ -19,6 +19,11 @@ public:
                                    std::string_view value) = 0;
 };
 
+// Do not change: the setup, the program and the tool meet under these names.
+inline constexpr std::string_view kRegistryProgramm = "Programm";
+inline constexpr std::string_view kRegistryPath = "Path";     // installation directory, trailing '/'
+inline constexpr std::string_view kRegistryUpdate = "Update"; // 1: merge the package at the next start
+
 // The registry of this platform.
 Registry& GetRegistry();
 

@@ -31,6 +31,7 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::ToolVerzeichnisNichtGewechselt, "s"},
     {StringId::ToolPaketNichtGelesen, "s"},
     {StringId::ToolDateiNichtGeschrieben, "s"},
+    {StringId::ToolKeinVerzeichnis, "s"},
     {StringId::PaketEintragKategorie, "ds"}, // catalogue id, name
     {StringId::PaketEintragSerie, "ds"},
     {StringId::PaketEintragFigur, "ds"},

@@ -48,6 +48,7 @@ enum class StringId : int {
     ToolDateiNichtGeschrieben = 3105,
     ToolAnhaengenAbgebrochen = 3106,
     ToolIdsNichtNeuBerechnet = 3107,
+    ToolKeinVerzeichnis = 3108,
 
     // Package checks: texts the format cannot carry (with one line per entry), files refused
     // before reading, repeated ids, a data file another merge holds

@@ -57,6 +57,7 @@ constexpr StringResource kStrings[] = {
      "  write-package [DATEI]      das Standardpaket aus der Datendatei schreiben\n"
      "  write-test-package [DATEI] das Testpaket aus der Datendatei schreiben\n"
      "  recalc-ids                 alle IDs neu berechnen\n"
+     "  register VERZEICHNIS       die Installation in VERZEICHNIS eintragen, falls noch keine eingetragen ist\n"
      "  version                    die Datenversion und ihr Versionstext"},
     {StringId::ToolUnbekannterBefehl, "Unbekannter Befehl \"%s\"."},
     {StringId::ToolFalscheArgumente, "Falsche Argumente für \"%s\"."},
@@ -66,6 +67,7 @@ constexpr StringResource kStrings[] = {
     {StringId::ToolAnhaengenAbgebrochen,
      "Ein neuer Eintrag konnte nicht an die Datendatei angehängt werden; die Übernahme wurde abgebrochen."},
     {StringId::ToolIdsNichtNeuBerechnet, "Die IDs wurden nicht neu berechnet."},
+    {StringId::ToolKeinVerzeichnis, "\"%s\" ist kein Verzeichnis."},
 
     // Package limits and checks
     {StringId::PaketTexteNichtSchreibbar, "Das Paket wurde nicht geschrieben: Diese Einträge enthalten ein Komma, \"//\" oder einen "

@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"write-package", WritePackageCommand},
     {"write-test-package", WriteTestPackageCommand},
     {"recalc-ids", RecalcIdsCommand},
+    {"register", RegisterCommand},
     {"version", VersionCommand},
 };
 

@@ -10,6 +10,7 @@ int MergeCommand(Arguments args, const ToolContext& context);
 int WritePackageCommand(Arguments args, const ToolContext& context);
 int WriteTestPackageCommand(Arguments args, const ToolContext& context);
 int RecalcIdsCommand(Arguments args, const ToolContext& context);
+int RegisterCommand(Arguments args, const ToolContext& context);
 int TalliesCommand(Arguments args, const ToolContext& context);
 int VersionCommand(Arguments args, const ToolContext& context);
 

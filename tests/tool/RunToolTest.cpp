@@ -1,7 +1,9 @@
 #include "RunTool.h"
-#include "support/CollectionFixture.h"
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
+#include "platform/ConfigFileRegistry.h"
+#include "support/CollectionFixture.h"
+#include "support/ScopedEnvironment.h"
 #include "support/WriteRefusal.h"
 
 #include <cerrno>
@@ -228,6 +230,69 @@ TEST_F(RunToolTest, AMergeIntoADeviceStoresNothingAndFails) {
     EXPECT_TRUE(std::filesystem::is_symlink(m_dataFile));
 }
 
+// "register DIR" as a first installation, a later one, and with a registry that cannot be written.
+struct RegisterCase {
+    const char* name;
+    const char* pathBefore; // "Path" already entered, nullptr: none
+    bool configBlocked;     // a plain file stands where the registry's folder belongs
+    const char* directory;  // the argument, relative to the base directory
+    int exitCode;
+    const char* error;     // on err, "%s" for the registry file
+    const char* pathAfter; // "%s" for the base directory
+    int updateAfter;
+};
+
+std::ostream& operator<<(std::ostream& out, const RegisterCase& c) {
+    return out << c.name;
+}
+
+class RegisterTest : public RunToolTest, public ::testing::WithParamInterface<RegisterCase> {
+protected:
+    ScopedEnvironment m_config{"XDG_CONFIG_HOME", m_directory.File("konfig").c_str()};
+
+    static std::string Filled(const char* text, const std::string& value) {
+        std::string filled = text;
+        if (const std::size_t at = filled.find("%s"); at != std::string::npos)
+            filled.replace(at, 2, value);
+        return filled;
+    }
+};
+
+TEST_P(RegisterTest, EntersTheInstallationOnlyTheFirstTime) {
+    const RegisterCase& c = GetParam();
+    std::filesystem::create_directories(m_directory.Path() / "installation");
+    Registry& registry = GetRegistry();
+    if (c.pathBefore) {
+        ASSERT_TRUE(registry.WriteProfileString("Programm", "Path", c.pathBefore));
+        ASSERT_TRUE(registry.WriteProfileInt("Programm", "Update", 0));
+    }
+    if (c.configBlocked) {
+        std::filesystem::create_directories(m_directory.Path() / "konfig");
+        WriteAllBytes(m_directory.File("konfig/Vitrino"), {'x'});
+    }
+
+    const ToolRun run = Tool({"register", c.directory});
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.err, Filled(c.error, ConfigFileRegistry::GetFilePath()));
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(registry.GetProfileString("Programm", "Path", ""),
+              Filled(c.pathAfter, std::filesystem::current_path().string()));
+    EXPECT_EQ(registry.GetProfileInt("Programm", "Update", 0), c.updateAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegisterTest,
+    ::testing::Values(RegisterCase{"FirstTime", nullptr, false, "installation", 0, "", "%s/installation/", 1},
+                      RegisterCase{"FirstTimeGivenWithTrailingSlash", nullptr, false, "./installation/", 0,
+                                   "", "%s/installation/", 1},
+                      RegisterCase{"AgainAfterTheFirstStart", "/alt/", false, "installation", 0, "", "/alt/",
+                                   0},
+                      RegisterCase{"RegistryNotWritable", nullptr, true, "installation", 1,
+                                   "Die Datei \"%s\" kann nicht geschrieben werden.\n", "", 0},
+                      RegisterCase{"NoSuchDirectory", nullptr, false, "fehlt", 1,
+                                   "\"fehlt\" ist kein Verzeichnis.\n", "", 0}),
+    [](const ::testing::TestParamInfo<RegisterCase>& info) { return std::string(info.param.name); });
+
 struct UsageCase {
     std::vector<std::string> args;
     int exitCode;
@@ -262,6 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"merge", "a", "b"}, 2, "Falsche Argumente für \"merge\"."},
                       UsageCase{{"write-package", "a", "b"}, 2, "Falsche Argumente für \"write-package\"."},
                       UsageCase{{"recalc-ids", "jetzt"}, 2, "Falsche Argumente für \"recalc-ids\"."},
+                      UsageCase{{"register"}, 2, "Falsche Argumente für \"register\"."},
+                      UsageCase{{"register", "a", "b"}, 2, "Falsche Argumente für \"register\"."},
                       UsageCase{{"tallies", "x"}, 2, "Falsche Argumente für \"tallies\"."},
                       UsageCase{{"version", "x"}, 2, "Falsche Argumente für \"version\"."}));
 

@@ -1,0 +1,17 @@
+# Installs the pictures in VITRINO_PICTURES into bilder/ of the installation, each only where no file
+# of its name is yet: a picture there may be the collector's own.
+file(GLOB pictures "${VITRINO_PICTURES}/*.jpg")
+set(target "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/bilder")
+set(new)
+foreach(picture IN LISTS pictures)
+    get_filename_component(name "${picture}" NAME)
+    if(NOT EXISTS "${target}/${name}")
+        list(APPEND new "${picture}")
+    endif()
+endforeach()
+list(LENGTH new count)
+message(STATUS "Installing ${count} new pictures into ${target}")
+file(MAKE_DIRECTORY "${target}")
+if(new)
+    file(COPY ${new} DESTINATION "${target}")
+endif()
