@@ -62,11 +62,17 @@ QMessageBox::Icon IconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A modal dialog (the merge) is the window the user works with even before the desktop has activated it.
+QWidget* ActiveWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+}
+
 } // namespace
 
 int MessageBoxSink::Show(const std::string& text, const MessageStyle& style) {
     QMessageBox box(IconOf(style.icon), ToQString(LoadString(StringId::ProgrammTitel)), ToQString(text),
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, ActiveWindow());
     // The core's texts are plain: a "<" in a name must not turn the text into markup.
     box.setTextFormat(Qt::PlainText);
     const std::span<const ButtonChoice> choices = ChoicesOf(style.buttons);

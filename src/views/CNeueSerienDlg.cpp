@@ -16,17 +16,13 @@ constexpr int kTemplate = 143;
 constexpr int kPhaseText = 1021;
 constexpr int kProgressBar = 1031;
 
-QLabel* BuildAndFindPhase(QDialog* dialog) {
-    BuildFromTemplate(dialog, kTemplate);
-    return DlgItem<QLabel>(dialog, kPhaseText);
-}
-
 } // namespace
 
-CNeueSerienDlg::CNeueSerienDlg(QWidget* parent)
-    : QDialog(parent), m_phase(BuildAndFindPhase(this)),
-      m_progress(DlgItem<QProgressBar>(this, kProgressBar)), m_worker(DefaultPaketPath(), *this) {
+CNeueSerienDlg::CNeueSerienDlg(QWidget* parent) : QDialog(parent), m_worker(DefaultPaketPath(), *this) {
+    BuildFromTemplate(this, kTemplate);
+    m_phase = DlgItem<QLabel>(this, kPhaseText);
     m_phase->setWordWrap(true);
+    m_progress = DlgItem<QProgressBar>(this, kProgressBar);
 }
 
 CNeueSerienDlg::~CNeueSerienDlg() {
@@ -47,11 +43,14 @@ void CNeueSerienDlg::StartWorker() {
 }
 
 void CNeueSerienDlg::accept() {
-    if (!m_busy)
-        done(m_worker.GetResult());
+    EndUnlessBusy();
 }
 
 void CNeueSerienDlg::reject() {
+    EndUnlessBusy();
+}
+
+void CNeueSerienDlg::EndUnlessBusy() {
     if (!m_busy)
         done(m_worker.GetResult());
 }

@@ -39,10 +39,12 @@ private:
     void OnFinished() override;
 
     void StartWorker();
+    // Enter, Esc and the close button: ignored while busy.
+    void EndUnlessBusy();
     void EndWhenFinished();
 
-    QLabel* m_phase;
-    QProgressBar* m_progress;
+    QLabel* m_phase = nullptr;
+    QProgressBar* m_progress = nullptr;
     NeueSerienWorker m_worker;
     bool m_started = false;
     bool m_busy = false;

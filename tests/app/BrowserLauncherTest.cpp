@@ -53,6 +53,7 @@ struct LookupCase {
     const char* browserVariable; // nullptr: unset
     bool xdgOpen;
     const char* expected; // "xdg-open": the one on PATH; "": none
+    friend void PrintTo(const LookupCase& lookup, std::ostream* out) { *out << lookup.name; }
 };
 
 class FindBrowserTest : public BrowserTest, public ::testing::WithParamInterface<LookupCase> {};

@@ -24,6 +24,7 @@ struct BoxCase {
     const char* defaultButton;
     const char* click; // empty: Escape
     int answer;
+    friend void PrintTo(const BoxCase& box, std::ostream* out) { *out << box.name; }
 };
 
 class MessageBoxSinkTest : public ::testing::TestWithParam<BoxCase> {};
