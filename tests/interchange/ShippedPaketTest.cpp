@@ -1,6 +1,6 @@
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
-#include "interchange/PictureName.h"
+#include "model/PictureName.h"
 #include "model/VitrinoObject.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "interchange/PaketWriter.h"
-#include "interchange/PictureName.h"
+#include "model/PictureName.h"
 #include "platform/Clock.h"
 #include "text/TextCodec.h"
 
