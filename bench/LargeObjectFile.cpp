@@ -9,14 +9,19 @@
 
 namespace vitrino::bench {
 
+std::filesystem::path MakeTemporaryBaseDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vitrino-bench-XXXXXX").string();
+    const std::filesystem::path directory = ::mkdtemp(pattern.data());
+    std::filesystem::create_directories(directory / "daten");
+    std::filesystem::current_path(directory);
+    ResetBaseDirectory();
+    g_objektDatei.Reset();
+    return directory;
+}
+
 const std::string& LargeObjectFile() {
     static const std::string path = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vitrino-bench-XXXXXX").string();
-        const std::filesystem::path directory = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(directory / "daten");
-        std::filesystem::current_path(directory);
-        ResetBaseDirectory();
-        g_objektDatei.Reset();
+        MakeTemporaryBaseDirectory();
         WriteSyntheticObjectFile(g_objektDatei.GetFilePath(), CollectionShape{});
         return g_objektDatei.GetFilePath();
     }();

@@ -42,6 +42,10 @@ void WriteSyntheticObjectFile(const std::string& path, const CollectionShape& sh
         object.Jahr = 1981 + s % 40;
         object.Anzahl = s % 12 + 1;
         object.id = (shape.categories + s + 1) * 100;
+        if (shape.seriesPictures) {
+            std::snprintf(name, sizeof name, "serie%d.jpg", s + 1);
+            object.SetPicture(name);
+        }
         put(object);
     }
     for (int i = 0; i < shape.items; ++i) {

@@ -10,6 +10,7 @@ struct CollectionShape {
     int categories = 20;
     int series = 5'000;
     int items = 95'000;
+    bool seriesPictures = false; // series n (counted from 1) shows the picture "serie<n>.jpg"
     int Total() const { return categories + series + items; }
 };
 

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <algorithm>
@@ -25,6 +26,21 @@ namespace {
 
 constexpr int kSmallImageSize = 16;
 constexpr int kLargeImageSize = 32;
+
+// Wraps an icon's text at the width of its grid cell (the style alone wraps it at the icon's width).
+class IconCellDelegate final : public QStyledItemDelegate {
+public:
+    explicit IconCellDelegate(QListView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem inCell = option;
+        inCell.rect = QRect(QPoint(), m_view->gridSize());
+        return QStyledItemDelegate::sizeHint(inCell, index).boundedTo(m_view->gridSize());
+    }
+
+private:
+    QListView* m_view;
+};
 
 } // namespace
 
@@ -53,7 +69,11 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
     m_icons->setFlow(QListView::LeftToRight);
     m_icons->setWrapping(true);
     m_icons->setWordWrap(true);
-    m_icons->setUniformItemSizes(true);
+    // Cells as wide as the desktop's icon spacing, with room for the icon and two lines of text.
+    const QFontMetrics metrics = m_icons->fontMetrics();
+    m_icons->setGridSize(
+        {std::max(75, 15 * metrics.averageCharWidth()), kLargeImageSize + 2 * metrics.lineSpacing() + 10});
+    m_icons->setItemDelegate(new IconCellDelegate(m_icons));
     m_icons->setIconSize({kLargeImageSize, kLargeImageSize});
     m_icons->setSpacing(4);
     m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);

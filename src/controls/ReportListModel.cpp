@@ -156,6 +156,12 @@ int ReportListModel::ItemData(int row) const {
 
 void ReportListModel::SetImages(const std::vector<QPixmap>& images) {
     m_icons.assign(images.begin(), images.end());
+    m_blankIcon = QIcon();
+    if (!images.empty()) {
+        QPixmap blank(images.front().size());
+        blank.fill(Qt::transparent);
+        m_blankIcon = QIcon(blank);
+    }
     if (!m_rows.empty() && !m_columns.empty())
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), kImageRoles);
 }
@@ -252,9 +258,11 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const {
             return QVariant::fromValue(ToQtAlignment(*align) | Qt::AlignVCenter);
         return {};
     case Qt::DecorationRole:
-        if (column == 0 && row.image >= 0 && row.image < static_cast<int>(m_icons.size()))
+        if (column != 0)
+            return {};
+        if (row.image >= 0 && row.image < static_cast<int>(m_icons.size()))
             return m_icons[static_cast<std::size_t>(row.image)];
-        return {};
+        return m_blankIcon;
     default:
         return {};
     }

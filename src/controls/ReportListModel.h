@@ -89,6 +89,9 @@ private:
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     std::vector<QIcon> m_icons;
+    // A row without image keeps the image area of a list that has images, so the texts line up and
+    // the icon view's uniform items have room for an icon.
+    QIcon m_blankIcon;
 };
 
 } // namespace vitrino

@@ -28,33 +28,31 @@ int CObjektListe::GetEntry(std::int32_t nummer, CNameSatz& entry) const {
 
 bool CObjektListe::FillByKind(int kind, std::int32_t parent) {
     m_kind = kind;
-    m_table.Clear();
     SetIconView(IsIconKind(kind));
-    VitrinoObject object;
-    while (object.LoadNext(false))
-        if (BelongsToKind(kind, parent, object))
-            PutEntry(object, false);
-    const auto columns = ColumnsOfKind(kind);
-    m_columns.assign(columns.begin(), columns.end());
-    if (!SetUpColumns())
-        return false;
-    FillRows();
-    SortRows();
-    return true;
+    SelectObjects(
+        [kind, parent](const VitrinoObject& object) { return BelongsToKind(kind, parent, object); });
+    return ShowSelection(ColumnsOfKind(kind));
 }
 
 bool CObjektListe::FillBySearch(const std::string& text) {
     if (text.empty())
         return false;
     m_kind = ArtKeine;
-    m_table.Clear();
     SetIconView(false);
     const std::string key = SearchKey(text);
+    SelectObjects([&key](const VitrinoObject& object) { return MatchesSearch(object, key); });
+    return ShowSelection(SearchColumns());
+}
+
+void CObjektListe::SelectObjects(const std::function<bool(const VitrinoObject&)>& selects) {
+    m_table.Clear();
     VitrinoObject object;
     while (object.LoadNext(false))
-        if (MatchesSearch(object, key))
+        if (selects(object))
             PutEntry(object, false);
-    const auto columns = SearchColumns();
+}
+
+bool CObjektListe::ShowSelection(std::span<const ObjektSpalte> columns) {
     m_columns.assign(columns.begin(), columns.end());
     if (!SetUpColumns())
         return false;

@@ -6,6 +6,8 @@
 #include "store/CNummernTabelle.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,11 @@ public:
     int GetEntry(std::int32_t nummer, CNameSatz& entry) const;
 
 private:
+    // Empties the table and puts in an entry for every object of the object file that it selects.
+    void SelectObjects(const std::function<bool(const VitrinoObject&)>& selects);
+    // The rows of the selected objects with these columns (none in the icon view); false when a report
+    // has no column to show them in.
+    bool ShowSelection(std::span<const ObjektSpalte> columns);
     // A new entry for the object, or with replace its existing entry's "Typ" and picture name anew.
     void PutEntry(const VitrinoObject& object, bool replace);
     bool SetUpColumns();

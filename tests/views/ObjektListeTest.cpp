@@ -10,7 +10,10 @@
 #include "views/Thumbnails.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
+#include <QListView>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -493,6 +496,33 @@ TEST_F(ObjektListeTest, RemoveTakesEntryAndRow) {
 
     m_list.RefreshObject(zettel);
     EXPECT_EQ(ItemData(), (std::vector<int>{variante.Nummer, zettel.Nummer}));
+}
+
+// A row without picture keeps the room of an image: texts line up, and in the icon view every text
+// stands under the row of icons, whole.
+TEST_F(ObjektListeTest, RowsWithoutPictureLineUpWithTheOthers) {
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
+    test::ShowAndSettle(m_list);
+    auto* icons = m_list.findChild<QListView*>();
+    ASSERT_NE(icons, nullptr);
+    auto itemArea = [&](const VitrinoObject& object) {
+        return icons->visualRect(icons->model()->index(m_list.FindItemByData(object.Nummer), 0));
+    };
+    EXPECT_EQ(itemArea(wolf).top(), itemArea(rotkaeppchen).top());
+    EXPECT_GE(itemArea(wolf).height(), 32 + icons->fontMetrics().height())
+        << "room for an icon above the text";
+    EXPECT_GE(itemArea(rotkaeppchen).width(),
+              icons->fontMetrics().horizontalAdvance(QStringLiteral("Rotkäppchen")))
+        << "a name is not cut when it fits the cell";
+
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienDerKategorie, tiere.Nummer));
+    auto imageArea = [&](const VitrinoObject& object) {
+        const QModelIndex cell =
+            m_list.findChild<QTreeView*>()->model()->index(m_list.FindItemByData(object.Nummer), 0);
+        return cell.data(Qt::DecorationRole).value<QIcon>().actualSize({16, 16});
+    };
+    EXPECT_EQ(imageArea(crocos), QSize(16, 16)) << "the missing picture";
+    EXPECT_EQ(imageArea(hippos), QSize(16, 16));
 }
 
 TEST_F(ObjektListeTest, TheOverviewTemplateMakesObjectLists) {
