@@ -1,27 +1,11 @@
 #include "model/ObjectEditor.h"
 #include "model/VitrinoObject.h"
+#include "support/ScriptedObjectEditor.h"
 
 #include <gtest/gtest.h>
 
 namespace vitrino {
 namespace {
-
-// Renames the object and answers as told.
-class RenamingEditor final : public ObjectEditor {
-public:
-    explicit RenamingEditor(bool confirm) : m_confirm(confirm) {}
-    bool Edit(VitrinoObject& object) override {
-        ++m_calls;
-        if (m_confirm)
-            object.SetName("Neu");
-        return m_confirm;
-    }
-    int Calls() const { return m_calls; }
-
-private:
-    bool m_confirm;
-    int m_calls = 0;
-};
 
 TEST(ObjectEditor, EditIsRefusedWithoutAnEditor) {
     VitrinoObject object;
@@ -32,20 +16,24 @@ TEST(ObjectEditor, EditIsRefusedWithoutAnEditor) {
 
 TEST(ObjectEditor, EditGoesToTheInstalledEditorUntilItsScopeEnds) {
     VitrinoObject object;
-    RenamingEditor outer(false);
+    object.SetName("Alt");
     {
-        ScopedObjectEditor outerScope(outer);
-        RenamingEditor inner(true);
+        test::ScriptedObjectEditor outer;
+        outer.CancelNext();
         {
-            ScopedObjectEditor innerScope(inner);
+            test::ScriptedObjectEditor inner;
+            inner.ConfirmNext([](VitrinoObject& edited) { edited.SetName("Neu"); });
             EXPECT_TRUE(object.Edit());
+            ASSERT_EQ(inner.Opened().size(), 1u);
+            EXPECT_EQ(inner.Opened()[0].GetName(), "Alt");
             EXPECT_EQ(object.GetName(), "Neu");
         }
         EXPECT_FALSE(object.Edit());
-        EXPECT_EQ(inner.Calls(), 1);
-        EXPECT_EQ(outer.Calls(), 1);
+        EXPECT_EQ(outer.Opened().size(), 1u);
+        EXPECT_FALSE(object.Edit()) << "without a scripted step the editor cancels";
     }
     EXPECT_EQ(GetObjectEditor(), nullptr);
+    EXPECT_FALSE(object.Edit());
 }
 
 } // namespace

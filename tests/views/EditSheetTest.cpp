@@ -142,6 +142,18 @@ TEST_F(EditSheetTest, EachKindOpensOnItsDataPageWithThePicturePageBeside) {
     }
 }
 
+TEST_F(EditSheetTest, SheetOpensOverTheActiveWindowWithTheFocusInTheFirstField) {
+    QWidget view;
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    EXPECT_FALSE(EditAsUser(m_tiger, [&](CEditSheet& sheet) {
+        EXPECT_EQ(sheet.parentWidget(), &view);
+        EXPECT_EQ(sheet.focusWidget(), Field<QComboBox>(sheet, kFigurenTypCombo));
+        Press(sheet, QStringLiteral("Abbrechen"));
+    }));
+}
+
 TEST_F(EditSheetTest, ConfirmedCategoryTakesTheTextsCutToTheirFields) {
     const QString longName(45, u'N');
     const QString longNote(105, u'n');

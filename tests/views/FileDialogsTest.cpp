@@ -25,6 +25,7 @@ TEST_P(FileFilter, BecomesQtsForm) {
 // Pattern and description are told apart by the wildcard, whichever comes first.
 INSTANTIATE_TEST_SUITE_P(Filters, FileFilter,
                          ::testing::Values(FilterCase{"*.jpg | Bilddateien ||", "Bilddateien (*.jpg)"},
+                                           FilterCase{"*.html | Htmldokumente ||", "Htmldokumente (*.html)"},
                                            FilterCase{"HTML-Seite|*.html||", "HTML-Seite (*.html)"},
                                            FilterCase{"Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*||",
                                                       "Textdateien (*.txt);;Alle Dateien (*.*)"},
@@ -101,7 +102,7 @@ TEST(FileDialog, OpenTakesExistingFilesOnlyAndSaveAsksBeforeOverwriting) {
 
     FileRequest save;
     save.kind = FileRequest::Kind::Save;
-    save.defaultSuffix = QStringLiteral("html");
+    save.defaultSuffix = QStringLiteral(".html"); // as the list output gives it
     QFileDialog saveDialog;
     ConfigureFileDialog(saveDialog, save);
     EXPECT_EQ(saveDialog.acceptMode(), QFileDialog::AcceptSave);

@@ -43,6 +43,15 @@ CObjektPage* MakeDataPage(int typ) {
     }
 }
 
+// The first field of the page in tab order that the user can reach with the keyboard.
+QWidget* FirstField(QWidget* page) {
+    for (QWidget* widget = page->nextInFocusChain(); page->isAncestorOf(widget);
+         widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && !widget->isHidden())
+            return widget;
+    return nullptr;
+}
+
 } // namespace
 
 CEditSheet::CEditSheet(const VitrinoObject& object, QWidget* parent)
@@ -71,6 +80,8 @@ CEditSheet::CEditSheet(const VitrinoObject& object, QWidget* parent)
     m_dataPage->Load(object);
     m_picturePage->Load(object);
     m_pages->setCurrentWidget(m_dataPage);
+    if (QWidget* first = FirstField(m_dataPage))
+        first->setFocus();
 }
 
 bool CEditSheet::Edit(VitrinoObject& object) {
