@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 installation="${XDG_DATA_HOME:-$HOME/.local/share}/Vitrino-Manager II"
-cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DVITRINO_BUILD_GUI=ON
 cmake --build build-rel -j "$(nproc)" --target installation vitrinotool
 cmake --install build-rel --prefix "$installation" >/dev/null
 build-rel/src/tool/vitrinotool register "$installation"

@@ -1,0 +1,101 @@
+// The program over a 100,000-object file: from the start of InitInstance to the first painted
+// category overview, and switching the category shown (with its 300 series and their thumbnails)
+// including the repaint. The catalogue counts as merged, so no merge dialog opens.
+#include "LargeObjectFile.h"
+#include "SyntheticCollection.h"
+
+#include "app/CVitrinoApp.h"
+#include "model/CObjektDatei.h"
+#include "startup/CEinstellungsDatei.h"
+#include "startup/DataVersion.h"
+#include "views/CHauptmenueView.h"
+#include "views/CMainFrame.h"
+#include "views/CObjektListe.h"
+#include "views/DialogBuilder.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr vitrino::bench::CollectionShape kShape{
+    .categories = 20, .series = 6'000, .items = 94'000, .seriesPictures = true};
+constexpr int kCommandShowCategory = 32827;
+
+void MakeCollection() {
+    static const bool made = [] {
+        const std::filesystem::path base = vitrino::bench::MakeTemporaryBaseDirectory();
+        // The registry file too lives in the temporary folder: the benchmark never reads the user's.
+        setenv("XDG_CONFIG_HOME", base.c_str(), 1);
+        vitrino::bench::WriteSyntheticObjectFile(g_objektDatei.GetFilePath(), kShape);
+        CEinstellungsDatei().Set(vitrino::settings::DataVersion, GetDataVersion());
+        std::filesystem::create_directories(base / "bilder");
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor(30, 90, 200));
+        QPainter(&picture).fillRect(100, 100, 300, 200, QColor(240, 200, 40));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPEG", 85);
+        for (int series = 0; series < kShape.series; ++series)
+            std::ofstream(base / "bilder" / ("serie" + std::to_string(series + 1) + ".jpg"), std::ios::binary)
+                .write(bytes.constData(), bytes.size());
+        return true;
+    }();
+    benchmark::DoNotOptimize(made);
+}
+
+char g_programName[] = "vitrino3";
+char* g_arguments[] = {g_programName, nullptr};
+int g_argumentCount = 1;
+
+void BM_StartToPaintedOverview(benchmark::State& state) {
+    MakeCollection();
+    for (auto _ : state) {
+        vitrino::CVitrinoApp application(g_argumentCount, g_arguments);
+        application.InitInstance();
+        benchmark::DoNotOptimize(application.MainFrame()->grab());
+        state.PauseTiming();
+        application.MainFrame()->close();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToPaintedOverview)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchCategoryShown(benchmark::State& state) {
+    MakeCollection();
+    vitrino::CVitrinoApp application(g_argumentCount, g_arguments);
+    application.InitInstance();
+    vitrino::CMainFrame& frame = *application.MainFrame();
+    auto* icons = vitrino::DlgItem<vitrino::CObjektListe>(frame.ActiveView(), 1004);
+    int category = 0;
+    for (auto _ : state) {
+        icons->SelectOnly(category);
+        frame.RouteCommand(kCommandShowCategory);
+        benchmark::DoNotOptimize(frame.grab());
+        category = (category + 1) % kShape.categories;
+    }
+}
+BENCHMARK(BM_SwitchCategoryShown)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Offscreen, so the benchmark runs without a display.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
