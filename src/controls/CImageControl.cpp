@@ -14,7 +14,7 @@ CImageControl::CImageControl(QWidget* parent) : QWidget(parent) {
 
 bool CImageControl::LoadPicture(const std::string& path) {
     m_picture = QImage();
-    QImageReader reader(ToQString(path));
+    QImageReader reader(PathToQString(path));
     reader.setAutoTransform(true);
     QImage picture = reader.read();
     if (picture.isNull())

@@ -12,4 +12,9 @@ namespace vitrino {
 QString ToQString(std::string_view cp1252);
 std::string FromQString(const QString& text);
 
+// A file path of the program for Qt. Paths are the base directory, as the file system spells it,
+// followed by Windows-1252 names ("bilder/" + a picture name); so a base directory with letters
+// beyond ASCII in it (a home folder "jürgen") still leads to the right files.
+QString PathToQString(std::string_view path);
+
 } // namespace vitrino

@@ -22,7 +22,7 @@ bool TurnsSideways(QImageIOHandler::Transformations transformation) {
 // Decodes the picture reduced to fit size × size; null when the file cannot be read. The reader scales
 // before it turns a picture by its orientation tag, so the scaled size is asked for unturned.
 QImage ReadFitted(const std::string& path, int size) {
-    QImageReader reader(ToQString(path));
+    QImageReader reader(PathToQString(path));
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
     if (stored.isValid()) {

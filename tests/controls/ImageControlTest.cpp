@@ -1,6 +1,8 @@
 #include "GuiTestHelpers.h"
 #include "controls/CImageControl.h"
 #include "controls/PictureFitting.h"
+#include "controls/QtText.h"
+#include "platform/BaseDirectory.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -89,6 +91,28 @@ TEST_F(ImageControlTest, ClearPictureEmptiesTheControl) {
     m_control.LoadPicture(WritePicture("bild.jpg", {20, 20}, "JPEG"));
     m_control.ClearPicture();
     EXPECT_FALSE(m_control.HasPicture());
+}
+
+} // namespace
+} // namespace vitrino
+
+namespace vitrino {
+namespace {
+
+// The base directory comes as the file system spells it (UTF-8 here), the picture name in
+// Windows-1252: both must lead to the one file.
+TEST(PicturePaths, BaseDirectoryBeyondAsciiAndAWindows1252Name) {
+    test::TempDir folder;
+    const std::filesystem::path base = folder.Path() / "j\xC3\xBCrgen";
+    std::filesystem::create_directories(base / "bilder");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromUtf8((base / "bilder" / "B\xC3\xA4r.png").c_str()), "PNG"));
+
+    test::ScopedBaseDirectory scoped(base);
+    CImageControl control;
+    EXPECT_TRUE(control.LoadPicture(GetBaseDirectory() + "bilder/B\xE4r.png"));
+    EXPECT_EQ(PathToQString("/anderswo/B\xE4r.png"), QString::fromUtf8("/anderswo/B\xC3\xA4r.png"));
 }
 
 } // namespace

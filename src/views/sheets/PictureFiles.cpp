@@ -3,6 +3,8 @@
 #include "controls/QtText.h"
 #include "model/PictureName.h"
 
+#include <QFile>
+
 #include <filesystem>
 #include <system_error>
 
@@ -11,9 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program's paths are Windows-1252; the file system takes them as Qt does.
+// The file system's spelling of a program path.
 fs::path FileSystemPath(const std::string& path) {
-    const QByteArray encoded = ToQString(path).toUtf8();
+    const QByteArray encoded = QFile::encodeName(PathToQString(path));
     return fs::path(std::string(encoded.constData(), static_cast<std::size_t>(encoded.size())));
 }
 
