@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 #include <iostream>
 
@@ -62,6 +63,9 @@ bool CVitrinoApp::InitInstance() {
 
     m_frame = std::make_unique<CMainFrame>(CreateView, OpenInBrowser);
     m_frame->SetApplicationTarget(this);
+    // The screen's size first: without a window manager "maximised" alone would leave it tiny.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_frame->setGeometry(screen->availableGeometry());
     m_frame->showMaximized();
     m_frame->repaint();
 

@@ -27,6 +27,8 @@ constexpr int kCommandSearch = 32828;
 constexpr int kCommandManual = 32852;
 constexpr int kCommandBackup = 32888;
 constexpr int kCommandRestore = 32889;
+constexpr int kCommandUpdate = 32867;
+constexpr int kCommandTakeOver = 32871;
 constexpr int kCommandToolBar = 59392;
 constexpr int kCommandStatusBar = 59393;
 
@@ -60,7 +62,7 @@ CMainFrame::CMainFrame(ViewFactory createView, DocumentOpener openDocument)
     OnCommand(kCommandLists, [this] { SetView(4, -1); });
     OnCommand(kCommandStatistics, [this] { SetView(5, -1); });
     OnCommand(kCommandManual, [this] { OpenManual(); });
-    for (const int later : {kCommandSearch, kCommandBackup, kCommandRestore})
+    for (const int later : {kCommandSearch, kCommandBackup, kCommandRestore, kCommandUpdate, kCommandTakeOver})
         OnCommand(later, [this] { NotYetAvailable(); });
     OnCommand(kCommandToolBar, [this] {
         m_toolBarVisible = !m_toolBarVisible;

@@ -1,6 +1,7 @@
 #include "CViewDlg.h"
 
 #include "DialogBuilder.h"
+#include "controls/CCaptionBar.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -22,7 +23,7 @@ bool CViewDlg::Create(QWidget* parent) {
 
 void CViewDlg::RecordLayout() {
     m_layout.clear();
-    m_layout.push_back({m_resources.templateId, rect(), false, nullptr});
+    m_layout.push_back({m_resources.templateId, rect(), LayoutEntry::Height::Scaled, nullptr});
     for (QObject* child : children()) {
         auto* control = qobject_cast<QWidget*>(child);
         const int controlId = control ? ControlId(control) : 0;
@@ -30,8 +31,12 @@ void CViewDlg::RecordLayout() {
             continue;
         if (static_cast<int>(m_layout.size()) == kMaxLayoutEntries)
             break;
-        // A combo box's height is that of its drop-down list, which scaling must not squash.
-        m_layout.push_back({controlId, control->geometry(), qobject_cast<QComboBox*>(control) != nullptr, control});
+        LayoutEntry::Height height = LayoutEntry::Height::Scaled;
+        if (qobject_cast<QComboBox*>(control))
+            height = LayoutEntry::Height::KeptAtTop;
+        else if (qobject_cast<CCaptionBar*>(control))
+            height = LayoutEntry::Height::KeptAtBottom;
+        m_layout.push_back({controlId, control->geometry(), height, control});
     }
 }
 
@@ -46,9 +51,14 @@ void CViewDlg::resizeEvent(QResizeEvent* event) {
     const double sy = static_cast<double>(height()) / recorded.height();
     for (auto entry = m_layout.begin() + 1; entry != m_layout.end(); ++entry) {
         const QRect& r = entry->rect;
-        const int heightNow = entry->keepHeight ? r.height() : static_cast<int>(r.height() * sy);
-        entry->control->setGeometry(static_cast<int>(r.left() * sx), static_cast<int>(r.top() * sy),
-                                    static_cast<int>(r.width() * sx), heightNow);
+        int top = static_cast<int>(r.top() * sy);
+        int heightNow = static_cast<int>(r.height() * sy);
+        if (entry->height != LayoutEntry::Height::Scaled) {
+            if (entry->height == LayoutEntry::Height::KeptAtBottom)
+                top += heightNow - r.height();
+            heightNow = r.height();
+        }
+        entry->control->setGeometry(static_cast<int>(r.left() * sx), top, static_cast<int>(r.width() * sx), heightNow);
     }
 }
 

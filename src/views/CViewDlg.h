@@ -82,7 +82,9 @@ private:
     struct LayoutEntry {
         int controlId = 0;
         QRect rect;
-        bool keepHeight = false;
+        // Combo boxes keep their height (that of their drop-down list) at the top of their place;
+        // caption bars keep theirs at the bottom, right over the control they head.
+        enum class Height { Scaled, KeptAtTop, KeptAtBottom } height = Height::Scaled;
         QWidget* control = nullptr;
     };
     void RecordLayout();

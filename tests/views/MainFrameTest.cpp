@@ -201,8 +201,15 @@ TEST(ViewLayout, ScalesControlsProportionally) {
     QWidget* list = view->GetDlgItem(1001);
     const QRect before = list->geometry();
 
+    QWidget* caption = view->GetDlgItem(1021);
+    const QRect captionBefore = caption->geometry();
+
     view->resize(designed.width() * 2, designed.height() * 3);
     EXPECT_EQ(list->geometry(), QRect(before.left() * 2, before.top() * 3, before.width() * 2, before.height() * 3));
+    // A caption bar keeps its height, right over the list it heads.
+    EXPECT_EQ(caption->height(), captionBefore.height());
+    EXPECT_EQ(caption->geometry().bottom() + 1, (captionBefore.bottom() + 1) * 3);
+    EXPECT_EQ(caption->width(), captionBefore.width() * 2);
 
     view->resize(0, 100);
     EXPECT_EQ(list->geometry(), QRect(before.left() * 2, before.top() * 3, before.width() * 2, before.height() * 3))
