@@ -12,10 +12,6 @@
 
 namespace {
 
-// Do not rename: the setup writes these.
-constexpr const char* kRegistrySection = "Programm";
-constexpr const char* kUpdateValue = "Update";
-
 bool IsWorkingInSourceDirectory() {
     return vitrino::EqualsIgnoringCase(vitrino::GetBaseDirectory(), vitrino::GetMaintainerSourceDirectory());
 }
@@ -30,7 +26,7 @@ StartupMergeResult RunStartupMerge(const std::function<int()>& runMergeDialog) {
     vitrino::Registry& registry = vitrino::GetRegistry();
     const CEinstellungsDatei settings;
     const int dataVersion = GetDataVersion();
-    if (registry.GetProfileInt(kRegistrySection, kUpdateValue, 0) == 0 &&
+    if (registry.GetProfileInt(vitrino::kRegistryProgramm, vitrino::kRegistryUpdate, 0) == 0 &&
         settings.Get(vitrino::settings::DataVersion) >= dataVersion)
         return StartupMergeResult::NotDue;
 
@@ -38,6 +34,6 @@ StartupMergeResult RunStartupMerge(const std::function<int()>& runMergeDialog) {
     if (merged)
         RebuildTables();
     settings.Set(vitrino::settings::DataVersion, dataVersion);
-    registry.WriteProfileInt(kRegistrySection, kUpdateValue, 0);
+    registry.WriteProfileInt(vitrino::kRegistryProgramm, vitrino::kRegistryUpdate, 0);
     return merged ? StartupMergeResult::Merged : StartupMergeResult::NothingMerged;
 }
