@@ -8,6 +8,7 @@
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
 #include "startup/CEinstellungsDatei.h"
+#include "support/WriteRefusal.h"
 #include "views/CMainChildFrame.h"
 #include "views/CMainFrame.h"
 #include "views/CObjektListe.h"
@@ -296,6 +297,29 @@ TEST_F(HauptmenueViewTest, LeavingRemembersTheCategoryAndTheProgramEndForgetsIt)
     EXPECT_EQ(View()->CurrentCategory(), tiere.Nummer);
     m_frame.close();
     EXPECT_EQ(CEinstellungsDatei().Get(settings::LastObject), -1);
+}
+
+// A read-only "daten" folder: the disk error is shown in German and nothing changes, on the screen,
+// in the file or in the tables.
+TEST_F(HauptmenueViewTest, ARefusedWriteShowsTheDiskErrorAndChangesNothing) {
+    const VitrinoObject tiere = AddObject(TypKategorie, "Tiere");
+    Open();
+    const auto bytes = ReadAllBytes(m_dataFile);
+    {
+        ScopedWriteRefusal readOnly(EACCES);
+        m_editor.Expect(Named("Ritter"));
+        Run(32808);
+        Select(Icons(), tiere.Nummer);
+        m_editor.Expect(Named("Umbenannt"));
+        Run(32825);
+    }
+    EXPECT_TRUE(m_editor.Done());
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Utf8Texts().front(), "Der folgende Fehler ist aufgetreten:\nZugriff verweigert\n" + m_dataFile);
+    EXPECT_EQ(ReadAllBytes(m_dataFile), bytes);
+    EXPECT_EQ(Names(Icons(), 0), std::vector<std::string>{"Tiere"});
+    EXPECT_EQ(Names(List(), 0), std::vector<std::string>{"Tiere"});
+    ExpectTablesAsRebuilt();
 }
 
 } // namespace
