@@ -9,6 +9,7 @@
 #include "views/DialogBuilder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -28,6 +29,19 @@ public:
     bool enabled = false;
 };
 
+// A lists view stand-in whose output button has no menu of its own: the view handles its arrow.
+class DropDownView : public CViewDlg {
+public:
+    DropDownView(const ViewResources& resources, ViewHost& host, std::vector<int>& log)
+        : CViewDlg(resources, host), m_log(log) {
+        RegisterDropDown(32839, 0);
+    }
+    void OnToolbarDropDown(int commandId, const QPoint&) override { m_log.push_back(commandId); }
+
+private:
+    std::vector<int>& m_log;
+};
+
 constexpr ViewResources kResources[] = {
     {132, 128, 128, 145}, {134, 129, 129, 0}, {140, 131, 131, 142}, {144, 146, 146, 148}, {156, 147, 147, 0}};
 
@@ -40,6 +54,8 @@ protected:
                       return nullptr;
                   if (number == 3 && probeSeries)
                       return new ProbeView(kResources[2], host, m_log);
+                  if (number == 4 && dropDownLists)
+                      return new DropDownView(kResources[3], host, m_log);
                   return new CViewDlg(kResources[number - 1], host);
               },
               [this](const std::string& document) { m_opened.push_back(document); }) {
@@ -60,6 +76,7 @@ protected:
     }
 
     bool probeSeries = false;
+    bool dropDownLists = false;
     std::vector<int> m_log;
     std::vector<std::string> m_opened;
     CMainFrame m_frame;
@@ -152,6 +169,16 @@ TEST_F(MainFrameTest, MenuItemsAndButtonsFollowTheRoutesState) {
     QMenu* figures = m_frame.menuBar()->actions().at(1)->menu();
     Q_EMIT figures->aboutToShow();
     EXPECT_FALSE(MenuAction(32857)->isEnabled());
+}
+
+TEST_F(MainFrameTest, ADropDownWithoutMenuReachesTheView) {
+    dropDownLists = true;
+    ASSERT_TRUE(m_frame.SetView(4, -1));
+    CViewToolBar* toolBar = m_frame.ChildFrame()->ViewToolBar();
+    EXPECT_TRUE(toolBar->ShowDropDown(32839));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_log, std::vector<int>{32839});
+    EXPECT_FALSE(toolBar->ShowDropDown(32843)) << "a plain button has no arrow";
 }
 
 TEST_F(MainFrameTest, ManualOpensTheInstalledHandbook) {
