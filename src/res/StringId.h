@@ -12,6 +12,8 @@ enum class StringId : int {
     WarnungQuellverzeichnis = 3230,
     BrowserNichtGefunden = 3250, // where the registry entry behind 167 does not exist
     InfoText = 3251,             // the about box's markup
+    SuchtextLeer = 3260,         // a search without a text
+    SuchtextZuLang = 3261,       // a search text longer than the search field holds
 
     // Admin view
     AdminLoeschenFrage = 140,

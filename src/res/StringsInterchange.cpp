@@ -58,6 +58,7 @@ constexpr StringResource kStrings[] = {
      "  write-test-package [DATEI] das Testpaket aus der Datendatei schreiben\n"
      "  recalc-ids                 alle IDs neu berechnen\n"
      "  register VERZEICHNIS       die Installation in VERZEICHNIS eintragen, falls noch keine eingetragen ist\n"
+     "  search TEXT                Serien und Figuren suchen wie der Suchdialog\n"
      "  version                    die Datenversion und ihr Versionstext"},
     {StringId::ToolUnbekannterBefehl, "Unbekannter Befehl \"%s\"."},
     {StringId::ToolFalscheArgumente, "Falsche Argumente für \"%s\"."},

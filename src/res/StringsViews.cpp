@@ -112,6 +112,8 @@ constexpr StringResource kStrings[] = {
     {StringId::ObjektSpalteKatalogwert, "Katalogwert"},
     {StringId::ObjektSpalteMeinWert, "Mein Wert"},
     {StringId::ObjektSpalteSerieKategorie, "Serie/Kategorie"},
+    {StringId::SuchtextLeer, "Bitte geben Sie einen Suchbegriff ein."},
+    {StringId::SuchtextZuLang, "Der Suchbegriff darf höchstens 100 Zeichen lang sein."},
 
     // Commands
     CommandString(32772, "Datensätze der Datendatei anzeigen\nAdmin"),

@@ -26,6 +26,7 @@ constexpr Command kCommands[] = {
     {"write-test-package", WriteTestPackageCommand},
     {"recalc-ids", RecalcIdsCommand},
     {"register", RegisterCommand},
+    {"search", SearchCommand},
     {"version", VersionCommand},
 };
 

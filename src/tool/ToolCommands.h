@@ -11,6 +11,7 @@ int WritePackageCommand(Arguments args, const ToolContext& context);
 int WriteTestPackageCommand(Arguments args, const ToolContext& context);
 int RecalcIdsCommand(Arguments args, const ToolContext& context);
 int RegisterCommand(Arguments args, const ToolContext& context);
+int SearchCommand(Arguments args, const ToolContext& context);
 int TalliesCommand(Arguments args, const ToolContext& context);
 int VersionCommand(Arguments args, const ToolContext& context);
 

@@ -39,8 +39,8 @@ bool CObjektListe::FillBySearch(const std::string& text) {
         return false;
     m_kind = ArtKeine;
     SetIconView(false);
-    const std::string key = SearchKey(text);
-    SelectObjects([&key](const VitrinoObject& object) { return MatchesSearch(object, key); });
+    m_table.Clear();
+    SearchObjects(text, [this](const VitrinoObject& object) { PutEntry(object, false); });
     return ShowSelection(SearchColumns());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObjektAuswahl.h"
+#include "model/ObjektAuswahl.h"
 #include "ObjektSpalten.h"
 #include "controls/CReportListCtrl.h"
 #include "store/CNummernTabelle.h"

@@ -1,6 +1,6 @@
 #include "ObjektSpalten.h"
 
-#include "ObjektAuswahl.h"
+#include "model/ObjektAuswahl.h"
 #include "controls/ListSort.h"
 #include "model/MoneyText.h"
 #include "model/NamenTabelle.h"

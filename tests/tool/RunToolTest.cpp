@@ -188,6 +188,81 @@ TEST_F(RunToolTest, HelpGoesToTheOutput) {
     EXPECT_TRUE(run.out.starts_with("Aufruf: vitrinotool")) << run.out;
 }
 
+// The search over a small collection: (text, names found in file order); no name means exit 1.
+struct SearchCase {
+    const char* text;
+    std::vector<std::string> found;
+};
+
+class SearchCommandTest : public RunToolTest, public ::testing::WithParamInterface<SearchCase> {
+protected:
+    SearchCommandTest() {
+        const VitrinoObject kategorie = AddObject(TypKategorie, "Serie 1999"); // categories are never found
+        VitrinoObject wald = AddObject(TypSerie, "Waldtiere", kategorie.Nummer);
+        wald.Jahr = 2003;
+        wald.Save();
+        VitrinoObject neunziger = AddObject(TypSerie, "Neunziger", kategorie.Nummer);
+        neunziger.Jahr = 1995;
+        neunziger.Save();
+        AddFigure("Rotk\xE4ppchen", wald.Nummer, "", 150, "");
+        AddFigure("Wolf", wald.Nummer, "rote M\xFCtze", 0, "");
+        AddFigure("J\xE4ger", neunziger.Nummer, "Rot", 1999, "jaeger199.jpg");
+    }
+    void AddFigure(const char* name, std::int32_t series, const char* zubehoer, std::int32_t wert,
+                   const char* picture) {
+        VitrinoObject figure = AddObject(TypFigur, name, series);
+        figure.SetZubehoer(zubehoer);
+        figure.Wert = wert;
+        figure.SetPicture(picture);
+        figure.Save();
+    }
+};
+
+TEST_P(SearchCommandTest, FindsWhatTheSearchDialogFinds) {
+    const ToolRun run = Tool({"search", GetParam().text});
+    const std::vector<std::string> lines = Lines(run.out);
+    std::vector<std::string> found;
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        std::istringstream cells(lines[line]);
+        std::string nummer, typ, name;
+        std::getline(cells, nummer, '\t');
+        std::getline(cells, typ, '\t');
+        std::getline(cells, name, '\t');
+        found.push_back(name);
+    }
+    EXPECT_EQ(found, GetParam().found);
+    EXPECT_EQ(run.exitCode, GetParam().found.empty() ? 1 : 0);
+    EXPECT_EQ(run.err, "");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Nummer\tTyp\tName\tParent\tSerie/Kategorie");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SearchCommandTest,
+    ::testing::Values(SearchCase{"2003", {"Waldtiere"}}, SearchCase{"1.50", {"Rotkäppchen"}},
+                      // only the name is lowered: the accessory "Rot" is found by neither spelling
+                      SearchCase{"Rot", {"Rotkäppchen", "Wolf"}}, SearchCase{"rot", {"Rotkäppchen", "Wolf"}},
+                      SearchCase{"199", {"Neunziger", "Jäger"}}, SearchCase{"eur", {}},
+                      SearchCase{"KÄPPCHEN", {"Rotkäppchen"}}, SearchCase{"Serie 1999", {}}),
+    [](const ::testing::TestParamInfo<SearchCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(RunToolTest, SearchRowsNameTheParentAndRefuseTextsTheDialogRefuses) {
+    const VitrinoObject kategorie = AddObject(TypKategorie, "Tiere");
+    const VitrinoObject serie = AddObject(TypSerie, "Waldtiere", kategorie.Nummer);
+    const ToolRun run = Tool({"search", "wald"});
+    EXPECT_EQ(Lines(run.out).at(1), "2\t1\tWaldtiere\t1\tTiere");
+
+    const ToolRun empty = Tool({"search", ""});
+    EXPECT_EQ(empty.exitCode, 2);
+    EXPECT_EQ(empty.err, "Bitte geben Sie einen Suchbegriff ein.\n");
+    const ToolRun tooLong = Tool({"search", std::string(101, 'a')});
+    EXPECT_EQ(tooLong.exitCode, 2);
+    EXPECT_EQ(tooLong.err, "Der Suchbegriff darf höchstens 100 Zeichen lang sein.\n");
+    EXPECT_EQ(Tool({"search", std::string(100, 'a')}).exitCode, 1) << "100 characters are searched";
+    EXPECT_EQ(Tool({"search"}).exitCode, 2);
+    EXPECT_EQ(serie.Parent, kategorie.Nummer);
+}
+
 // Commands that only read the data file.
 class ReadingCommandTest : public RunToolTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +30,12 @@ std::string SearchKey(std::string_view text);
 // case, its "Zubehoer" (figure items), its "Wert" as money (when above 0), its "Jahr" (series) or its
 // "Picture". Only the name is lowered. Categories never match.
 bool MatchesSearch(const VitrinoObject& object, std::string_view searchKey);
+
+// The search field holds at most this many characters; a longer text is not searched.
+inline constexpr std::size_t kMaxSearchTextLength = 100;
+
+// The search of the search dialog and of the tool: one pass over the object file that hands every
+// matching series and figure item to `hit`, in file order. False (and no pass) for an empty text.
+bool SearchObjects(std::string_view text, const std::function<void(const VitrinoObject&)>& hit);
 
 } // namespace vitrino

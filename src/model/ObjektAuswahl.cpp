@@ -45,4 +45,15 @@ bool MatchesSearch(const VitrinoObject& object, std::string_view searchKey) {
            (object.Typ == TypSerie && holds(std::to_string(object.Jahr))) || holds(object.GetPicture());
 }
 
+bool SearchObjects(std::string_view text, const std::function<void(const VitrinoObject&)>& hit) {
+    if (text.empty())
+        return false;
+    const std::string key = SearchKey(text);
+    VitrinoObject object;
+    while (object.LoadNext(false))
+        if (MatchesSearch(object, key))
+            hit(object);
+    return true;
+}
+
 } // namespace vitrino
