@@ -120,15 +120,3 @@ void BM_ComputeTotal(benchmark::State& state) {
 BENCHMARK(BM_ComputeTotal)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The list needs a QApplication; offscreen, so the benchmark runs without a display.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

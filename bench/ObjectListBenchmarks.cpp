@@ -159,24 +159,4 @@ void BM_ThumbnailDecodedWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_ThumbnailDecodedWhole)->Unit(benchmark::kMicrosecond);
 
-// The messages of the fills go nowhere.
-class QuietMessages final : public vitrino::MessageSink {
-public:
-    int Show(const std::string&, const vitrino::MessageStyle& style) override { return style.defaultAnswer; }
-};
-
 } // namespace
-
-// The lists need a QApplication; offscreen, so the benchmark runs without a display.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QuietMessages messages;
-    vitrino::ScopedMessageSink quiet(messages);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -87,15 +87,3 @@ void BM_SwitchCategoryShown(benchmark::State& state) {
 BENCHMARK(BM_SwitchCategoryShown)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Offscreen, so the benchmark runs without a display.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
