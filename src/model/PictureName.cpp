@@ -22,4 +22,8 @@ std::string PicturePath(std::string_view name) {
     return PictureDirectory().append(name);
 }
 
+std::string ShownPicturePath(std::string_view name) {
+    return name.empty() || !IsPlainFileName(name) ? std::string() : PicturePath(name);
+}
+
 } // namespace vitrino

@@ -14,5 +14,8 @@ bool IsPlainFileName(std::string_view name);
 std::string PictureDirectory();
 // Where the picture of that name lies; only meaningful for a plain file name.
 std::string PicturePath(std::string_view name);
+// The picture to show for an object's picture name: empty when there is none, or when the name is not
+// a plain file name (a damaged record must not make a view read files elsewhere).
+std::string ShownPicturePath(std::string_view name);
 
 } // namespace vitrino

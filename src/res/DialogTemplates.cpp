@@ -25,6 +25,32 @@ constexpr DialogControl kOverview[] = {
     {1001, K::ObjectList, "", 84, 68, 311, 148},
 };
 
+// Series view: the series' panel, the current figure's panel and the variants and accessories at the
+// top; the series figures as icons below.
+constexpr DialogControl kSerie[] = {
+    {1024, K::CaptionBar, " Serieninfo", 5, 5, 251, 10},
+    {1007, K::ImageControl, "", 5, 18, 39, 33},
+    {1025, K::MarkupText, "", 47, 18, 90, 33},
+    {1026, K::MarkupText, "", 5, 55, 131, 75},
+    {1006, K::ImageControl, "", 148, 18, 78, 64},
+    {1027, K::MarkupText, "", 147, 83, 108, 47},
+    {1021, K::CaptionBar, " Varianten & Zubehör", 259, 5, 136, 10},
+    {1023, K::ObjectList, "", 259, 16, 136, 115},
+    {1022, K::CaptionBar, "Serie", 5, 134, 390, 10},
+    {1001, K::ObjectList, "", 5, 145, 390, 71},
+};
+
+// Search: the text with its button, the results, and the buttons that open one or close.
+constexpr DialogControl kSuchen[] = {
+    {1021, K::CaptionBar, "Nach Figuren und Serien suchen", 7, 7, 291, 11},
+    {1022, K::CaptionBar, "\nSuchbegriff:", 7, 23, 50, 12},
+    {1045, K::Edit, "", 60, 23, 178, 12, false, 100},
+    {1047, K::DefaultButton, "Suchen", 244, 22, 54, 14},
+    {1001, K::ObjectList, "", 7, 41, 291, 128},
+    {1, K::Button, "Anzeigen", 190, 177, 52, 14},
+    {2, K::Button, "Abbrechen", 246, 177, 52, 14},
+};
+
 // The catalogue merge: one line of text over a progress bar; OK and Cancel exist but stay hidden.
 constexpr DialogControl kNeueSerien[] = {
     {1021, K::Label, "Suche nach neuen Serien", 7, 9, 204, 18},
@@ -102,9 +128,10 @@ constexpr DialogTemplate kTemplates[] = {
     {136, "Bild", 289, 181, kFigurBild},
     {137, "Serie", 289, 181, kSerienName},
     {138, "Kategorie", 289, 181, kKategorieName},
-    {140, "", 400, 221, {}},
+    {140, "", 400, 221, kSerie},
     {143, "Neue Serien", 218, 61, kNeueSerien},
     {144, "", 400, 221, {}},
+    {155, "Suchen", 305, 199, kSuchen},
     {156, "", 400, 221, {}},
 };
 

@@ -9,6 +9,7 @@
 #include "model/MoneyText.h"
 #include "model/NamenTabelle.h"
 #include "model/ObjectQueries.h"
+#include "model/PictureName.h"
 #include "model/SummenTabelle.h"
 #include "model/VitrinoObject.h"
 #include "platform/BaseDirectory.h"
@@ -186,8 +187,7 @@ void CHauptmenueView::Refresh() {
             CSummenSatz tally;
             GetTally(category.Nummer, tally);
             m_heading->SetWindowText(category.GetName());
-            const std::string picture = category.GetPicture();
-            ShowPicture(picture.empty() ? std::string() : GetBaseDirectory() + "bilder/" + picture);
+            ShowPicture(ShownPicturePath(category.GetPicture()));
             m_panel->SetWindowText(FormatString(StringId::KategorieInfo, category.GetName(), category.GetText(),
                                                 tally.Figuren, MoneyText(tally.KatalogWert),
                                                 MoneyText(tally.MeinWert)));

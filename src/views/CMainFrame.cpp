@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 
 #include "CMainChildFrame.h"
+#include "CSuchenDlg.h"
 #include "CommandMenus.h"
 #include "controls/CMainStatusBar.h"
 #include "controls/CViewToolBar.h"
@@ -62,7 +63,8 @@ CMainFrame::CMainFrame(ViewFactory createView, DocumentOpener openDocument)
     OnCommand(kCommandLists, [this] { SetView(4, -1); });
     OnCommand(kCommandStatistics, [this] { SetView(5, -1); });
     OnCommand(kCommandManual, [this] { OpenManual(); });
-    for (const int later : {kCommandSearch, kCommandBackup, kCommandRestore, kCommandUpdate, kCommandTakeOver})
+    OnCommand(kCommandSearch, [this] { Search(); });
+    for (const int later : {kCommandBackup, kCommandRestore, kCommandUpdate, kCommandTakeOver})
         OnCommand(later, [this] { NotYetAvailable(); });
     OnCommand(kCommandToolBar, [this] {
         m_toolBarVisible = !m_toolBarVisible;
@@ -180,6 +182,12 @@ void CMainFrame::UpdateTitle() {
 void CMainFrame::OpenManual() {
     if (m_openDocument)
         m_openDocument(GetBaseDirectory() + "handbuch/index.html");
+}
+
+void CMainFrame::Search() {
+    CSuchenDlg dialog(this);
+    if (dialog.exec() == QDialog::Accepted && dialog.Result() > 0)
+        SetView(3, dialog.Result());
 }
 
 void CMainFrame::NotYetAvailable() {

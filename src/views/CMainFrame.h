@@ -55,6 +55,8 @@ private:
     bool RouteUpdate(CommandUpdate& update) const;
     void UpdateTitle();
     void OpenManual();
+    // The search dialog; the series view opens for the object chosen there.
+    void Search();
     void NotYetAvailable();
     void ShutDown();
     void ApplyToolBarVisibility();

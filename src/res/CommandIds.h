@@ -1,0 +1,68 @@
+#pragma once
+
+// The command ids of the menus, toolbars and context menus: one name per id, shared by the resource
+// tables, the views and the frame. The numbers are the design's; never renumber them.
+namespace vitrino::command {
+
+// Frame, navigation and help
+inline constexpr int Back = 32775;
+inline constexpr int Admin = 32772;
+inline constexpr int Lists = 32814;
+inline constexpr int Statistics = 32815;
+inline constexpr int Search = 32828;
+inline constexpr int Manual = 32852;
+inline constexpr int About = 57664;
+inline constexpr int Exit = 57665;
+inline constexpr int ToolBar = 59392;
+inline constexpr int StatusBar = 59393;
+
+// Data safety and updates
+inline constexpr int TakeOver = 32871;
+inline constexpr int InternetUpdate = 32867;
+inline constexpr int Backup = 32888;
+inline constexpr int Restore = 32889;
+
+// New, edit, delete of whatever the view shows
+inline constexpr int New = 32784;
+inline constexpr int Edit = 32782;
+inline constexpr int Delete = 32786;
+
+// Category overview
+inline constexpr int ShowSeries = 32793;
+inline constexpr int AllCategories = 32796;
+inline constexpr int NewCategory = 32808;
+inline constexpr int EditCategory = 32809;
+inline constexpr int DeleteCategory = 32810;
+inline constexpr int NewSeries = 32811;
+inline constexpr int EditSeries = 32802;
+inline constexpr int DeleteSeries = 32820;
+inline constexpr int IconNew = 32824;
+inline constexpr int IconEdit = 32825;
+inline constexpr int IconDelete = 32826;
+inline constexpr int IconShow = 32827;
+
+// Series view
+inline constexpr int AllFiguresPlusOne = 32857;
+inline constexpr int AllFiguresMinusOne = 32858;
+inline constexpr int FigurePlusOne = 32859;
+inline constexpr int FigureMinusOne = 32860;
+
+// Admin view
+inline constexpr int AdminRecordClass = 32779;
+inline constexpr int WritePackage = 32803;
+inline constexpr int WriteTestPackage = 32869;
+inline constexpr int RecalculateIds = 32791;
+inline constexpr int AdminEdit = 32885;
+
+// Lists view
+inline constexpr int ListMyCollection = 32833;
+inline constexpr int ListDoubles = 32834;
+inline constexpr int ListMissing = 32835;
+inline constexpr int ListAllFigures = 32836;
+inline constexpr int ListOutput = 32839;
+inline constexpr int ListOptions = 32847;
+inline constexpr int Print = 32843;
+inline constexpr int WriteHtml = 32844;
+inline constexpr int WriteText = 32845;
+
+} // namespace vitrino::command

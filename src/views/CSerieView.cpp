@@ -1,0 +1,295 @@
+#include "CSerieView.h"
+
+#include "CObjektListe.h"
+#include "DialogBuilder.h"
+#include "controls/CCaptionBar.h"
+#include "controls/CImageControl.h"
+#include "controls/CMarkupTextControl.h"
+#include "model/CSummenSatz.h"
+#include "model/MoneyText.h"
+#include "model/NamenTabelle.h"
+#include "model/PictureName.h"
+#include "model/SummenTabelle.h"
+#include "model/VitrinoObject.h"
+#include "platform/Messages.h"
+#include "res/CommandIds.h"
+#include "res/StringFormat.h"
+#include "res/StringTable.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vitrino {
+namespace {
+
+constexpr ViewResources kResources{140, 131, 131, 142};
+const QColor kCaptionColour(164, 204, 255);
+
+constexpr int kFiguresList = 1001;
+constexpr int kExtrasList = 1023;
+
+constexpr MessageStyle kDeleteQuestion{MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL};
+
+void ShowPicture(CImageControl& control, const std::string& pictureName) {
+    const std::string path = ShownPicturePath(pictureName);
+    if (path.empty())
+        control.ClearPicture();
+    else
+        control.LoadPicture(path);
+}
+
+// The figure's name in bold; an accessory text follows in parentheses, outside the bold part.
+std::string FigureTitle(const VitrinoObject& figure) {
+    std::string title = figure.GetName();
+    if (const std::string zubehoer = figure.GetZubehoer(); !zubehoer.empty())
+        title += " </strong>(" + zubehoer + ")";
+    return title;
+}
+
+} // namespace
+
+CSerieView::CSerieView(ViewHost& host) : CViewDlg(kResources, host) {
+    RegisterCommands();
+}
+
+void CSerieView::SetObject(std::int32_t nummer) {
+    m_pendingSelection = -1;
+    VitrinoObject object;
+    if (!object.LoadByNummer(nummer))
+        return;
+    if (object.Typ == TypSerie) {
+        m_currentSeries = object.Nummer;
+    } else if (object.IsFigureItem()) {
+        m_currentSeries = object.Parent;
+        m_pendingSelection = object.Nummer;
+    }
+}
+
+void CSerieView::ShowObject(int objectNummer) {
+    SetObject(objectNummer);
+    FullRefresh();
+}
+
+bool CSerieView::OnInitDialog() {
+    auto* extrasHeading = DlgItem<CCaptionBar>(this, 1021);
+    auto* seriesHeading = DlgItem<CCaptionBar>(this, 1024);
+    m_figuresHeading = DlgItem<CCaptionBar>(this, 1022);
+    m_figures = DlgItem<CObjektListe>(this, kFiguresList);
+    m_extras = DlgItem<CObjektListe>(this, kExtrasList);
+    m_seriesName = DlgItem<CMarkupTextControl>(this, 1025);
+    m_seriesPanel = DlgItem<CMarkupTextControl>(this, 1026);
+    m_figurePanel = DlgItem<CMarkupTextControl>(this, 1027);
+    m_figurePicture = DlgItem<CImageControl>(this, 1006);
+    m_seriesPicture = DlgItem<CImageControl>(this, 1007);
+    if (!extrasHeading || !seriesHeading || !m_figuresHeading || !m_figures || !m_extras || !m_seriesName ||
+        !m_seriesPanel || !m_figurePanel || !m_figurePicture || !m_seriesPicture)
+        return false;
+    for (CCaptionBar* heading : {extrasHeading, seriesHeading, m_figuresHeading})
+        heading->SetBackgroundColour(kCaptionColour);
+
+    for (CObjektListe* list : {m_figures, m_extras}) {
+        list->AttachList(list == m_figures ? kFiguresList : kExtrasList);
+        connect(list, &CReportListCtrl::selectionStateChanged, this,
+                [this](int, int controlId) { ShowSelectionOf(controlId); });
+        connect(list, &CReportListCtrl::itemActivated, this, [this] { EditFigure(); });
+    }
+    FullRefresh();
+    return true;
+}
+
+void CSerieView::RegisterCommands() {
+    OnCommand(command::New, [this] { NewFigure(); });
+    OnCommand(command::Edit, [this] { EditFigure(); });
+    OnCommand(command::Delete, [this] { DeleteFigure(); });
+    OnCommand(command::FigurePlusOne, [this] { ChangeCurrentCount(+1); });
+    OnCommand(command::FigureMinusOne, [this] { ChangeCurrentCount(-1); });
+    OnCommand(command::AllFiguresPlusOne, [this] { ChangeAllCounts(+1); });
+    OnCommand(command::AllFiguresMinusOne, [this] { ChangeAllCounts(-1); });
+    OnCommand(command::EditSeries, [this] { EditSeries(); });
+
+    EnableWhen({command::FigurePlusOne, command::FigureMinusOne}, [this] { return m_currentFigure > 0; });
+    EnableWhen({command::AllFiguresPlusOne, command::AllFiguresMinusOne},
+               [this] { return m_figures && m_figures->GetItemCount() > 0; });
+}
+
+void CSerieView::FullRefresh() {
+    m_figures->FillByKind(ArtSerienFiguren, m_currentSeries);
+    m_extras->FillByKind(ArtExtras, m_currentSeries);
+
+    VitrinoObject series;
+    if (series.LoadByNummer(m_currentSeries)) {
+        m_figuresHeading->SetWindowText(
+            FormatString(StringId::SerieTitel, series.GetName(), series.Anzahl, series.Jahr));
+        ShowPicture(*m_seriesPicture, series.GetPicture());
+    } else {
+        m_seriesPicture->ClearPicture();
+    }
+    RefreshSeriesPanels();
+    SelectPendingFigure();
+    Host().RequestCommandUpdate();
+}
+
+void CSerieView::RefreshSeriesPanels() {
+    CSummenSatz tally;
+    GetTally(m_currentSeries, tally);
+    m_seriesName->SetWindowText("<h1>" + tally.GetName() + "</h1>");
+    const std::string mine = FormatString(StringId::SerieMeineSammlung, tally.MeineAnzahl, tally.Vorhanden,
+                                          tally.Fehlende, tally.ExtrasAnzahl, MoneyText(tally.MeinWert));
+    m_seriesPanel->SetWindowText(FormatString(StringId::SerieInfo, tally.Jahr, tally.SerienNummer,
+                                              MoneyText(tally.KatalogWert), m_figures->GetItemCount(),
+                                              m_extras->GetItemCount(), mine));
+}
+
+void CSerieView::SelectPendingFigure() {
+    if (m_pendingSelection < 1) {
+        ShowFigure(nullptr);
+        return;
+    }
+    const std::int32_t pending = std::exchange(m_pendingSelection, -1);
+    for (CObjektListe* list : {m_figures, m_extras}) {
+        if (const int row = list->FindItemByData(pending); row >= 0) {
+            list->SelectOnly(row);
+            list->EnsureVisible(row, true);
+            list->setFocus();
+            return;
+        }
+    }
+    ShowFigure(nullptr);
+}
+
+void CSerieView::ShowFigure(const VitrinoObject* figure) {
+    m_currentFigure = figure ? figure->Nummer : 0;
+    if (figure) {
+        ShowPicture(*m_figurePicture, figure->GetPicture());
+        m_figurePanel->SetWindowText(FormatString(StringId::FigurInfo, FigureTitle(*figure),
+                                                  MoneyText(figure->Wert), figure->Anzahl,
+                                                  figure->GetText()));
+    } else {
+        m_figurePicture->ClearPicture();
+        m_figurePanel->SetWindowText({});
+    }
+    Host().RequestCommandUpdate();
+}
+
+void CSerieView::ShowSelectionOf(int controlId) {
+    const CObjektListe* list = controlId == kExtrasList ? m_extras : m_figures;
+    int position = -1;
+    const int row = list->GetNextSelected(position);
+    VitrinoObject figure;
+    if (row >= 0 && figure.LoadByNummer(list->GetItemData(row)))
+        ShowFigure(&figure);
+    else
+        ShowFigure(nullptr);
+}
+
+CObjektListe& CSerieView::ListOf(const VitrinoObject& figure) const {
+    return figure.SerienFigur ? *m_figures : *m_extras;
+}
+
+void CSerieView::RemoveFromLists(std::int32_t nummer) {
+    m_figures->RemoveObject(nummer);
+    m_extras->RemoveObject(nummer);
+}
+
+void CSerieView::NewFigure() {
+    VitrinoObject figure;
+    figure.Typ = TypFigur;
+    figure.Parent = m_currentSeries;
+    if (!figure.Edit() || !figure.Add())
+        return;
+    AddToTallies(figure);
+    AddName(figure);
+    if (figure.Parent == m_currentSeries)
+        ListOf(figure).RefreshObject(figure);
+    RefreshSeriesPanels();
+    Host().RequestCommandUpdate();
+}
+
+void CSerieView::EditFigure() {
+    VitrinoObject figure;
+    if (m_currentFigure <= 0 || !figure.LoadByNummer(m_currentFigure))
+        return;
+    const VitrinoObject before = figure;
+    if (!figure.Edit() || !figure.Save())
+        return;
+    UpdateTallies(before, figure);
+    UpdateName(figure);
+    if (figure.Parent == m_currentSeries) {
+        if (figure.SerienFigur != before.SerienFigur)
+            ListOf(before).RemoveObject(figure.Nummer);
+        ListOf(figure).RefreshObject(figure);
+        ShowFigure(&figure);
+    } else {
+        RemoveFromLists(figure.Nummer); // moved to another series
+        ShowFigure(nullptr);
+    }
+    RefreshSeriesPanels();
+}
+
+void CSerieView::DeleteFigure() {
+    VitrinoObject figure;
+    if (m_currentFigure <= 0 || !figure.LoadByNummer(m_currentFigure))
+        return;
+    if (figure.id > 0) {
+        ShowMessage(LoadString(StringId::StandardfigurNichtLoeschbar));
+        return;
+    }
+    if (ShowMessage(FormatString(StringId::FigurLoeschenFrage, figure.GetName()), kDeleteQuestion) != IDOK)
+        return;
+    // The record goes first: when the disk refuses, tables and lists still show what the file holds.
+    if (!figure.Delete(-1))
+        return;
+    ListOf(figure).RemoveObject(figure.Nummer);
+    RemoveFromTallies(figure);
+    RemoveName(figure);
+    ShowFigure(nullptr);
+    RefreshSeriesPanels();
+}
+
+void CSerieView::EditSeries() {
+    VitrinoObject series;
+    if (m_currentSeries <= 0 || !series.LoadByNummer(m_currentSeries))
+        return;
+    const VitrinoObject before = series;
+    if (!series.Edit() || !series.Save())
+        return;
+    UpdateTallies(before, series);
+    UpdateName(series);
+    FullRefresh();
+}
+
+bool CSerieView::ChangeCount(std::int32_t nummer, int delta) {
+    VitrinoObject figure;
+    if (nummer < 1 || !figure.LoadByNummer(nummer))
+        return false;
+    const VitrinoObject before = figure;
+    figure.Anzahl = std::max(0, figure.Anzahl + delta);
+    if (figure.Anzahl == before.Anzahl)
+        return true; // already at 0: nothing to write
+    if (!figure.Save())
+        return false;
+    UpdateTallies(before, figure);
+    UpdateName(figure); // the name table keeps every object's count as well
+    ListOf(figure).RefreshObject(figure);
+    if (nummer == m_currentFigure)
+        ShowFigure(&figure);
+    return true;
+}
+
+void CSerieView::ChangeCurrentCount(int delta) {
+    if (ChangeCount(m_currentFigure, delta))
+        RefreshSeriesPanels();
+}
+
+void CSerieView::ChangeAllCounts(int delta) {
+    std::vector<std::int32_t> figures;
+    figures.reserve(static_cast<std::size_t>(m_figures->GetItemCount()));
+    for (int row = 0; row < m_figures->GetItemCount(); ++row)
+        figures.push_back(m_figures->GetItemData(row));
+    for (const std::int32_t nummer : figures)
+        if (!ChangeCount(nummer, delta))
+            break; // the disk refused: the rest stays as the file has it
+    RefreshSeriesPanels();
+}
+
+} // namespace vitrino

@@ -1,0 +1,69 @@
+#include "CSuchenDlg.h"
+
+#include "CObjektListe.h"
+#include "DialogBuilder.h"
+#include "controls/CCaptionBar.h"
+#include "controls/QtText.h"
+#include "model/ObjektAuswahl.h"
+#include "platform/Messages.h"
+#include "res/StringTable.h"
+#include "startup/CEinstellungsDatei.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vitrino {
+namespace {
+
+constexpr int kTemplate = 155;
+constexpr int kSearchField = 1045;
+constexpr int kSearchButton = 1047;
+constexpr int kResults = 1001;
+
+} // namespace
+
+CSuchenDlg::CSuchenDlg(QWidget* parent)
+    : QDialog(parent), m_searchText(CEinstellungsDatei().Get(settings::SuchText)) {
+    BuildFromTemplate(this, kTemplate);
+    DlgItem<CCaptionBar>(this, 1021)->SetBackgroundColour(QColor(164, 204, 255));
+    DlgItem<CCaptionBar>(this, 1022)->SetBackgroundColour(Qt::white);
+    DlgItem<QLineEdit>(this, kSearchField)->setText(ToQString(m_searchText));
+    m_results = DlgItem<CObjektListe>(this, kResults);
+    m_results->AttachList(kResults);
+
+    connect(DlgItem<QPushButton>(this, kSearchButton), &QPushButton::clicked, this, &CSuchenDlg::Search);
+    connect(DlgItem<QPushButton>(this, IDOK), &QPushButton::clicked, this, &CSuchenDlg::accept);
+    connect(DlgItem<QPushButton>(this, IDCANCEL), &QPushButton::clicked, this, &CSuchenDlg::reject);
+    connect(m_results, &CReportListCtrl::itemActivated, this, &CSuchenDlg::accept);
+}
+
+bool CSuchenDlg::ReadSearchText() {
+    const std::string text = FromQString(DlgItem<QLineEdit>(this, kSearchField)->text());
+    if (text.size() > kMaxSearchTextLength) {
+        ShowMessage(LoadString(StringId::SuchtextZuLang));
+        return false;
+    }
+    m_searchText = text;
+    return true;
+}
+
+void CSuchenDlg::Search() {
+    if (!ReadSearchText())
+        return;
+    m_results->DeleteAllItems();
+    if (m_searchText.empty())
+        return;
+    CEinstellungsDatei().Set(settings::SuchText, m_searchText);
+    m_results->FillBySearch(m_searchText);
+}
+
+void CSuchenDlg::accept() {
+    if (!ReadSearchText())
+        return;
+    int position = -1;
+    const int row = m_results->GetNextSelected(position);
+    m_result = row < 0 ? -1 : m_results->GetItemData(row);
+    QDialog::accept();
+}
+
+} // namespace vitrino
