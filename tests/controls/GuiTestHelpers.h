@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QWidget>
 
@@ -19,6 +21,14 @@ inline void ShowAndSettle(QWidget& widget) {
 inline QImage Screenshot(QWidget& widget) {
     QImage image = widget.grab().toImage();
     return image.scaled(widget.size());
+}
+
+// The item view a list control shows now (its report or its icon view), for clicks and keys.
+inline QAbstractItemView* ShownItemView(const QWidget& list) {
+    for (QAbstractItemView* view : list.findChildren<QAbstractItemView*>())
+        if (view->isVisible() && !qobject_cast<QHeaderView*>(view))
+            return view;
+    return nullptr;
 }
 
 } // namespace vitrino::test

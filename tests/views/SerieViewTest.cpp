@@ -3,6 +3,7 @@
 #include "controls/CCaptionBar.h"
 #include "controls/CMarkupTextControl.h"
 #include "controls/CViewToolBar.h"
+#include "controls/GuiTestHelpers.h"
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
 #include "res/CommandIds.h"
@@ -81,13 +82,6 @@ protected:
         ASSERT_GE(row, 0) << nummer;
         list.SelectOnly(row);
     }
-    // The report or the icon view, whichever the list shows.
-    static QAbstractItemView* ShownView(const CObjektListe& list) {
-        for (QAbstractItemView* view : list.findChildren<QAbstractItemView*>())
-            if (view->isVisible())
-                return view;
-        return nullptr;
-    }
     static std::vector<std::string> Labels(const CObjektListe& list) {
         std::vector<std::string> labels;
         for (int row = 0; row < list.GetItemCount(); ++row)
@@ -157,7 +151,7 @@ TEST_F(SerieViewTest, TheFigurePanelShowsTheSelectionOfEitherList) {
                           "<red></red>");
 
     // A click on the empty part of the list takes the selection away, and the panel empties.
-    QAbstractItemView* extras = ShownView(Extras());
+    QAbstractItemView* extras = ShownItemView(Extras());
     QTest::mouseClick(extras->viewport(), Qt::LeftButton, {}, QPoint(5, extras->viewport()->height() - 5));
     EXPECT_EQ(View()->CurrentFigure(), 0);
     EXPECT_EQ(Text(1027), "");
@@ -241,7 +235,7 @@ TEST_F(SerieViewTest, TheKeyboardCountsTheSelectedFigure) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_frame));
     Select(Figures(), m_pilz);
     QCoreApplication::processEvents(); // the idle update enables "Figur +1"
-    QWidget* icons = ShownView(Figures());
+    QWidget* icons = ShownItemView(Figures());
     icons->setFocus();
     QTest::keyClick(icons, Qt::Key_Plus);
     QTest::keyClick(icons, Qt::Key_Plus);
