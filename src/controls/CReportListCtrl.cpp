@@ -69,10 +69,11 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
     m_icons->setFlow(QListView::LeftToRight);
     m_icons->setWrapping(true);
     m_icons->setWordWrap(true);
-    // Cells as wide as the desktop's icon spacing, with room for the icon and two lines of text.
+    // Cells as wide as the desktop's icon spacing, with room for the icon and three lines of text: a
+    // figure's label ends in its count, which a cut after two lines would hide.
     const QFontMetrics metrics = m_icons->fontMetrics();
     m_icons->setGridSize(
-        {std::max(75, 15 * metrics.averageCharWidth()), kLargeImageSize + 2 * metrics.lineSpacing() + 10});
+        {std::max(75, 15 * metrics.averageCharWidth()), kLargeImageSize + 3 * metrics.lineSpacing() + 10});
     m_icons->setItemDelegate(new IconCellDelegate(m_icons));
     m_icons->setIconSize({kLargeImageSize, kLargeImageSize});
     m_icons->setSpacing(4);

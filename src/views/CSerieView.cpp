@@ -161,14 +161,17 @@ void CSerieView::ShowFigure(const VitrinoObject* figure) {
     m_currentFigure = figure ? figure->Nummer : 0;
     if (figure) {
         ShowPicture(*m_figurePicture, figure->GetPicture());
-        m_figurePanel->SetWindowText(FormatString(StringId::FigurInfo, FigureTitle(*figure),
-                                                  MoneyText(figure->Wert), figure->Anzahl,
-                                                  figure->GetText()));
+        ShowFigureData(*figure);
     } else {
         m_figurePicture->ClearPicture();
         m_figurePanel->SetWindowText({});
     }
     Host().RequestCommandUpdate();
+}
+
+void CSerieView::ShowFigureData(const VitrinoObject& figure) {
+    m_figurePanel->SetWindowText(FormatString(StringId::FigurInfo, FigureTitle(figure),
+                                              MoneyText(figure.Wert), figure.Anzahl, figure.GetText()));
 }
 
 void CSerieView::ShowSelectionOf(int controlId) {
@@ -272,7 +275,7 @@ bool CSerieView::ChangeCount(std::int32_t nummer, int delta) {
     UpdateName(figure); // the name table keeps every object's count as well
     ListOf(figure).RefreshObject(figure);
     if (nummer == m_currentFigure)
-        ShowFigure(&figure);
+        ShowFigureData(figure); // the picture stays: counting must not decode it again
     return true;
 }
 

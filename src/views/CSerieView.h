@@ -39,6 +39,7 @@ private:
     void SelectPendingFigure();
     // The figure panel for the object, or empty for nullptr.
     void ShowFigure(const VitrinoObject* figure);
+    void ShowFigureData(const VitrinoObject& figure); // the panel's text only
     void ShowSelectionOf(int controlId);
     void NewFigure();
     void EditFigure();
