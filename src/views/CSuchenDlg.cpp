@@ -27,7 +27,10 @@ CSuchenDlg::CSuchenDlg(QWidget* parent)
     BuildFromTemplate(this, kTemplate);
     DlgItem<CCaptionBar>(this, 1021)->SetBackgroundColour(QColor(164, 204, 255));
     DlgItem<CCaptionBar>(this, 1022)->SetBackgroundColour(Qt::white);
-    DlgItem<QLineEdit>(this, kSearchField)->setText(ToQString(m_searchText));
+    auto* field = DlgItem<QLineEdit>(this, kSearchField);
+    field->setText(ToQString(m_searchText));
+    field->selectAll(); // typing replaces the last text; an arrow key keeps it
+    field->setFocus();
     m_results = DlgItem<CObjektListe>(this, kResults);
     m_results->AttachList(kResults);
 

@@ -62,6 +62,7 @@ TEST_F(SuchenDlgTest, FindsSeriesAndFiguresAndRemembersTheText) {
     dialog.show();
     EXPECT_EQ(Field(dialog).text(), QStringLiteral("wald"));
     EXPECT_EQ(Results(dialog).GetItemCount(), 0); // the last search's results are not kept
+    EXPECT_EQ(Field(dialog).selectedText(), QStringLiteral("wald")); // typing replaces it
 
     Type(dialog, "Pilz");
     Click(dialog, 1047);
