@@ -7,6 +7,7 @@
 #include "model/RebuildTables.h"
 #include "platform/ComponentSystem.h"
 #include "platform/Messages.h"
+#include "res/CommandIds.h"
 #include "res/StringTable.h"
 #include "startup/StartupMerge.h"
 #include "startup/VersionSwitch.h"
@@ -14,8 +15,8 @@
 #include "views/CInfoDlg.h"
 #include "views/CMainFrame.h"
 #include "views/CNeueSerienDlg.h"
-#include "views/sheets/SheetEditor.h"
 #include "views/ViewFactory.h"
+#include "views/sheets/SheetEditor.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,9 +26,6 @@
 
 namespace vitrino {
 namespace {
-
-constexpr int kCommandAbout = 57664;
-constexpr int kCommandExit = 57665;
 
 std::string CommandLine(int argc, char** argv) {
     std::string line;
@@ -39,8 +37,8 @@ std::string CommandLine(int argc, char** argv) {
 } // namespace
 
 CVitrinoApp::CVitrinoApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {
-    OnCommand(kCommandAbout, [this] { ShowAbout(); });
-    OnCommand(kCommandExit, [this] { m_frame->close(); });
+    OnCommand(command::About, [this] { ShowAbout(); });
+    OnCommand(command::Exit, [this] { m_frame->close(); });
 }
 
 CVitrinoApp::~CVitrinoApp() = default;

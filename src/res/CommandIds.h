@@ -1,7 +1,7 @@
 #pragma once
 
-// The command ids of the menus, toolbars and context menus: one name per id, shared by the resource
-// tables, the views and the frame. The numbers are the design's; never renumber them.
+// The command ids of the menus, toolbars and context menus: one name per id for the views and the
+// frame (the resource tables list the bare numbers, as the design does). Never renumber them.
 namespace vitrino::command {
 
 // Frame, navigation and help

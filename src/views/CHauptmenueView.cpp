@@ -15,6 +15,7 @@
 #include "platform/BaseDirectory.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
+#include "res/CommandIds.h"
 #include "res/StringFormat.h"
 #include "res/StringTable.h"
 #include "startup/CEinstellungsDatei.h"
@@ -26,24 +27,6 @@ namespace {
 
 constexpr ViewResources kResources{132, 128, 128, 145};
 const QColor kCaptionColour(164, 204, 255);
-
-// Commands of this view
-constexpr int kShow = 32793;
-constexpr int kAllCategoriesCommand = 32796;
-constexpr int kBack = 32775;
-constexpr int kNew = 32784;
-constexpr int kEdit = 32782;
-constexpr int kDelete = 32786;
-constexpr int kNewCategory = 32808;
-constexpr int kEditCategory = 32809;
-constexpr int kDeleteCategory = 32810;
-constexpr int kNewSeries = 32811;
-constexpr int kEditSeries = 32802;
-constexpr int kDeleteSeries = 32820;
-constexpr int kIconNew = 32824;
-constexpr int kIconEdit = 32825;
-constexpr int kIconDelete = 32826;
-constexpr int kIconShow = 32827;
 
 // Object list kinds
 constexpr int kSeriesOfCategory = 0;
@@ -86,7 +69,8 @@ bool CHauptmenueView::OnInitDialog() {
     connect(m_list, &CReportListCtrl::itemActivated, this, [this] { ShowSelection(); });
     connect(m_categories, &CReportListCtrl::itemActivated, this, [this] { ShowCategoryOfIconList(); });
     for (CObjektListe* list : {m_list, m_categories})
-        connect(list, &CReportListCtrl::selectionStateChanged, this, [this] { Host().RequestCommandUpdate(); });
+        connect(list, &CReportListCtrl::selectionStateChanged, this,
+                [this] { Host().RequestCommandUpdate(); });
 
     // Back where the collector left: a series (selected in its category) or a category.
     std::int32_t seriesToSelect = -1;
@@ -108,42 +92,48 @@ bool CHauptmenueView::OnInitDialog() {
 }
 
 void CHauptmenueView::RegisterCommands() {
-    OnCommand(kShow, [this] { ShowSelection(); });
-    OnCommand(kAllCategoriesCommand, [this] {
+    OnCommand(command::ShowSeries, [this] { ShowSelection(); });
+    OnCommand(command::AllCategories, [this] {
         m_currentCategory = kAllCategories;
         Refresh();
     });
-    OnCommand(kBack, [this] { Host().PostCommand(kAllCategoriesCommand); });
-    OnCommand(kNew, [this] { Host().PostCommand(m_currentCategory > 0 ? kNewSeries : kNewCategory); });
-    OnCommand(kEdit, [this] {
-        if (m_currentCategory > 0)
-            Host().PostCommand(HasSelection() ? kEditSeries : kEditCategory);
-        else if (HasSelection())
-            Host().PostCommand(kEditCategory);
+    OnCommand(command::Back, [this] { Host().PostCommand(command::AllCategories); });
+    OnCommand(command::New, [this] {
+        Host().PostCommand(m_currentCategory > 0 ? command::NewSeries : command::NewCategory);
     });
-    OnCommand(kDelete, [this] {
+    OnCommand(command::Edit, [this] {
         if (m_currentCategory > 0)
-            Host().PostCommand(HasSelection() ? kDeleteSeries : kDeleteCategory);
+            Host().PostCommand(HasSelection() ? command::EditSeries : command::EditCategory);
         else if (HasSelection())
-            Host().PostCommand(kDeleteCategory);
+            Host().PostCommand(command::EditCategory);
     });
-    OnCommand(kNewCategory, [this] { NewCategory(); });
-    OnCommand(kEditCategory, [this] { EditCategory(ChosenCategory()); });
-    OnCommand(kDeleteCategory, [this] { DeleteCategory(ChosenCategory()); });
-    OnCommand(kNewSeries, [this] { NewSeries(); });
-    OnCommand(kEditSeries, [this] { EditSelectedSeries(); });
-    OnCommand(kDeleteSeries, [this] { DeleteSelectedSeries(); });
-    OnCommand(kIconNew, [this] { Host().PostCommand(kNewCategory); });
-    OnCommand(kIconEdit, [this] { EditCategory(SelectedIconNummer()); });
-    OnCommand(kIconDelete, [this] { DeleteCategory(SelectedIconNummer()); });
-    OnCommand(kIconShow, [this] { ShowCategoryOfIconList(); });
+    OnCommand(command::Delete, [this] {
+        if (m_currentCategory > 0)
+            Host().PostCommand(HasSelection() ? command::DeleteSeries : command::DeleteCategory);
+        else if (HasSelection())
+            Host().PostCommand(command::DeleteCategory);
+    });
+    OnCommand(command::NewCategory, [this] { NewCategory(); });
+    OnCommand(command::EditCategory, [this] { EditCategory(ChosenCategory()); });
+    OnCommand(command::DeleteCategory, [this] { DeleteCategory(ChosenCategory()); });
+    OnCommand(command::NewSeries, [this] { NewSeries(); });
+    OnCommand(command::EditSeries, [this] { EditSelectedSeries(); });
+    OnCommand(command::DeleteSeries, [this] { DeleteSelectedSeries(); });
+    OnCommand(command::IconNew, [this] { Host().PostCommand(command::NewCategory); });
+    OnCommand(command::IconEdit, [this] { EditCategory(SelectedIconNummer()); });
+    OnCommand(command::IconDelete, [this] { DeleteCategory(SelectedIconNummer()); });
+    OnCommand(command::IconShow, [this] { ShowCategoryOfIconList(); });
 
-    EnableWhen({kShow, kEdit, kDelete}, [this] { return HasSelection(); });
-    EnableWhen({kEditCategory, kDeleteCategory}, [this] { return m_currentCategory >= 0 || HasSelection(); });
-    EnableWhen({kEditSeries, kDeleteSeries}, [this] { return m_currentCategory >= 0 && HasSelection(); });
-    EnableWhen({kIconEdit, kIconDelete, kIconShow}, [this] { return SelectedIconNummer() >= 0; });
-    EnableWhen({kBack, kNewSeries, kAllCategoriesCommand}, [this] { return m_currentCategory >= 0; });
-    OnUpdateCommand(kNew, [this](CommandUpdate& update) { UpdateNewButton(update); });
+    EnableWhen({command::ShowSeries, command::Edit, command::Delete}, [this] { return HasSelection(); });
+    EnableWhen({command::EditCategory, command::DeleteCategory},
+               [this] { return m_currentCategory >= 0 || HasSelection(); });
+    EnableWhen({command::EditSeries, command::DeleteSeries},
+               [this] { return m_currentCategory >= 0 && HasSelection(); });
+    EnableWhen({command::IconEdit, command::IconDelete, command::IconShow},
+               [this] { return SelectedIconNummer() >= 0; });
+    EnableWhen({command::Back, command::NewSeries, command::AllCategories},
+               [this] { return m_currentCategory >= 0; });
+    OnUpdateCommand(command::New, [this](CommandUpdate& update) { UpdateNewButton(update); });
 }
 
 // "Neu" creates a category with all categories shown and a series with one category shown; it says so.
@@ -188,9 +178,9 @@ void CHauptmenueView::Refresh() {
             GetTally(category.Nummer, tally);
             m_heading->SetWindowText(category.GetName());
             ShowPicture(ShownPicturePath(category.GetPicture()));
-            m_panel->SetWindowText(FormatString(StringId::KategorieInfo, category.GetName(), category.GetText(),
-                                                tally.Figuren, MoneyText(tally.KatalogWert),
-                                                MoneyText(tally.MeinWert)));
+            m_panel->SetWindowText(FormatString(StringId::KategorieInfo, category.GetName(),
+                                                category.GetText(), tally.Figuren,
+                                                MoneyText(tally.KatalogWert), MoneyText(tally.MeinWert)));
         } else {
             m_heading->SetWindowText({});
             ShowPicture({});
@@ -278,7 +268,8 @@ void CHauptmenueView::DeleteCategory(std::int32_t nummer) {
         ShowMessage(LoadString(StringId::KategorieNichtLeer));
         return;
     }
-    if (ShowMessage(FormatString(StringId::KategorieLoeschenFrage, category.GetName()), kDeleteQuestion) != IDOK)
+    if (ShowMessage(FormatString(StringId::KategorieLoeschenFrage, category.GetName()), kDeleteQuestion) !=
+        IDOK)
         return;
     // The record goes first: when the disk refuses, tables and lists still show what the file holds.
     if (!category.Delete(-1))

@@ -8,6 +8,7 @@
 #include "controls/QtText.h"
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
+#include "res/CommandIds.h"
 #include "res/StringTable.h"
 #include "startup/CEinstellungsDatei.h"
 #include "text/CaseFold.h"
@@ -19,19 +20,6 @@
 
 namespace vitrino {
 namespace {
-
-constexpr int kCommandBack = 32775;
-constexpr int kCommandAdmin = 32772;
-constexpr int kCommandLists = 32814;
-constexpr int kCommandStatistics = 32815;
-constexpr int kCommandSearch = 32828;
-constexpr int kCommandManual = 32852;
-constexpr int kCommandBackup = 32888;
-constexpr int kCommandRestore = 32889;
-constexpr int kCommandUpdate = 32867;
-constexpr int kCommandTakeOver = 32871;
-constexpr int kCommandToolBar = 59392;
-constexpr int kCommandStatusBar = 59393;
 
 constexpr int kFirstViewTitle = 1024; // + view number
 
@@ -58,21 +46,22 @@ CMainFrame::CMainFrame(ViewFactory createView, DocumentOpener openDocument)
     setStatusBar(m_statusBar);
     connect(m_childFrame, &CMainChildFrame::titleChanged, this, &CMainFrame::UpdateTitle);
 
-    OnCommand(kCommandBack, [this] { SetView(1, -1); });
-    OnCommand(kCommandAdmin, [this] { SetView(2, -1); });
-    OnCommand(kCommandLists, [this] { SetView(4, -1); });
-    OnCommand(kCommandStatistics, [this] { SetView(5, -1); });
-    OnCommand(kCommandManual, [this] { OpenManual(); });
-    OnCommand(kCommandSearch, [this] { Search(); });
-    for (const int later : {kCommandBackup, kCommandRestore, kCommandUpdate, kCommandTakeOver})
+    OnCommand(command::Back, [this] { SetView(1, -1); });
+    OnCommand(command::Admin, [this] { SetView(2, -1); });
+    OnCommand(command::Lists, [this] { SetView(4, -1); });
+    OnCommand(command::Statistics, [this] { SetView(5, -1); });
+    OnCommand(command::Manual, [this] { OpenManual(); });
+    OnCommand(command::Search, [this] { Search(); });
+    for (const int later : {command::Backup, command::Restore, command::InternetUpdate, command::TakeOver})
         OnCommand(later, [this] { NotYetAvailable(); });
-    OnCommand(kCommandToolBar, [this] {
+    OnCommand(command::ToolBar, [this] {
         m_toolBarVisible = !m_toolBarVisible;
         ApplyToolBarVisibility();
     });
-    OnCommand(kCommandStatusBar, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
-    OnUpdateCommand(kCommandToolBar, [this](CommandUpdate& update) { update.checked = m_toolBarVisible; });
-    OnUpdateCommand(kCommandStatusBar, [this](CommandUpdate& update) { update.checked = !m_statusBar->isHidden(); });
+    OnCommand(command::StatusBar, [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
+    OnUpdateCommand(command::ToolBar, [this](CommandUpdate& update) { update.checked = m_toolBarVisible; });
+    OnUpdateCommand(command::StatusBar,
+                    [this](CommandUpdate& update) { update.checked = !m_statusBar->isHidden(); });
 
     m_idleUpdate.setSingleShot(true);
     m_idleUpdate.setInterval(0);
@@ -113,7 +102,8 @@ bool CMainFrame::SetView(int viewNumber, int objectNummer) {
 }
 
 void CMainFrame::PostCommand(int commandId) {
-    QMetaObject::invokeMethod(this, [this, commandId] { RouteCommand(commandId); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, commandId] { RouteCommand(commandId); }, Qt::QueuedConnection);
 }
 
 QMenu* CMainFrame::CreateCommandMenu(int menuId, QWidget* parent) {
