@@ -25,6 +25,11 @@ constexpr DialogControl kOverview[] = {
     {1001, K::ObjectList, "", 84, 68, 311, 148},
 };
 
+// Admin view: one list of every slot of the data file.
+constexpr DialogControl kAdmin[] = {
+    {1001, K::ReportList, "", 5, 5, 390, 210},
+};
+
 // Series view: the series' panel, the current figure's panel and the variants and accessories at the
 // top; the series figures as icons below.
 constexpr DialogControl kSerie[] = {
@@ -123,7 +128,7 @@ constexpr DialogControl kKategorieName[] = {
 constexpr DialogTemplate kTemplates[] = {
     {100, "Info Vitrino-Manager II", 250, 131, kInfo},
     {132, "", 400, 221, kOverview},
-    {134, "", 400, 221, {}},
+    {134, "", 400, 220, kAdmin},
     {135, "Figur", 289, 181, kFigurName},
     {136, "Bild", 289, 181, kFigurBild},
     {137, "Serie", 289, 181, kSerienName},

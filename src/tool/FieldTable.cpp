@@ -1,30 +1,14 @@
 #include "FieldTable.h"
 
-#include "store/CNummerSatz.h"
-
 namespace vitrino::tool {
-namespace {
-
-std::vector<std::string> Column(const CFeldAustausch& fields, std::string CFeldEintrag::*member) {
-    std::vector<std::string> cells;
-    for (const CFeldEintrag& entry : fields.GetEntries())
-        cells.push_back(entry.*member);
-    return cells;
-}
-
-} // namespace
 
 FieldTable::FieldTable(const ToolContext& context, const CNummerSatz& prototype)
-    : m_context(context), m_fields(CFeldAustausch::Mode::Describe) {
-    prototype.DescribeFields(m_fields);
-    m_context.PrintRow(Column(m_fields, &CFeldEintrag::name));
-    m_fields.SetMode(CFeldAustausch::Mode::Fill);
+    : m_context(context), m_fields(prototype) {
+    m_context.PrintRow(m_fields.Names());
 }
 
 void FieldTable::PrintRecord(const CNummerSatz& record) {
-    m_fields.ResetCursor();
-    record.DescribeFields(m_fields);
-    m_context.PrintRow(Column(m_fields, &CFeldEintrag::text));
+    m_context.PrintRow(m_fields.Of(record));
 }
 
 } // namespace vitrino::tool

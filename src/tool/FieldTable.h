@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ToolContext.h"
-#include "store/CFeldAustausch.h"
+#include "store/FieldTexts.h"
 
 class CNummerSatz;
 
@@ -16,7 +16,7 @@ public:
 
 private:
     const ToolContext& m_context;
-    CFeldAustausch m_fields;
+    FieldTexts m_fields;
 };
 
 } // namespace vitrino::tool

@@ -1,5 +1,6 @@
 #include "ViewFactory.h"
 
+#include "CAdminView.h"
 #include "CHauptmenueView.h"
 #include "CSerieView.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 // Views that have only their frame so far: template, menu, toolbar and toolbar bitmap, so switching
 // to them and back works with their own menus and toolbars.
-constexpr ViewResources kAdmin{134, 129, 129, 0};
 constexpr ViewResources kLists{144, 146, 146, 148};
 constexpr ViewResources kStatistics{156, 147, 147, 0};
 
@@ -17,7 +17,7 @@ constexpr ViewResources kStatistics{156, 147, 147, 0};
 CViewDlg* CreateView(int viewNumber, int objectNummer, ViewHost& host) {
     switch (viewNumber) {
     case 1: return new CHauptmenueView(host);
-    case 2: return new CViewDlg(kAdmin, host);
+    case 2: return new CAdminView(host);
     case 3: {
         auto* view = new CSerieView(host);
         view->SetObject(objectNummer);
