@@ -11,6 +11,7 @@
 #include "res/StringTable.h"
 #include "startup/StartupMerge.h"
 #include "startup/VersionSwitch.h"
+#include "text/CaseFold.h"
 #include "views/CHauptmenueView.h"
 #include "views/CInfoDlg.h"
 #include "views/CMainFrame.h"
@@ -77,6 +78,9 @@ bool CVitrinoApp::InitInstance() {
     if (merge == StartupMergeResult::Merged)
         if (auto* overview = qobject_cast<CHauptmenueView*>(m_frame->ActiveView()))
             overview->ReloadAll();
+    // The maintainer's way into the admin view, which no menu or button of the collector's offers.
+    if (ContainsIgnoringCase(CommandLine(m_argc, m_argv), "/admin"))
+        m_frame->RouteCommand(command::Admin);
     return true;
 }
 

@@ -48,7 +48,8 @@ protected:
 TEST_F(VitrinoAppTest, FirstStartMergesTheCatalogueAndTheNextDoesNot) {
     WritePaket(kPaket);
     MessageBoxAnswerer first;
-    EXPECT_EQ(Start(first), std::vector<std::string>{"Tiere"}) << "the overview shows what the merge inserted";
+    EXPECT_EQ(Start(first), std::vector<std::string>{"Tiere"})
+        << "the overview shows what the merge inserted";
     ASSERT_EQ(m_shown.size(), 1u);
     EXPECT_EQ(m_shown[0].text.toStdString(),
               "Es wurden 1 neue Kategorie(n), 1 neue Serie(n) und 2 neue Figur(en) eingefügt.");
@@ -60,6 +61,19 @@ TEST_F(VitrinoAppTest, FirstStartMergesTheCatalogueAndTheNextDoesNot) {
     EXPECT_EQ(Start(second), std::vector<std::string>{"Tiere"});
     EXPECT_TRUE(m_shown.empty());
     EXPECT_EQ(AllObjects().size(), 4u);
+}
+
+// The maintainer opens the admin view from the command line; no menu of the collector's leads there.
+TEST_F(VitrinoAppTest, TheAdminSwitchOpensTheAdminView) {
+    GetRegistry().WriteProfileInt(kRegistryProgramm, kRegistryUpdate, 0);
+    char name[] = "vitrino3";
+    char admin[] = "/Admin";
+    char* argv[] = {name, admin, nullptr};
+    int argc = 2;
+    CVitrinoApp application(argc, argv);
+    ASSERT_TRUE(application.InitInstance());
+    EXPECT_EQ(application.MainFrame()->CurrentViewNumber(), 2);
+    application.MainFrame()->close();
 }
 
 // A damaged package, or none, costs the merge but never the start: no message, the version is noted.
