@@ -1,0 +1,149 @@
+#include "InternetUpdate.h"
+
+#include "UpdateSignature.h"
+#include "platform/BaseDirectory.h"
+#include "platform/Messages.h"
+#include "platform/Progress.h"
+#include "res/StringTable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace vitrino {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kSignatureBytes = 64;
+
+// The temporary download and the installer's own name, both in the base directory.
+std::string InstallerPath() {
+    return GetBaseDirectory() + "update";
+}
+std::string DownloadPath() {
+    return InstallerPath() + ".part";
+}
+
+void RemoveQuietly(const std::string& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+enum class Download { Complete, NotCreated, Broken };
+
+// The status bar's progress for the length of the download.
+class ProgressShown {
+public:
+    ProgressShown() { StartProgress(kUpdateProgressMaximum); }
+    ~ProgressShown() { EndProgress(); }
+    ProgressShown(const ProgressShown&) = delete;
+    ProgressShown& operator=(const ProgressShown&) = delete;
+};
+
+// Reads the open installer to its end in blocks, writing them to path: a short block is not the end,
+// only an empty one is.
+Download FetchInstaller(UpdateServer& server, const std::string& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return Download::NotCreated;
+    const ProgressShown shown;
+    DownloadProgress counter;
+    std::vector<char> block(kUpdateBlockSize);
+    for (;;) {
+        const long read = server.Read(block.data(), kUpdateBlockSize);
+        if (read == 0)
+            break;
+        if (read < 0 || !file.write(block.data(), read))
+            return Download::Broken;
+        SetProgress(counter.Add(static_cast<std::size_t>(read)));
+    }
+    file.close();
+    return file ? Download::Complete : Download::Broken;
+}
+
+// The signature published beside the installer, checked against the trusted key.
+bool CarriesValidSignature(UpdateServer& server, const UpdateSource& source, const std::string& url,
+                           const std::string& path) {
+    std::string signature;
+    return server.ReadSmallFile(url + ".sig", kSignatureBytes, signature) == FetchStatus::Ok &&
+           VerifyFileSignature(path, signature, source.publicKeyHex);
+}
+
+bool MakeExecutableInstaller(const std::string& download) {
+    std::error_code error;
+    fs::permissions(download, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec, error);
+    if (!error)
+        fs::rename(download, InstallerPath(), error);
+    return !error;
+}
+
+} // namespace
+
+int ParseVersionLine(std::string_view line) {
+    std::size_t at = 0;
+    while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at])))
+        ++at;
+    bool negative = false;
+    if (at < line.size() && (line[at] == '-' || line[at] == '+'))
+        negative = line[at++] == '-';
+    long long value = 0;
+    for (; at < line.size() && std::isdigit(static_cast<unsigned char>(line[at])); ++at)
+        value = std::min<long long>(value * 10 + (line[at] - '0'), 1LL << 31);
+    return static_cast<int>(std::clamp<long long>(negative ? -value : value, INT32_MIN, INT32_MAX));
+}
+
+int DownloadProgress::Add(std::size_t blockBytes) {
+    const auto kib = static_cast<long long>(blockBytes / 1024);
+    m_value = static_cast<int>(std::min<long long>(m_value + kib, kUpdateProgressMaximum));
+    return m_value;
+}
+
+UpdateOutcome RunInternetUpdate(UpdateServer& server, const UpdateSource& source, int localVersion,
+                                const std::function<bool(const std::string&)>& startInstaller) {
+    std::string versionLine;
+    const FetchStatus version = server.ReadFirstLine(source.baseUrl + "download/vitrinover.htm", versionLine);
+    if (version == FetchStatus::NetworkError)
+        return UpdateOutcome::Failed;
+    const int remoteVersion = version == FetchStatus::Ok ? ParseVersionLine(versionLine) : 0;
+    if (localVersion >= remoteVersion) {
+        ShowMessage(LoadString(StringId::KeinUpdateVorhanden), {MessageIcon::Information});
+        return UpdateOutcome::UpToDate;
+    }
+    if (ShowMessage(LoadString(StringId::UpdateGefundenFrage),
+                    {MessageIcon::Question, MessageButtons::YesNo}) != IDYES)
+        return UpdateOutcome::Declined;
+
+    const std::string installerUrl = source.baseUrl + "download/vitrinoupdt";
+    switch (server.Open(installerUrl)) {
+    case FetchStatus::Ok:
+        break;
+    case FetchStatus::Unavailable:
+        ShowMessage(LoadString(StringId::UpdateLadefehler));
+        [[fallthrough]];
+    case FetchStatus::NetworkError:
+        return UpdateOutcome::Failed;
+    }
+    const std::string download = DownloadPath();
+    RemoveQuietly(InstallerPath()); // an installer of an earlier try is never started by mistake
+    const Download fetched = FetchInstaller(server, download);
+    server.Close();
+    if (fetched == Download::NotCreated)
+        return UpdateOutcome::Failed;
+    if (fetched != Download::Complete || !CarriesValidSignature(server, source, installerUrl, download) ||
+        !MakeExecutableInstaller(download)) {
+        RemoveQuietly(download);
+        ShowMessage(LoadString(StringId::UpdateLadefehler));
+        return UpdateOutcome::Failed;
+    }
+    ShowMessage(LoadString(StringId::UpdateGeladen), {MessageIcon::Information});
+    if (!startInstaller(InstallerPath())) {
+        ShowMessage(LoadString(StringId::UpdateLadefehler));
+        return UpdateOutcome::Failed;
+    }
+    return UpdateOutcome::InstallerStarted;
+}
+
+} // namespace vitrino
