@@ -14,8 +14,8 @@ namespace {
 
 class DetachedStarter final : public ProgramStarter {
 public:
-    void Start(const QString& program, const QStringList& arguments) override {
-        QProcess::startDetached(program, arguments);
+    bool Start(const QString& program, const QStringList& arguments) override {
+        return QProcess::startDetached(program, arguments);
     }
 };
 
@@ -24,13 +24,13 @@ std::atomic<ProgramStarter*>& CurrentStarter() {
     return starter;
 }
 
-void StartProgram(const QString& program, const QStringList& arguments) {
+} // namespace
+
+bool StartProgram(const QString& program, const QStringList& arguments) {
     static DetachedStarter detached;
     ProgramStarter* starter = CurrentStarter().load();
-    (starter ? *starter : detached).Start(program, arguments);
+    return (starter ? *starter : detached).Start(program, arguments);
 }
-
-} // namespace
 
 ProgramStarter* SetProgramStarter(ProgramStarter* starter) {
     return CurrentStarter().exchange(starter);

@@ -15,12 +15,15 @@ namespace vitrino {
 class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
-    virtual void Start(const QString& program, const QStringList& arguments) = 0;
+    // Whether the program was started.
+    virtual bool Start(const QString& program, const QStringList& arguments) = 0;
 };
 
 // Installs a starter (nullptr: QProcess::startDetached) and returns the previous one.
 ProgramStarter* SetProgramStarter(ProgramStarter* starter);
 using ScopedProgramStarter = ScopedInstall<ProgramStarter, SetProgramStarter>;
+// Starts a program with the installed starter.
+bool StartProgram(const QString& program, const QStringList& arguments = {});
 
 // The web browser: the first entry of $BROWSER (a colon-separated list, as desktops set it), else
 // xdg-open from PATH; empty when there is neither.

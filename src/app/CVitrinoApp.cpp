@@ -2,6 +2,7 @@
 
 #include "BrowserLauncher.h"
 #include "ScopedMessageBoxes.h"
+#include "UpdateDownload.h"
 #include "controls/CMarkupTextControl.h"
 #include "controls/QtText.h"
 #include "model/RebuildTables.h"
@@ -9,6 +10,8 @@
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
 #include "res/StringTable.h"
+#include "startup/CEinstellungsDatei.h"
+#include "startup/DataVersion.h"
 #include "startup/StartupMerge.h"
 #include "startup/VersionSwitch.h"
 #include "text/CaseFold.h"
@@ -40,6 +43,7 @@ std::string CommandLine(int argc, char** argv) {
 CVitrinoApp::CVitrinoApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {
     OnCommand(command::About, [this] { ShowAbout(); });
     OnCommand(command::Exit, [this] { m_frame->close(); });
+    OnCommand(command::InternetUpdate, [this] { RunUpdate(); });
 }
 
 CVitrinoApp::~CVitrinoApp() = default;
@@ -86,6 +90,18 @@ bool CVitrinoApp::InitInstance() {
 
 int CVitrinoApp::Run() {
     return QApplication::exec();
+}
+
+void CVitrinoApp::RunUpdate() {
+    const CEinstellungsDatei settings;
+    const UpdateSource source{settings.Get(settings::UpdateAdresse),
+                              settings.Get(settings::UpdateSchluessel)};
+    QtUpdateServer server;
+    const UpdateOutcome outcome =
+        RunInternetUpdate(server, source, GetDataVersion(),
+                          [](const std::string& path) { return StartProgram(PathToQString(path)); });
+    if (outcome == UpdateOutcome::InstallerStarted)
+        QMetaObject::invokeMethod(m_frame.get(), &QWidget::close, Qt::QueuedConnection);
 }
 
 void CVitrinoApp::ShowAbout() {

@@ -32,6 +32,8 @@ public:
 
 private:
     void ShowAbout();
+    // "Internetupdate": on a downloaded, checked installer the program closes the ordinary way.
+    void RunUpdate();
 
     int& m_argc;
     char** m_argv;

@@ -52,7 +52,7 @@ CMainFrame::CMainFrame(ViewFactory createView, DocumentOpener openDocument)
     OnCommand(command::Statistics, [this] { SetView(5, -1); });
     OnCommand(command::Manual, [this] { OpenManual(); });
     OnCommand(command::Search, [this] { Search(); });
-    for (const int later : {command::Backup, command::Restore, command::InternetUpdate, command::TakeOver})
+    for (const int later : {command::Backup, command::Restore, command::TakeOver})
         OnCommand(later, [this] { NotYetAvailable(); });
     OnCommand(command::ToolBar, [this] {
         m_toolBarVisible = !m_toolBarVisible;

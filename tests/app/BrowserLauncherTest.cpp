@@ -24,8 +24,9 @@ struct Started {
 class RecordingStarter final : public ProgramStarter {
 public:
     RecordingStarter() : m_scope(*this) {}
-    void Start(const QString& program, const QStringList& arguments) override {
+    bool Start(const QString& program, const QStringList& arguments) override {
         started.push_back({program, arguments});
+        return true;
     }
     std::vector<Started> started;
 

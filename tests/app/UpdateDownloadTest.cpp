@@ -1,0 +1,188 @@
+#include "app/UpdateDownload.h"
+
+#include "app/BrowserLauncher.h"
+#include "support/TestSupport.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace vitrino::test {
+namespace {
+
+// What the test server answers for one path.
+struct Answer {
+    int status = 200;
+    QByteArray body;
+    QByteArray extraHeaders; // e.g. a Location header
+    int cutAfter = -1;       // >= 0: the connection drops after that many body bytes
+};
+
+// A small HTTP/1.1 server on localhost that answers each request by its path and closes the connection.
+class TestHttpServer {
+public:
+    TestHttpServer() {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Respond(socket); });
+        });
+    }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_server.serverPort()) + "/"; }
+    std::map<QByteArray, Answer> answers;
+    std::vector<QByteArray> requested;
+
+private:
+    void Respond(QTcpSocket* socket) {
+        m_request[socket] += socket->readAll();
+        const QByteArray& request = m_request[socket];
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = request.split(' ').value(1);
+        requested.push_back(path);
+        const auto found = answers.find(path);
+        const Answer answer = found == answers.end() ? Answer{404, "nicht da"} : found->second;
+        QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) +
+                              " X\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
+                              "\r\nConnection: close\r\n" + answer.extraHeaders + "\r\n";
+        response += answer.cutAfter >= 0 ? answer.body.left(answer.cutAfter) : answer.body;
+        socket->write(response);
+        socket->disconnectFromHost();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+    QTcpServer m_server;
+    std::map<QTcpSocket*, QByteArray> m_request;
+};
+
+class RecordingStarter final : public ProgramStarter {
+public:
+    RecordingStarter() : m_scope(*this) {}
+    bool Start(const QString& program, const QStringList& arguments) override {
+        started.push_back(program.toStdString());
+        EXPECT_TRUE(arguments.isEmpty());
+        return true;
+    }
+    std::vector<std::string> started;
+
+private:
+    ScopedProgramStarter m_scope;
+};
+
+class UpdateDownloadTest : public ::testing::Test {
+protected:
+    UpdateDownloadTest() {
+        EXPECT_GE(sodium_init(), 0);
+        crypto_sign_keypair(m_publicKey.data(), m_secretKey.data());
+    }
+    std::string PublicHex() const {
+        std::array<char, 2 * crypto_sign_PUBLICKEYBYTES + 1> hex{};
+        sodium_bin2hex(hex.data(), hex.size(), m_publicKey.data(), m_publicKey.size());
+        return hex.data();
+    }
+    QByteArray Sign(const QByteArray& bytes) const {
+        QByteArray signature(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                             reinterpret_cast<const unsigned char*>(bytes.constData()),
+                             static_cast<unsigned long long>(bytes.size()), m_secretKey.data());
+        return signature;
+    }
+    void Publish(const QByteArray& installer) {
+        m_http.answers["/download/vitrinover.htm"] = {200, "201\r\n"};
+        m_http.answers["/download/vitrinoupdt"] = {200, installer};
+        m_http.answers["/download/vitrinoupdt.sig"] = {200, Sign(installer)};
+    }
+    UpdateOutcome Run(const std::string& baseUrl) {
+        QtUpdateServer server;
+        return RunInternetUpdate(server, {baseUrl, PublicHex()}, 200, [](const std::string& path) {
+            return StartProgram(QString::fromStdString(path));
+        });
+    }
+    std::string Installed() const {
+        std::ifstream file(m_directory.File("update"), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    TempDir m_directory;
+    ScopedBaseDirectory m_base{m_directory.Path()};
+    RecordingMessages m_messages;
+    RecordingProgress m_progress;
+    RecordingStarter m_starter;
+    TestHttpServer m_http;
+    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> m_publicKey{};
+    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> m_secretKey{};
+};
+
+const std::string kLoadError =
+    "Beim Laden des Updates ist ein Fehler aufgetreten. Bitte öffnen Sie eine neue "
+    "Internetverbindung und starten Sie [Update] erneut.";
+
+TEST_F(UpdateDownloadTest, DownloadsAndStartsASignedInstallerOverHttp) {
+    QByteArray installer(65'000, '\0');
+    for (int i = 0; i < installer.size(); ++i)
+        installer[i] = static_cast<char>(i % 253);
+    Publish(installer);
+    m_messages.AnswerNext(IDYES);
+    EXPECT_EQ(Run(m_http.BaseUrl()), UpdateOutcome::InstallerStarted);
+    EXPECT_EQ(Installed(), installer.toStdString());
+    EXPECT_EQ(m_progress.Values().back(), 62);
+    EXPECT_EQ(m_starter.started, std::vector<std::string>{m_directory.File("update")});
+}
+
+TEST_F(UpdateDownloadTest, ServerFaultsAreAnsweredWithTheirTexts) {
+    struct Case {
+        const char* what;
+        std::function<void(TestHttpServer&)> spoil;
+        std::string lastText;
+    };
+    const std::string upToDate =
+        "Keine neuen Updates vorhanden. Ihre Vitrino-Manager II - Version ist auf dem neusten Stand.";
+    const Case cases[] = {
+        {"no version file", [](TestHttpServer& h) { h.answers.erase("/download/vitrinover.htm"); }, upToDate},
+        {"version file starting with a letter",
+         [](TestHttpServer& h) { h.answers["/download/vitrinover.htm"].body = "v201\r\n"; }, upToDate},
+        {"no installer", [](TestHttpServer& h) { h.answers.erase("/download/vitrinoupdt"); }, kLoadError},
+        {"installer cut off", [](TestHttpServer& h) { h.answers["/download/vitrinoupdt"].cutAfter = 40'000; },
+         kLoadError},
+        {"no signature", [](TestHttpServer& h) { h.answers.erase("/download/vitrinoupdt.sig"); }, kLoadError},
+        {"installer redirected to another host",
+         [](TestHttpServer& h) {
+             h.answers["/download/vitrinoupdt"] = {302, "",
+                                                   "Location: http://localhost.invalid/vitrinoupdt\r\n"};
+         },
+         kLoadError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Publish(QByteArray(65'000, 'x'));
+        c.spoil(m_http);
+        m_messages.Clear();
+        m_messages.AnswerNext(IDYES);
+        EXPECT_EQ(Run(m_http.BaseUrl()),
+                  c.lastText == upToDate ? UpdateOutcome::UpToDate : UpdateOutcome::Failed);
+        ASSERT_FALSE(m_messages.Utf8Texts().empty());
+        EXPECT_EQ(m_messages.Utf8Texts().back(), c.lastText);
+        EXPECT_TRUE(m_starter.started.empty());
+        EXPECT_FALSE(std::filesystem::exists(m_directory.File("update")));
+    }
+}
+
+TEST_F(UpdateDownloadTest, ARefusedConnectionShowsTheSystemsErrorText) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const std::string url = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/";
+    closed.close(); // nobody listens there any more
+    EXPECT_EQ(Run(url), UpdateOutcome::Failed);
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_NE(m_messages.Utf8Texts()[0].find("refused"), std::string::npos) << m_messages.Utf8Texts()[0];
+    EXPECT_EQ(m_messages.Styles()[0].icon, MessageIcon::Error);
+}
+
+} // namespace
+} // namespace vitrino::test
