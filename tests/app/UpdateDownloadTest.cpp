@@ -45,6 +45,7 @@ private:
         if (!request.contains("\r\n\r\n"))
             return;
         const QByteArray path = request.split(' ').value(1);
+        m_request.erase(socket); // a later socket may get the same address
         requested.push_back(path);
         const auto found = answers.find(path);
         const Answer answer = found == answers.end() ? Answer{404, "nicht da"} : found->second;
