@@ -94,12 +94,20 @@ std::int32_t ClampedCents(long long cents) {
                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
+// The tally entries are read during passes over the object file; a rebuild, itself a pass, must
+// come before.
+void RebuildTalliesIfFlagged() {
+    if (g_summenTabelle.NeedsRebuild())
+        RebuildTallies();
+}
+
 } // namespace
 
 std::int32_t StartKategorie(std::int32_t kategorie) {
     VitrinoObject object;
     if (kategorie > 0 && object.LoadByNummer(kategorie) && object.Typ == TypKategorie)
         return kategorie;
+    RebuildTalliesIfFlagged();
     CSummenSatz entry;
     for (int slot = 0; slot < g_summenTabelle.GetCount(); ++slot)
         if (g_summenTabelle.ReadAt(entry, slot) && entry.Belegt == 1 && entry.Typ == TypKategorie)
@@ -108,6 +116,7 @@ std::int32_t StartKategorie(std::int32_t kategorie) {
 }
 
 ListenAuswahl WaehleListenFiguren(const ListenOptionen& optionen) {
+    RebuildTalliesIfFlagged();
     ListenAuswahl series;
     std::unordered_map<std::int32_t, SeriesSlot> slots; // by the figures' "Parent"
     VitrinoObject object;
