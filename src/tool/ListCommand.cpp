@@ -20,6 +20,12 @@ std::optional<int> NumberIn(const std::string& text, int lowest, int highest) {
     return value;
 }
 
+bool Assign(std::optional<int> value, int& target) {
+    if (value)
+        target = *value;
+    return value.has_value();
+}
+
 // The years the selection dialog accepts.
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2100;
@@ -39,17 +45,19 @@ bool TakeOption(Arguments args, std::size_t& next, ListenOptionen& optionen) {
     if (next >= args.size())
         return false;
     const std::string& text = args[next++];
-    std::optional<int> value;
-    if (option == "--kind" && (value = NumberIn(text, ListeMeineSammlung, ListeAlleFiguren)))
-        optionen.art = *value;
-    else if (option == "--from" && (value = NumberIn(text, kFirstYear, kLastYear)))
-        optionen.vonJahr = *value;
-    else if (option == "--to" && (value = NumberIn(text, kFirstYear, kLastYear)))
-        optionen.bisJahr = *value;
-    else if (option == "--category" && (value = NumberIn(text, -1, std::numeric_limits<int>::max())) &&
-             (*value == -1 || StartKategorie(*value) == *value))
-        optionen.kategorie = *value;
-    return value.has_value();
+    if (option == "--kind")
+        return Assign(NumberIn(text, ListeMeineSammlung, ListeAlleFiguren), optionen.art);
+    if (option == "--from")
+        return Assign(NumberIn(text, kFirstYear, kLastYear), optionen.vonJahr);
+    if (option == "--to")
+        return Assign(NumberIn(text, kFirstYear, kLastYear), optionen.bisJahr);
+    if (option == "--category") {
+        std::optional<int> kategorie = NumberIn(text, -1, std::numeric_limits<int>::max());
+        if (kategorie && *kategorie != -1 && StartKategorie(*kategorie) != *kategorie)
+            kategorie.reset();
+        return Assign(kategorie, optionen.kategorie);
+    }
+    return false;
 }
 
 } // namespace
