@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -50,15 +51,35 @@ void BM_BuildList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildList)->DenseRange(ListeMeineSammlung, ListeAlleFiguren)->Unit(benchmark::kMillisecond);
 
-// One category of the twenty, as the view starts.
+// One category of the twenty, as the view shows them; argument: the list kind.
+ListenOptionen FirstCategory(int art) {
+    ListenOptionen optionen = WholeCollection(art);
+    optionen.kategorie = StartKategorie(-1);
+    return optionen;
+}
+
 void BM_BuildListOfOneCategory(benchmark::State& state) {
     Prepare();
-    ListenOptionen optionen = WholeCollection(ListeAlleFiguren);
-    optionen.kategorie = StartKategorie(-1);
+    const ListenOptionen optionen = FirstCategory(static_cast<int>(state.range(0)));
+    std::size_t rows = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(BaueListe(optionen));
+        rows = BaueListe(optionen).zeilen.size();
+    state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_BuildListOfOneCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildListOfOneCategory)
+    ->DenseRange(ListeMeineSammlung, ListeAlleFiguren)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_WriteHtmlOfOneCategory(benchmark::State& state) {
+    Prepare();
+    const ListenOptionen optionen = FirstCategory(ListeAlleFiguren);
+    const ListenTabelle liste = BaueListe(optionen);
+    const std::string path = (std::filesystem::current_path() / "kategorie.html").string();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteHtml(path, ListenTitel(optionen), liste));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(BM_WriteHtmlOfOneCategory)->Unit(benchmark::kMillisecond);
 
 void BM_WriteHtml(benchmark::State& state) {
     Prepare();
@@ -70,6 +91,19 @@ void BM_WriteHtml(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 BENCHMARK(BM_WriteHtml)->Unit(benchmark::kMillisecond);
+
+// The page's bytes alone, without the file.
+void BM_HtmlBytes(benchmark::State& state) {
+    Prepare();
+    const ListenOptionen optionen = WholeCollection(ListeAlleFiguren);
+    const ListenTabelle liste = BaueListe(optionen);
+    for (auto _ : state) {
+        std::ostringstream page;
+        WriteHtml(page, ListenTitel(optionen), liste);
+        benchmark::DoNotOptimize(page.view().size());
+    }
+}
+BENCHMARK(BM_HtmlBytes)->Unit(benchmark::kMillisecond);
 
 void BM_WriteText(benchmark::State& state) {
     Prepare();

@@ -4,7 +4,7 @@
 #include "text/CaseFold.h"
 
 #include <algorithm>
-#include <sstream>
+#include <utility>
 #include <vector>
 
 namespace vitrino {
@@ -35,27 +35,31 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
 // Lines written in text mode: every line feed becomes CR LF on disk.
 class TextModeLines {
 public:
-    explicit TextModeLines(std::ostream& out) : m_out(out) {}
+    explicit TextModeLines(std::size_t expectedSize) { m_bytes.reserve(expectedSize); }
     TextModeLines& operator<<(std::string_view text) {
-        for (char c : text) {
-            if (c == '\n')
-                m_out.put('\r');
-            m_out.put(c);
+        for (std::size_t lineFeed; (lineFeed = text.find('\n')) != std::string_view::npos;) {
+            m_bytes.append(text.substr(0, lineFeed)).append("\r\n");
+            text.remove_prefix(lineFeed + 1);
         }
+        m_bytes.append(text);
         return *this;
     }
+    std::string TakeBytes() { return std::move(m_bytes); }
 
 private:
-    std::ostream& m_out;
+    std::string m_bytes;
 };
 
+// A text that goes into the page as text: "&", "<", ">" and '"' as entities.
 struct Escaped {
     std::string_view text;
 };
 
 TextModeLines& operator<<(TextModeLines& out, Escaped escaped) {
-    for (char c : escaped.text) {
-        switch (c) {
+    std::string_view text = escaped.text;
+    for (std::size_t special; (special = text.find_first_of("&<>\"")) != std::string_view::npos;) {
+        out << text.substr(0, special);
+        switch (text[special]) {
         case '&':
             out << "&amp;";
             break;
@@ -65,14 +69,12 @@ TextModeLines& operator<<(TextModeLines& out, Escaped escaped) {
         case '>':
             out << "&gt;";
             break;
-        case '"':
-            out << "&quot;";
-            break;
         default:
-            out << std::string_view(&c, 1);
+            out << "&quot;";
         }
+        text.remove_prefix(special + 1);
     }
-    return out;
+    return out << text;
 }
 
 std::string_view AlignWord(SpaltenAusrichtung ausrichtung) {
@@ -128,14 +130,20 @@ void WriteTextLine(TextModeLines& out, const std::vector<std::string>& cells) {
     out << "\n";
 }
 
-bool WriteFile(const std::string& path, const std::ostringstream& bytes) {
-    return ReplaceWritableFileContents(path, bytes.view()) == 0;
+// What a page or file of the list takes at least, so its bytes are put together in one buffer: the
+// texts and, per cell, the room for its markup.
+std::size_t ExpectedSize(const ListenTabelle& liste, std::size_t perCell) {
+    std::size_t size = 1024;
+    for (const ListenZeile& zeile : liste.zeilen) {
+        size += 32 + liste.spalten.size() * perCell;
+        for (const std::string& zelle : zeile.zellen)
+            size += zelle.size();
+    }
+    return size;
 }
 
-} // namespace
-
-void WriteHtml(std::ostream& stream, std::string_view title, const ListenTabelle& liste) {
-    TextModeLines out(stream);
+std::string HtmlBytes(std::string_view title, const ListenTabelle& liste) {
+    TextModeLines out(ExpectedSize(liste, kFont.size() + 48));
     const std::string columns = std::to_string(liste.spalten.size());
     out << "<html>\n<head>\n<title>\n" << Escaped{title} << "\n</title>\n</head>\n<body>\n<p align=center>\n";
     out << kFont << "<b>" << Escaped{title} << "</b></font></p>\n";
@@ -154,10 +162,11 @@ void WriteHtml(std::ostream& stream, std::string_view title, const ListenTabelle
             WriteDataRow(out, liste, zeile);
     }
     out << "</table></p>\n</body>\n</html>\n";
+    return out.TakeBytes();
 }
 
-void WriteText(std::ostream& stream, const ListenTabelle& liste) {
-    TextModeLines out(stream);
+std::string TextBytes(const ListenTabelle& liste) {
+    TextModeLines out(ExpectedSize(liste, 1));
     std::vector<std::string> cells;
     for (const ListenSpalte& spalte : liste.spalten)
         cells.push_back(WithoutSemicolons(Cut(spalte.titel)));
@@ -167,18 +176,25 @@ void WriteText(std::ostream& stream, const ListenTabelle& liste) {
             cells[column] = TextCell(CellOf(zeile, column));
         WriteTextLine(out, cells);
     }
+    return out.TakeBytes();
+}
+
+} // namespace
+
+void WriteHtml(std::ostream& out, std::string_view title, const ListenTabelle& liste) {
+    out << HtmlBytes(title, liste);
+}
+
+void WriteText(std::ostream& out, const ListenTabelle& liste) {
+    out << TextBytes(liste);
 }
 
 bool WriteHtml(const std::string& path, std::string_view title, const ListenTabelle& liste) {
-    std::ostringstream bytes;
-    WriteHtml(bytes, title, liste);
-    return WriteFile(path, bytes);
+    return ReplaceWritableFileContents(path, HtmlBytes(title, liste)) == 0;
 }
 
 bool WriteText(const std::string& path, const ListenTabelle& liste) {
-    std::ostringstream bytes;
-    WriteText(bytes, liste);
-    return WriteFile(path, bytes);
+    return ReplaceWritableFileContents(path, TextBytes(liste)) == 0;
 }
 
 } // namespace vitrino
