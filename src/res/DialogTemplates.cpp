@@ -105,9 +105,9 @@ constexpr DialogControl kListen[] = {
 constexpr DialogControl kListenAuswahl[] = {
     {1021, K::CaptionBar, "Bitte wählen Sie Liste und Zeitraum", 7, 7, 213, 11},
     {0, K::Label, "Welche Liste?", 7, 28, 64, 8},
-    {1012, K::ComboList, "", 75, 26, 145, 80},
+    {1012, K::ComboList, "", 75, 26, 145, 12},
     {0, K::Label, "Kategorie?", 7, 46, 64, 8},
-    {1017, K::ComboList, "", 75, 44, 145, 100},
+    {1017, K::ComboList, "", 75, 44, 145, 12},
     {0, K::Label, "Welche Jahre?", 7, 64, 64, 8},
     {1035, K::NumberEdit, "", 75, 62, 40, 12, false, 4},
     {0, K::Label, "bis", 121, 64, 14, 8},

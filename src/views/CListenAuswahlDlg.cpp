@@ -36,7 +36,8 @@ constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2100;
 const QColor kCaptionColour(164, 204, 255);
 // The items of the kind box, in the order of the list kinds.
-constexpr const char* kKindItems[] = {"Meine Sammlung", "Doppelte Figuren", "Fehlende Figuren", "Alle Figuren"};
+constexpr const char* kKindItems[] = {"Meine Sammlung", "Doppelte Figuren", "Fehlende Figuren",
+                                      "Alle Figuren"};
 
 void ConnectButtons(QDialog* dialog) {
     QObject::connect(DlgItem<QPushButton>(dialog, kOk), &QPushButton::clicked, dialog, &QDialog::accept);

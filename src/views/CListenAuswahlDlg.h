@@ -16,7 +16,8 @@ class CListenAuswahlDlg : public QDialog {
     Q_OBJECT
 
 public:
-    CListenAuswahlDlg(const ListenOptionen& optionen, const std::string& kategorieName, QWidget* parent = nullptr);
+    CListenAuswahlDlg(const ListenOptionen& optionen, const std::string& kategorieName,
+                      QWidget* parent = nullptr);
 
     const ListenOptionen& Optionen() const { return m_optionen; }
 

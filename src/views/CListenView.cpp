@@ -153,7 +153,8 @@ void CListenView::SaveText() {
     if (!ChooseSaveFile("*.txt | Textdateien ||", "", "txt", fileName, path))
         return;
     if (m_list->WriteText(FileSystemPath(path)))
-        ShowMessage(FormatString(StringId::TextdateiErstellt, path), {MessageIcon::Information, MessageButtons::Ok, IDOK});
+        ShowMessage(FormatString(StringId::TextdateiErstellt, path),
+                    {MessageIcon::Information, MessageButtons::Ok, IDOK});
 }
 
 } // namespace vitrino

@@ -132,8 +132,8 @@ TEST_F(ListenViewTest, AFreshInstallationShowsAllFiguresOfTheFirstCategory) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"<group>1990 Nr.1 Alm||||", "Berta|1.50 EUR|||<red>X",
                                                 "Lotte|1.50 EUR|3 Stück|<green>2x doppelt|", "||||",
                                                 "<group>2021 Nr.1 Stall||||", "Erna|1.50 EUR|1 Stück||"}));
-    EXPECT_EQ(Totals(), (std::vector<std::string>{"Gesamt: 3 Figur(en)", "4.50 EUR", "2 Figur(en)", "1 doppelt",
-                                                  "1 fehlen"}));
+    EXPECT_EQ(Totals(), (std::vector<std::string>{"Gesamt: 3 Figur(en)", "4.50 EUR", "2 Figur(en)",
+                                                  "1 doppelt", "1 fehlen"}));
     EXPECT_TRUE(List().IsGroupRow(0));
     EXPECT_EQ(List().GetColumnTitle(4), "Fehlt");
 }
@@ -152,7 +152,8 @@ TEST_F(ListenViewTest, TheMenuKindIsPreselectedAndTheChoiceIsShownAndStored) {
         Click(dialog, 1);
     });
     EXPECT_EQ(Caption(), " Bären\nMeine doppelten Figuren zwischen 1990 und 2026");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"<group>1995 Nr.1 Wald||||", "Brumm|1.50 EUR|2 Stück|<green>1x doppelt|"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"<group>1995 Nr.1 Wald||||",
+                                                "Brumm|1.50 EUR|2 Stück|<green>1x doppelt|"}));
     EXPECT_EQ(m_settings.Get(settings::ListenTyp), 1);
     EXPECT_EQ(m_settings.Get(settings::ListenKategorie), m_baeren);
     EXPECT_EQ(m_settings.Get(settings::ListenAnfang), 1990);
@@ -206,7 +207,8 @@ TEST_F(ListenViewTest, TheTextFileHoldsTheListAndItsPlaceIsReported) {
     EXPECT_EQ(chooser.Requests()[0].fileName, QStringLiteral("listen.txt"));
     const std::vector<unsigned char> bytes = ReadAllBytes(path);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
-              "Name der Figur;Katalogwert;Meine Anzahl;Doppelte;Fehlt\r\n1990 Nr.1 Alm;;;;\r\nBerta;1.50 EUR;;;X\r\n"
+              "Name der Figur;Katalogwert;Meine Anzahl;Doppelte;Fehlt\r\n1990 Nr.1 Alm;;;;\r\nBerta;1.50 "
+              "EUR;;;X\r\n"
               "Lotte;1.50 EUR;3 St\xFC"
               "ck;2x doppelt;\r\n;;;;\r\n2021 Nr.1 Stall;;;;\r\nErna;1.50 EUR;1 St\xFC"
               "ck;;\r\n");
@@ -233,13 +235,16 @@ TEST_F(ListenViewTest, Screens) {
         m_frame.resize(size);
         QCoreApplication::processEvents();
         m_frame.grab().save(QString::fromStdString(
-            (std::filesystem::temp_directory_path() / ("listen-" + std::to_string(size.width()) + ".png")).string()));
+            (std::filesystem::temp_directory_path() / ("listen-" + std::to_string(size.width()) + ".png"))
+                .string()));
     }
     RunWithDialog<CListenAuswahlDlg>(kDoppelte, [](CListenAuswahlDlg& dialog) {
-        dialog.grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "listen-auswahl.png").string()));
+        dialog.grab().save(
+            QString::fromStdString((std::filesystem::temp_directory_path() / "listen-auswahl.png").string()));
     });
     RunWithDialog<CListenOptionDlg>(kOptions, [](CListenOptionDlg& dialog) {
-        dialog.grab().save(QString::fromStdString((std::filesystem::temp_directory_path() / "listen-optionen.png").string()));
+        dialog.grab().save(QString::fromStdString(
+            (std::filesystem::temp_directory_path() / "listen-optionen.png").string()));
     });
 }
 
