@@ -8,27 +8,27 @@ namespace vitrino {
 // What a template control becomes. The first group are the plain controls of a dialog; the second the
 // program's own display controls, which the views attach by id.
 enum class ControlKind {
-    Label,      // static text, left aligned
-    Frame,      // group box with a title
-    Edit,       // one-line edit
-    NumberEdit, // one-line edit that takes digits only
-    MultiEdit,  // multi-line edit
-    ComboList,  // drop-down list (not editable)
-    ComboEdit,  // editable combo box
-    Spin,       // up-down buttons attached to the edit placed just before it in the table
-    Button,     // push button
+    Label,       // static text, left aligned
+    Frame,       // group box with a title
+    Edit,        // one-line edit
+    NumberEdit,  // one-line edit that takes digits only
+    MultiEdit,   // multi-line edit
+    ComboList,   // drop-down list (not editable)
+    ComboEdit,   // editable combo box
+    Spin,        // up-down buttons attached to the edit placed just before it in the table
+    Button,      // push button
     DefaultButton,
     CheckBox,
-    Progress,     // progress bar
-    ObjectList,   // CObjektListe
-    ReportList,   // CReportListCtrl
-    CaptionBar,   // CCaptionBar
+    Progress,    // progress bar
+    ObjectList,  // CObjektListe
+    ReportList,  // CReportListCtrl
+    CaptionBar,  // CCaptionBar
     ImageControl, // CImageControl
-    MarkupText,   // CMarkupTextControl
-    TextField,    // CTextField
-    PieChart,     // CPieChart
-    GroupList,    // CGroupListCtrl
-    TotalsBar,    // CTotalsBar
+    MarkupText,  // CMarkupTextControl
+    TextField,   // CTextField
+    PieChart,    // CPieChart
+    GroupList,   // CGroupListCtrl
+    TotalsBar,   // CTotalsBar
 };
 
 // One control of a template: rectangle in dialog units (x, y, width, height), text in UTF-8 as written

@@ -2,13 +2,13 @@
 
 #include "CObjektListe.h"
 #include "controls/CCaptionBar.h"
-#include "controls/CGroupListCtrl.h"
 #include "controls/CImageControl.h"
 #include "controls/CMarkupTextControl.h"
+#include "controls/CGroupListCtrl.h"
 #include "controls/CPieChart.h"
 #include "controls/CReportListCtrl.h"
-#include "controls/CTextField.h"
 #include "controls/CTotalsBar.h"
+#include "controls/CTextField.h"
 #include "controls/QtText.h"
 #include "res/DialogTemplates.h"
 
@@ -38,10 +38,8 @@ QString TextOf(const DialogControl& control) {
 
 QWidget* CreateControl(const DialogControl& control, QWidget* dialog) {
     switch (control.kind) {
-    case ControlKind::Label:
-        return new QLabel(TextOf(control), dialog);
-    case ControlKind::Frame:
-        return new QGroupBox(TextOf(control), dialog);
+    case ControlKind::Label: return new QLabel(TextOf(control), dialog);
+    case ControlKind::Frame: return new QGroupBox(TextOf(control), dialog);
     case ControlKind::Edit:
     case ControlKind::NumberEdit: {
         auto* edit = new QLineEdit(dialog);
@@ -51,16 +49,14 @@ QWidget* CreateControl(const DialogControl& control, QWidget* dialog) {
             edit->setValidator(new QIntValidator(0, 999999999, edit));
         return edit;
     }
-    case ControlKind::MultiEdit:
-        return new QPlainTextEdit(dialog);
+    case ControlKind::MultiEdit: return new QPlainTextEdit(dialog);
     case ControlKind::ComboList:
     case ControlKind::ComboEdit: {
         auto* combo = new QComboBox(dialog);
         combo->setEditable(control.kind == ControlKind::ComboEdit);
         return combo;
     }
-    case ControlKind::Spin:
-        return new QSpinBox(dialog);
+    case ControlKind::Spin: return new QSpinBox(dialog);
     case ControlKind::Button:
     case ControlKind::DefaultButton: {
         auto* button = new QPushButton(TextOf(control), dialog);
@@ -68,34 +64,25 @@ QWidget* CreateControl(const DialogControl& control, QWidget* dialog) {
         button->setAutoDefault(control.kind == ControlKind::DefaultButton);
         return button;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(TextOf(control), dialog);
+    case ControlKind::CheckBox: return new QCheckBox(TextOf(control), dialog);
     case ControlKind::Progress: {
         auto* bar = new QProgressBar(dialog);
         bar->setTextVisible(false);
         return bar;
     }
-    case ControlKind::ObjectList:
-        return new CObjektListe(dialog);
-    case ControlKind::ReportList:
-        return new CReportListCtrl(dialog);
+    case ControlKind::ObjectList: return new CObjektListe(dialog);
+    case ControlKind::ReportList: return new CReportListCtrl(dialog);
     case ControlKind::CaptionBar: {
         auto* bar = new CCaptionBar(dialog);
         bar->SetWindowText(TemplateText(control.text));
         return bar;
     }
-    case ControlKind::ImageControl:
-        return new CImageControl(dialog);
-    case ControlKind::MarkupText:
-        return new CMarkupTextControl(dialog);
-    case ControlKind::TextField:
-        return new CTextField(dialog);
-    case ControlKind::PieChart:
-        return new CPieChart(dialog);
-    case ControlKind::GroupList:
-        return new CGroupListCtrl(dialog);
-    case ControlKind::TotalsBar:
-        return new CTotalsBar(dialog);
+    case ControlKind::ImageControl: return new CImageControl(dialog);
+    case ControlKind::MarkupText: return new CMarkupTextControl(dialog);
+    case ControlKind::TextField: return new CTextField(dialog);
+    case ControlKind::PieChart: return new CPieChart(dialog);
+    case ControlKind::GroupList: return new CGroupListCtrl(dialog);
+    case ControlKind::TotalsBar: return new CTotalsBar(dialog);
     }
     return new QWidget(dialog);
 }

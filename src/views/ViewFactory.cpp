@@ -16,18 +16,12 @@ constexpr ViewResources kStatistics{156, 147, 147, 0};
 
 CViewDlg* CreateView(int viewNumber, int /*objectNummer*/, ViewHost& host) {
     switch (viewNumber) {
-    case 1:
-        return new CHauptmenueView(host);
-    case 2:
-        return new CViewDlg(kAdmin, host);
-    case 3:
-        return new CViewDlg(kSeries, host);
-    case 4:
-        return new CListenView(host);
-    case 5:
-        return new CViewDlg(kStatistics, host);
-    default:
-        return nullptr;
+    case 1: return new CHauptmenueView(host);
+    case 2: return new CViewDlg(kAdmin, host);
+    case 3: return new CViewDlg(kSeries, host);
+    case 4: return new CListenView(host);
+    case 5: return new CViewDlg(kStatistics, host);
+    default: return nullptr;
     }
 }
 
