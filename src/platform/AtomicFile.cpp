@@ -63,10 +63,6 @@ int ReplaceFileContents(const std::string& path, std::string_view contents) {
     return 0;
 }
 
-} // namespace vitrino
-
-namespace vitrino {
-
 int ReplaceWritableFileContents(const std::string& path, std::string_view contents) {
     const int fd = Sys().open(path.c_str(), O_WRONLY | O_CLOEXEC, 0);
     if (fd < 0 && errno != ENOENT)
