@@ -229,23 +229,31 @@ TEST_F(ListenViewTest, AFileThatCannotBeWrittenShowsNothing) {
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 
-TEST_F(ListenViewTest, Screens) {
+// No two controls of a dialog overlap.
+void ExpectNoOverlap(const QWidget& dialog) {
+    const QList<QWidget*> controls = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (int a = 0; a < controls.size(); ++a) {
+        EXPECT_TRUE(dialog.rect().contains(controls[a]->geometry())) << a;
+        for (int b = a + 1; b < controls.size(); ++b)
+            EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry())) << a << " " << b;
+    }
+}
+
+TEST_F(ListenViewTest, CaptionListAndTotalsStackWithoutOverlapAtAnySize) {
     Open();
     for (const QSize size : {QSize(1024, 768), QSize(1920, 1080)}) {
         m_frame.resize(size);
         QCoreApplication::processEvents();
-        m_frame.grab().save(QString::fromStdString(
-            (std::filesystem::temp_directory_path() / ("listen-" + std::to_string(size.width()) + ".png"))
-                .string()));
+        const QRect caption = DlgItem<QWidget>(View(), 1021)->geometry();
+        const QRect list = DlgItem<QWidget>(View(), 1001)->geometry();
+        const QRect totals = DlgItem<QWidget>(View(), 1032)->geometry();
+        EXPECT_LE(caption.bottom(), list.top());
+        EXPECT_LE(list.bottom(), totals.top());
+        EXPECT_LE(totals.bottom(), View()->height());
+        EXPECT_EQ(list.width(), totals.width());
     }
-    RunWithDialog<CListenAuswahlDlg>(kDoppelte, [](CListenAuswahlDlg& dialog) {
-        dialog.grab().save(
-            QString::fromStdString((std::filesystem::temp_directory_path() / "listen-auswahl.png").string()));
-    });
-    RunWithDialog<CListenOptionDlg>(kOptions, [](CListenOptionDlg& dialog) {
-        dialog.grab().save(QString::fromStdString(
-            (std::filesystem::temp_directory_path() / "listen-optionen.png").string()));
-    });
+    RunWithDialog<CListenAuswahlDlg>(kDoppelte, [](CListenAuswahlDlg& dialog) { ExpectNoOverlap(dialog); });
+    RunWithDialog<CListenOptionDlg>(kOptions, [](CListenOptionDlg& dialog) { ExpectNoOverlap(dialog); });
 }
 
 } // namespace
