@@ -1,5 +1,6 @@
 #include "views/CListenView.h"
 
+#include "app/BrowserLauncher.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CTotalsBar.h"
@@ -7,6 +8,7 @@
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
 #include "startup/CEinstellungsDatei.h"
+#include "support/ScopedEnvironment.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/WriteRefusal.h"
 #include "text/TextCodec.h"
@@ -216,16 +218,49 @@ TEST_F(ListenViewTest, TheTextFileHoldsTheListAndItsPlaceIsReported) {
               std::vector<std::string>{"Die Textdatei wurde erfolgreich erstellt unter " + path + "."});
 }
 
+// Records the programs started instead of starting them.
+class RecordingStarter final : public ProgramStarter {
+public:
+    void Start(const QString& program, const QStringList& arguments) override {
+        m_started.push_back(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
+    }
+    std::vector<QString> m_started;
+
+private:
+    ScopedProgramStarter m_scope{*this};
+};
+
+TEST_F(ListenViewTest, TheHtmlPageIsWrittenWithTheCaptionAsTitleAndOpenedInTheBrowser) {
+    Open();
+    const ScopedEnvironment browser("BROWSER", "testbrowser");
+    RecordingStarter starter;
+    ScriptedFileChooser chooser;
+    const std::string path = m_directory.File("listen.html");
+    chooser.AnswerNext(QString::fromStdString(path));
+    Run(kHtmlPage);
+    ASSERT_EQ(chooser.Requests().size(), 1u);
+    EXPECT_EQ(chooser.Requests()[0].fileName, QStringLiteral("listen.html"));
+    std::ostringstream page;
+    WriteHtml(page, Cp1252FromUtf8(" Kühe\nAlle Figuren zwischen 1981 und 2026"), List().Contents());
+    const std::vector<unsigned char> bytes = ReadAllBytes(path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), page.str());
+    EXPECT_EQ(starter.m_started,
+              std::vector<QString>{QStringLiteral("testbrowser ") + QString::fromStdString(path)});
+    EXPECT_TRUE(m_messages.Texts().empty());
+}
+
 TEST_F(ListenViewTest, AFileThatCannotBeWrittenShowsNothing) {
     Open();
     ScriptedFileChooser chooser;
     chooser.AnswerNext(QString::fromStdString(m_directory.File("listen.html")));
     chooser.AnswerNext(QString::fromStdString(m_directory.File("listen.txt")));
+    RecordingStarter starter;
     const ScopedWriteRefusal readOnly(EACCES);
     Run(kHtmlPage);
     Run(kTextFile);
     EXPECT_EQ(chooser.Requests().size(), 2u);
     EXPECT_EQ(chooser.Requests()[0].fileName, QStringLiteral("listen.html"));
+    EXPECT_TRUE(starter.m_started.empty());
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 
