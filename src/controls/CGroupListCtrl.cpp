@@ -2,6 +2,7 @@
 
 #include "CellMarks.h"
 #include "GroupRowDelegate.h"
+#include "interchange/ListenAusgabe.h"
 
 #include <QTreeView>
 
@@ -18,6 +19,45 @@ bool CGroupListCtrl::IsGroupRow(int row) const {
 
 void CGroupListCtrl::OnRowTextChanged(int row) {
     ReportView()->setFirstColumnSpanned(row, {}, IsGroupRow(row));
+}
+
+void CGroupListCtrl::SetRows(const std::vector<ListenZeile>& rows, const std::vector<int>& images) {
+    DeleteAllItems();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const ListenZeile& zeile = rows[index];
+        const int row = InsertItem(zeile.zellen.empty() ? std::string() : zeile.zellen[0],
+                                   index < images.size() ? images[index] : -1);
+        for (std::size_t column = 1; column < zeile.zellen.size(); ++column)
+            SetItemText(row, static_cast<int>(column), zeile.zellen[column]);
+        SetItemData(row, zeile.nummer);
+    }
+}
+
+ListenTabelle CGroupListCtrl::Contents() const {
+    ListenTabelle liste;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        const ColumnAlign align = GetColumnFormat(column);
+        liste.spalten.push_back(
+            {GetColumnTitle(column), align == ColumnAlign::Right    ? SpaltenAusrichtung::Rechts
+                                     : align == ColumnAlign::Centre ? SpaltenAusrichtung::Mitte
+                                                                    : SpaltenAusrichtung::Links});
+    }
+    for (int row = 0; row < GetItemCount(); ++row) {
+        ListenZeile zeile;
+        for (int column = 0; column < GetColumnCount(); ++column)
+            zeile.zellen.push_back(GetItemText(row, column));
+        zeile.nummer = GetItemData(row);
+        liste.zeilen.push_back(std::move(zeile));
+    }
+    return liste;
+}
+
+bool CGroupListCtrl::WriteHtml(const std::string& path, const std::string& title) const {
+    return vitrino::WriteHtml(path, title, Contents());
+}
+
+bool CGroupListCtrl::WriteText(const std::string& path) const {
+    return vitrino::WriteText(path, Contents());
 }
 
 } // namespace vitrino

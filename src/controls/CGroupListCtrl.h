@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CReportListCtrl.h"
+#include "model/ListenTabelle.h"
 
 namespace vitrino {
 
@@ -13,6 +14,15 @@ public:
     explicit CGroupListCtrl(QWidget* parent = nullptr);
 
     bool IsGroupRow(int row) const;
+
+    // Replaces the rows by the given ones (item data: the row's "Nummer"); images[i] is row i's
+    // image, -1 or missing for none.
+    void SetRows(const std::vector<ListenZeile>& rows, const std::vector<int>& images = {});
+    // The columns and rows the list holds, as the writers take them (no totals).
+    ListenTabelle Contents() const;
+    // The list as an HTML page or a text file; false when the file cannot be written.
+    bool WriteHtml(const std::string& path, const std::string& title) const;
+    bool WriteText(const std::string& path) const;
 
 protected:
     void OnRowTextChanged(int row) override;

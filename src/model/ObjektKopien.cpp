@@ -25,31 +25,37 @@ int PutCopy(CNummernTabelle& table, const VitrinoObject& object, bool replace) {
     return table.Append(copy);
 }
 
+std::vector<std::size_t> YearAndNumberOrder(const std::vector<JahrUndNummer>& keys) {
+    std::vector<std::size_t> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    auto smaller = [&keys](std::size_t a, std::size_t b) {
+        return keys[a].jahr < keys[b].jahr ||
+               (keys[a].jahr == keys[b].jahr && keys[a].nummer < keys[b].nummer);
+    };
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (std::size_t j = i + 1; j < order.size(); ++j)
+            if (smaller(order[j], order[i]))
+                std::swap(order[i], order[j]);
+    return order;
+}
+
 void SortByYearAndNumber(CNummernTabelle& table) {
     // The exchanges run on the keys in memory; each slot is then read and written once.
-    struct Key {
-        std::int32_t jahr;
-        std::int32_t anzahl;
-        int slot;
-    };
     std::vector<UnboundVitrinoObject> copies(static_cast<std::size_t>(table.GetCount()));
-    std::vector<Key> keys;
+    std::vector<JahrUndNummer> keys;
     keys.reserve(copies.size());
     for (int slot = 0; slot < table.GetCount(); ++slot) {
         UnboundVitrinoObject& copy = copies[static_cast<std::size_t>(slot)];
         if (!table.ReadAt(copy, slot))
             return;
-        keys.push_back({copy.Jahr, copy.Anzahl, slot});
+        keys.push_back({copy.Jahr, copy.Anzahl});
     }
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        for (std::size_t j = i + 1; j < keys.size(); ++j)
-            if (keys[j].jahr < keys[i].jahr ||
-                (keys[j].jahr == keys[i].jahr && keys[j].anzahl < keys[i].anzahl))
-                std::swap(keys[i], keys[j]);
-    for (std::size_t target = 0; target < keys.size(); ++target) {
-        if (keys[target].slot == static_cast<int>(target))
+    const std::vector<std::size_t> order = YearAndNumberOrder(keys);
+    for (std::size_t target = 0; target < order.size(); ++target) {
+        if (order[target] == target)
             continue;
-        UnboundVitrinoObject& moved = copies[static_cast<std::size_t>(keys[target].slot)];
+        UnboundVitrinoObject& moved = copies[order[target]];
         moved.Dnr = static_cast<int>(target);
         table.WriteAt(moved);
     }

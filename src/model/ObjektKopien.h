@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "VitrinoObject.h"
 
@@ -14,6 +16,14 @@ UnboundVitrinoObject StoredCopy(const VitrinoObject& object);
 // Puts a copy of every stored field of the object into the table: over the entry of the same
 // "Nummer" when replace is set and there is one, else appended.
 int PutCopy(CNummernTabelle& table, const VitrinoObject& object, bool replace);
+struct JahrUndNummer {
+    std::int32_t jahr = 0;
+    std::int32_t nummer = 0;
+};
+// The positions of keys in the order SortByYearAndNumber leaves them, so that lists kept outside a
+// table come out exactly as the table would.
+std::vector<std::size_t> YearAndNumberOrder(const std::vector<JahrUndNummer>& keys);
+
 // Orders the slots by "Jahr", then "Anzahl" (the series number): the pairwise exchange of slots
 // i < j whenever slot j is smaller, with the order of equal keys that exchange leaves.
 void SortByYearAndNumber(CNummernTabelle& table);

@@ -63,4 +63,13 @@ int ReplaceFileContents(const std::string& path, std::string_view contents) {
     return 0;
 }
 
+int ReplaceWritableFileContents(const std::string& path, std::string_view contents) {
+    const int fd = Sys().open(path.c_str(), O_WRONLY | O_CLOEXEC, 0);
+    if (fd < 0 && errno != ENOENT)
+        return errno;
+    if (fd >= 0)
+        Sys().close(fd);
+    return ReplaceFileContents(path, contents);
+}
+
 } // namespace vitrino

@@ -10,5 +10,8 @@ namespace vitrino {
 // the old file or the new one, never a part. Returns 0 or the errno of the failure; after a failure
 // the target is as it was and no temporary file is left behind.
 [[nodiscard]] int ReplaceFileContents(const std::string& path, std::string_view contents);
+// The same for a file the user chose to overwrite: one that may not be opened for writing (read-only,
+// a directory) is left alone and its errno returned, as a write in place would fail.
+[[nodiscard]] int ReplaceWritableFileContents(const std::string& path, std::string_view contents);
 
 } // namespace vitrino

@@ -125,6 +125,39 @@ constexpr DialogControl kKategorieName[] = {
     {1016, K::Edit, "", 76, 28, 206, 12, false, 99},
 };
 
+// Lists view: the title of the list over the list and its totals.
+constexpr DialogControl kListen[] = {
+    {1021, K::CaptionBar, "Listen", 5, 5, 390, 11},
+    {1001, K::GroupList, "", 5, 18, 390, 185},
+    {1032, K::TotalsBar, "", 5, 204, 390, 12},
+};
+
+// The choice of a list: kind, category, years, variants.
+constexpr DialogControl kListenAuswahl[] = {
+    {1021, K::CaptionBar, "Bitte wählen Sie Liste und Zeitraum", 7, 7, 213, 11},
+    {0, K::Label, "Welche Liste?", 7, 28, 64, 8},
+    {1012, K::ComboList, "", 75, 26, 145, 12},
+    {0, K::Label, "Kategorie?", 7, 46, 64, 8},
+    {1017, K::ComboList, "", 75, 44, 145, 12},
+    {0, K::Label, "Welche Jahre?", 7, 64, 64, 8},
+    {1035, K::NumberEdit, "", 75, 62, 40, 12, false, 4},
+    {0, K::Label, "bis", 121, 64, 14, 8},
+    {1036, K::NumberEdit, "", 137, 62, 40, 12, false, 4},
+    {0, K::Label, "Auch Varianten?", 7, 83, 64, 8},
+    {1038, K::CheckBox, "auch Varianten und Zubehör anzeigen", 75, 82, 145, 10},
+    {1, K::DefaultButton, "OK", 113, 114, 50, 14},
+    {2, K::Button, "Abbrechen", 170, 114, 50, 14},
+};
+
+// The output options of the lists.
+constexpr DialogControl kListenOptionen[] = {
+    {1021, K::CaptionBar, "Optionen für die Ausgabe", 7, 7, 172, 11},
+    {1040, K::CheckBox, "\"Meine Anzahl\" nur als 'X' ausgeben", 14, 28, 160, 10},
+    {1041, K::CheckBox, "\"Doppelte\" nur als 'X' ausgeben", 14, 44, 160, 10},
+    {1, K::DefaultButton, "OK", 72, 74, 50, 14},
+    {2, K::Button, "Abbrechen", 129, 74, 50, 14},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {100, "Info Vitrino-Manager II", 250, 131, kInfo},
     {132, "", 400, 221, kOverview},
@@ -135,7 +168,9 @@ constexpr DialogTemplate kTemplates[] = {
     {138, "Kategorie", 289, 181, kKategorieName},
     {140, "", 400, 221, kSerie},
     {143, "Neue Serien", 218, 61, kNeueSerien},
-    {144, "", 400, 221, {}},
+    {144, "", 400, 221, kListen},
+    {146, "Liste erstellen", 227, 135, kListenAuswahl},
+    {151, "Listenoptionen", 186, 95, kListenOptionen},
     {155, "Suchen", 305, 199, kSuchen},
     {156, "", 400, 221, {}},
 };

@@ -27,6 +27,8 @@ enum class ControlKind {
     MarkupText,  // CMarkupTextControl
     TextField,   // CTextField
     PieChart,    // CPieChart
+    GroupList,   // CGroupListCtrl
+    TotalsBar,   // CTotalsBar
 };
 
 // One control of a template: rectangle in dialog units (x, y, width, height), text in UTF-8 as written

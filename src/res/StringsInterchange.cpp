@@ -59,6 +59,11 @@ constexpr StringResource kStrings[] = {
      "  recalc-ids                 alle IDs neu berechnen\n"
      "  register VERZEICHNIS       die Installation in VERZEICHNIS eintragen, falls noch keine eingetragen ist\n"
      "  search TEXT                Serien und Figuren suchen wie der Suchdialog\n"
+     "  list [--kind 0|1|2|3] [--category NUMMER] [--from JAHR] [--to JAHR] [--variants] [--count-x]\n"
+     "       [--doubles-x] [--html DATEI | --text DATEI]\n"
+     "                             die Liste der Listenansicht (Vorgaben aus den Einstellungen)\n"
+     "  stats [--html DATEI | --text DATEI]\n"
+     "                             die Figurenstatistik aller Kategorien\n"
      "  version                    die Datenversion und ihr Versionstext"},
     {StringId::ToolUnbekannterBefehl, "Unbekannter Befehl \"%s\"."},
     {StringId::ToolFalscheArgumente, "Falsche Argumente für \"%s\"."},

@@ -27,6 +27,8 @@ constexpr Command kCommands[] = {
     {"recalc-ids", RecalcIdsCommand},
     {"register", RegisterCommand},
     {"search", SearchCommand},
+    {"list", ListCommand},
+    {"stats", StatsCommand},
     {"version", VersionCommand},
 };
 

@@ -6,12 +6,14 @@ namespace vitrino::tool {
 
 // The commands of vitrinotool; args are those after the command's name. Each returns an exit code.
 int DumpCommand(Arguments args, const ToolContext& context);
+int ListCommand(Arguments args, const ToolContext& context);
 int MergeCommand(Arguments args, const ToolContext& context);
 int WritePackageCommand(Arguments args, const ToolContext& context);
 int WriteTestPackageCommand(Arguments args, const ToolContext& context);
 int RecalcIdsCommand(Arguments args, const ToolContext& context);
 int RegisterCommand(Arguments args, const ToolContext& context);
 int SearchCommand(Arguments args, const ToolContext& context);
+int StatsCommand(Arguments args, const ToolContext& context);
 int TalliesCommand(Arguments args, const ToolContext& context);
 int VersionCommand(Arguments args, const ToolContext& context);
 

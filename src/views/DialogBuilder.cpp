@@ -4,8 +4,10 @@
 #include "controls/CCaptionBar.h"
 #include "controls/CImageControl.h"
 #include "controls/CMarkupTextControl.h"
+#include "controls/CGroupListCtrl.h"
 #include "controls/CPieChart.h"
 #include "controls/CReportListCtrl.h"
+#include "controls/CTotalsBar.h"
 #include "controls/CTextField.h"
 #include "controls/QtText.h"
 #include "res/DialogTemplates.h"
@@ -79,6 +81,8 @@ QWidget* CreateControl(const DialogControl& control, QWidget* dialog) {
     case ControlKind::MarkupText: return new CMarkupTextControl(dialog);
     case ControlKind::TextField: return new CTextField(dialog);
     case ControlKind::PieChart: return new CPieChart(dialog);
+    case ControlKind::GroupList: return new CGroupListCtrl(dialog);
+    case ControlKind::TotalsBar: return new CTotalsBar(dialog);
     }
     return new QWidget(dialog);
 }

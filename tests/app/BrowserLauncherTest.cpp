@@ -1,4 +1,5 @@
 #include "app/BrowserLauncher.h"
+#include "support/RecordingStarter.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestSupport.h"
 #include "text/TextCodec.h"
@@ -13,26 +14,6 @@ namespace vitrino::test {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// What would have been started.
-struct Started {
-    QString program;
-    QStringList arguments;
-    bool operator==(const Started&) const = default;
-};
-
-class RecordingStarter final : public ProgramStarter {
-public:
-    RecordingStarter() : m_scope(*this) {}
-    bool Start(const QString& program, const QStringList& arguments) override {
-        started.push_back({program, arguments});
-        return true;
-    }
-    std::vector<Started> started;
-
-private:
-    ScopedProgramStarter m_scope;
-};
 
 // A PATH of one folder, which holds an executable xdg-open or not.
 class BrowserTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "app/UpdateDownload.h"
 
 #include "app/BrowserLauncher.h"
+#include "support/RecordingStarter.h"
 #include "support/TestSupport.h"
 
 #include <QTcpServer>
@@ -62,20 +63,6 @@ private:
     std::map<QTcpSocket*, QByteArray> m_request;
 };
 
-class RecordingStarter final : public ProgramStarter {
-public:
-    RecordingStarter() : m_scope(*this) {}
-    bool Start(const QString& program, const QStringList& arguments) override {
-        started.push_back(program.toStdString());
-        EXPECT_TRUE(arguments.isEmpty());
-        return true;
-    }
-    std::vector<std::string> started;
-
-private:
-    ScopedProgramStarter m_scope;
-};
-
 class UpdateDownloadTest : public ::testing::Test {
 protected:
     UpdateDownloadTest() {
@@ -133,7 +120,8 @@ TEST_F(UpdateDownloadTest, DownloadsAndStartsASignedInstallerOverHttp) {
     EXPECT_EQ(Run(m_http.BaseUrl()), UpdateOutcome::InstallerStarted);
     EXPECT_EQ(Installed(), installer.toStdString());
     EXPECT_EQ(m_progress.Values().back(), 62);
-    EXPECT_EQ(m_starter.started, std::vector<std::string>{m_directory.File("update")});
+    const std::vector<Started> expected{{QString::fromStdString(m_directory.File("update")), {}}};
+    EXPECT_EQ(m_starter.started, expected);
 }
 
 TEST_F(UpdateDownloadTest, ServerFaultsAreAnsweredWithTheirTexts) {

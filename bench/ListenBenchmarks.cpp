@@ -1,0 +1,124 @@
+// The lists view's list and the statistics built from a 100,000-object file, and the list written
+// as an HTML page and a text file, against a plain read of the same file.
+#include "LargeObjectFile.h"
+#include "SyntheticCollection.h"
+
+#include "interchange/ListenAusgabe.h"
+#include "model/ListenAuswahl.h"
+#include "model/RebuildTables.h"
+#include "model/Statistik.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using namespace vitrino;
+
+// Every category, every year, variants too: the longest list of each kind.
+ListenOptionen WholeCollection(int art) {
+    ListenOptionen optionen;
+    optionen.art = art;
+    optionen.kategorie = -1;
+    optionen.vonJahr = 1900;
+    optionen.bisJahr = 2100;
+    optionen.varianten = true;
+    return optionen;
+}
+
+void Prepare() {
+    bench::LargeObjectFile();
+    RebuildTables();
+}
+
+void BM_PlainRead(benchmark::State& state) {
+    const std::string& path = bench::LargeObjectFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::PlainRead(path));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+// Argument: the list kind.
+void BM_BuildList(benchmark::State& state) {
+    Prepare();
+    const ListenOptionen optionen = WholeCollection(static_cast<int>(state.range(0)));
+    std::size_t rows = 0;
+    for (auto _ : state)
+        rows = BaueListe(optionen).zeilen.size();
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_BuildList)->DenseRange(ListeMeineSammlung, ListeAlleFiguren)->Unit(benchmark::kMillisecond);
+
+// One category of the twenty, as the view shows them; argument: the list kind.
+ListenOptionen FirstCategory(int art) {
+    ListenOptionen optionen = WholeCollection(art);
+    optionen.kategorie = StartKategorie(-1);
+    return optionen;
+}
+
+void BM_BuildListOfOneCategory(benchmark::State& state) {
+    Prepare();
+    const ListenOptionen optionen = FirstCategory(static_cast<int>(state.range(0)));
+    std::size_t rows = 0;
+    for (auto _ : state)
+        rows = BaueListe(optionen).zeilen.size();
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_BuildListOfOneCategory)
+    ->DenseRange(ListeMeineSammlung, ListeAlleFiguren)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_WriteHtmlOfOneCategory(benchmark::State& state) {
+    Prepare();
+    const ListenOptionen optionen = FirstCategory(ListeAlleFiguren);
+    const ListenTabelle liste = BaueListe(optionen);
+    const std::string path = (std::filesystem::current_path() / "kategorie.html").string();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteHtml(path, ListenTitel(optionen), liste));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(BM_WriteHtmlOfOneCategory)->Unit(benchmark::kMillisecond);
+
+void BM_WriteHtml(benchmark::State& state) {
+    Prepare();
+    const ListenOptionen optionen = WholeCollection(ListeAlleFiguren);
+    const ListenTabelle liste = BaueListe(optionen);
+    const std::string path = (std::filesystem::current_path() / "listen.html").string();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteHtml(path, ListenTitel(optionen), liste));
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+BENCHMARK(BM_WriteHtml)->Unit(benchmark::kMillisecond);
+
+// The page's bytes alone, without the file.
+void BM_HtmlBytes(benchmark::State& state) {
+    Prepare();
+    const ListenOptionen optionen = WholeCollection(ListeAlleFiguren);
+    const ListenTabelle liste = BaueListe(optionen);
+    for (auto _ : state) {
+        std::ostringstream page;
+        WriteHtml(page, ListenTitel(optionen), liste);
+        benchmark::DoNotOptimize(page.view().size());
+    }
+}
+BENCHMARK(BM_HtmlBytes)->Unit(benchmark::kMillisecond);
+
+void BM_WriteText(benchmark::State& state) {
+    Prepare();
+    const ListenTabelle liste = BaueListe(WholeCollection(ListeAlleFiguren));
+    const std::string path = (std::filesystem::current_path() / "listen.txt").string();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteText(path, liste));
+}
+BENCHMARK(BM_WriteText)->Unit(benchmark::kMillisecond);
+
+void BM_BuildStatistik(benchmark::State& state) {
+    Prepare();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BaueStatistik());
+}
+BENCHMARK(BM_BuildStatistik)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "ListenAusgabe.h"
+
+#include "platform/AtomicFile.h"
+#include "text/CaseFold.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace vitrino {
+namespace {
+
+// The list control hands its texts out through 80-byte buffers.
+constexpr std::size_t kMaxCellLength = 79;
+
+constexpr std::string_view kGroup = "<group>";
+constexpr std::string_view kGreen = "<green>";
+constexpr std::string_view kRed = "<red>";
+
+constexpr std::string_view kFont = "<font size=2 face=\"Ms Sans Serif,Arial\" color=#000000>";
+constexpr std::string_view kGreenFont = "<font size=2 face=\"Ms Sans Serif,Arial\" color=#20c080>";
+constexpr std::string_view kRedFont = "<font size=2 face=\"Ms Sans Serif,Arial\" color=#df0000>";
+
+std::string_view Cut(std::string_view text) {
+    return text.substr(0, kMaxCellLength);
+}
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+    if (!StartsWithIgnoringCase(text, prefix))
+        return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+// Lines written in text mode: every line feed becomes CR LF on disk.
+class TextModeLines {
+public:
+    explicit TextModeLines(std::size_t expectedSize) { m_bytes.reserve(expectedSize); }
+    TextModeLines& operator<<(std::string_view text) {
+        for (std::size_t lineFeed; (lineFeed = text.find('\n')) != std::string_view::npos;) {
+            m_bytes.append(text.substr(0, lineFeed)).append("\r\n");
+            text.remove_prefix(lineFeed + 1);
+        }
+        m_bytes.append(text);
+        return *this;
+    }
+    std::string TakeBytes() { return std::move(m_bytes); }
+
+private:
+    std::string m_bytes;
+};
+
+// A text that goes into the page as text: "&", "<", ">" and '"' as entities.
+struct Escaped {
+    std::string_view text;
+};
+
+TextModeLines& operator<<(TextModeLines& out, Escaped escaped) {
+    std::string_view text = escaped.text;
+    for (std::size_t special; (special = text.find_first_of("&<>\"")) != std::string_view::npos;) {
+        out << text.substr(0, special);
+        switch (text[special]) {
+        case '&':
+            out << "&amp;";
+            break;
+        case '<':
+            out << "&lt;";
+            break;
+        case '>':
+            out << "&gt;";
+            break;
+        default:
+            out << "&quot;";
+        }
+        text.remove_prefix(special + 1);
+    }
+    return out << text;
+}
+
+std::string_view AlignWord(SpaltenAusrichtung ausrichtung) {
+    switch (ausrichtung) {
+    case SpaltenAusrichtung::Rechts:
+        return "right";
+    case SpaltenAusrichtung::Mitte:
+        return "center";
+    case SpaltenAusrichtung::Links:
+        break;
+    }
+    return "left";
+}
+
+std::string_view CellOf(const ListenZeile& zeile, std::size_t column) {
+    return column < zeile.zellen.size() ? Cut(zeile.zellen[column]) : std::string_view();
+}
+
+void WriteDataRow(TextModeLines& out, const ListenTabelle& liste, const ListenZeile& zeile) {
+    out << "<tr bgcolor=#f0f0f0>\n";
+    for (std::size_t column = 0; column < liste.spalten.size(); ++column) {
+        std::string_view text = CellOf(zeile, column);
+        std::string_view font = kFont;
+        if (TakePrefix(text, kGreen))
+            font = kGreenFont;
+        else if (TakePrefix(text, kRed))
+            font = kRedFont;
+        out << "<td align=" << AlignWord(liste.spalten[column].ausrichtung) << ">&nbsp;" << font
+            << Escaped{text} << "</font>&nbsp;</td>\n";
+    }
+    out << "</tr>\n";
+}
+
+std::string WithoutSemicolons(std::string_view text) {
+    std::string written(text);
+    std::replace(written.begin(), written.end(), ';', ',');
+    return written;
+}
+
+std::string TextCell(std::string_view cell) {
+    const std::string text = WithoutSemicolons(cell);
+    std::string_view rest = text;
+    TakePrefix(rest, kGroup) || TakePrefix(rest, kGreen) || TakePrefix(rest, kRed);
+    return std::string(rest);
+}
+
+void WriteTextLine(TextModeLines& out, const std::vector<std::string>& cells) {
+    const char* separator = "";
+    for (const std::string& cell : cells) {
+        out << separator << cell;
+        separator = ";";
+    }
+    out << "\n";
+}
+
+// What a page or file of the list takes at least, so its bytes are put together in one buffer: the
+// texts and, per cell, the room for its markup.
+std::size_t ExpectedSize(const ListenTabelle& liste, std::size_t perCell) {
+    std::size_t size = 1024;
+    for (const ListenZeile& zeile : liste.zeilen) {
+        size += 32 + liste.spalten.size() * perCell;
+        for (const std::string& zelle : zeile.zellen)
+            size += zelle.size();
+    }
+    return size;
+}
+
+std::string HtmlBytes(std::string_view title, const ListenTabelle& liste) {
+    TextModeLines out(ExpectedSize(liste, kFont.size() + 48));
+    const std::string columns = std::to_string(liste.spalten.size());
+    out << "<html>\n<head>\n<title>\n" << Escaped{title} << "\n</title>\n</head>\n<body>\n<p align=center>\n";
+    out << kFont << "<b>" << Escaped{title} << "</b></font></p>\n";
+    out << "<p align=center><table border=0 cellpadding=2 cellspacing=1>\n<tr bgcolor=#e0e0e0>\n";
+    for (const ListenSpalte& spalte : liste.spalten)
+        out << "<td align=center>" << kFont << Escaped{Cut(spalte.titel)} << "</font></td>\n";
+    out << "</tr>\n";
+    for (const ListenZeile& zeile : liste.zeilen) {
+        std::string_view first = CellOf(zeile, 0);
+        if (TakePrefix(first, kGroup))
+            out << "<tr bgcolor=#90c0f0><td colspan=" << columns << ">&nbsp;<b>" << kFont << Escaped{first}
+                << "</font></b></td></tr>\n";
+        else if (first.empty())
+            out << "<tr><td colspan=" << columns << ">&nbsp;</td></tr>\n";
+        else
+            WriteDataRow(out, liste, zeile);
+    }
+    out << "</table></p>\n</body>\n</html>\n";
+    return out.TakeBytes();
+}
+
+std::string TextBytes(const ListenTabelle& liste) {
+    TextModeLines out(ExpectedSize(liste, 1));
+    std::vector<std::string> cells;
+    for (const ListenSpalte& spalte : liste.spalten)
+        cells.push_back(WithoutSemicolons(Cut(spalte.titel)));
+    WriteTextLine(out, cells);
+    for (const ListenZeile& zeile : liste.zeilen) {
+        for (std::size_t column = 0; column < cells.size(); ++column)
+            cells[column] = TextCell(CellOf(zeile, column));
+        WriteTextLine(out, cells);
+    }
+    return out.TakeBytes();
+}
+
+} // namespace
+
+void WriteHtml(std::ostream& out, std::string_view title, const ListenTabelle& liste) {
+    out << HtmlBytes(title, liste);
+}
+
+void WriteText(std::ostream& out, const ListenTabelle& liste) {
+    out << TextBytes(liste);
+}
+
+bool WriteHtml(const std::string& path, std::string_view title, const ListenTabelle& liste) {
+    return ReplaceWritableFileContents(path, HtmlBytes(title, liste)) == 0;
+}
+
+bool WriteText(const std::string& path, const ListenTabelle& liste) {
+    return ReplaceWritableFileContents(path, TextBytes(liste)) == 0;
+}
+
+} // namespace vitrino

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/ListenTabelle.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace vitrino {
+
+// The two files a grouped list is written to, byte for byte as the lists have always been written:
+// Windows-1252, every line ending in CR LF (also the line break inside a title), column titles and
+// cells cut to 79 characters. The cell prefixes "<group>", "<green>" and "<red>" (any case) become
+// a blue band, green or red text in the page and are dropped in the text file. Only the columns and
+// rows of the list are written, not its totals.
+
+// The HTML page: the title as page title and bold heading, a table with a grey header row, a band
+// per group, grey rows and empty separator rows. Every text in the page has "&", "<", ">" and '"'
+// written as entities, so that names from the collector or a package never become markup.
+void WriteHtml(std::ostream& out, std::string_view title, const ListenTabelle& liste);
+// The text file: the column titles, then each row, cells joined by ";" (a ";" inside a text becomes ",").
+void WriteText(std::ostream& out, const ListenTabelle& liste);
+
+// The same into a file, replaced as a whole; false (nothing shown to the user, the file as it was)
+// when it cannot be written.
+bool WriteHtml(const std::string& path, std::string_view title, const ListenTabelle& liste);
+bool WriteText(const std::string& path, const ListenTabelle& liste);
+
+} // namespace vitrino

@@ -1,0 +1,128 @@
+#include "CListenAuswahlDlg.h"
+
+#include "DialogBuilder.h"
+#include "controls/CCaptionBar.h"
+#include "controls/QtText.h"
+#include "model/SummenTabelle.h"
+#include "platform/Messages.h"
+#include "res/DialogTemplates.h"
+#include "res/StringFormat.h"
+#include "text/CaseFold.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace vitrino {
+namespace {
+
+constexpr int kAuswahlTemplate = 146;
+constexpr int kOptionTemplate = 151;
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr int kKinds = 1012;
+constexpr int kCategories = 1017;
+constexpr int kFrom = 1035;
+constexpr int kTo = 1036;
+constexpr int kVariants = 1038;
+constexpr int kCountAsX = 1040;
+constexpr int kDoublesAsX = 1041;
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2100;
+const QColor kCaptionColour(164, 204, 255);
+// The items of the kind box, in the order of the list kinds.
+constexpr const char* kKindItems[] = {"Meine Sammlung", "Doppelte Figuren", "Fehlende Figuren",
+                                      "Alle Figuren"};
+
+void ConnectButtons(QDialog* dialog) {
+    QObject::connect(DlgItem<QPushButton>(dialog, kOk), &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(DlgItem<QPushButton>(dialog, kCancel), &QPushButton::clicked, dialog, &QDialog::reject);
+    if (auto* caption = DlgItem<CCaptionBar>(dialog, 1021))
+        caption->SetBackgroundColour(kCaptionColour);
+}
+
+} // namespace
+
+CListenAuswahlDlg::CListenAuswahlDlg(const ListenOptionen& optionen, const std::string& kategorieName,
+                                     QWidget* parent)
+    : QDialog(parent), m_optionen(optionen) {
+    BuildFromTemplate(this, kAuswahlTemplate);
+    ConnectButtons(this);
+    m_kinds = DlgItem<QComboBox>(this, kKinds);
+    m_categories = DlgItem<QComboBox>(this, kCategories);
+    m_from = DlgItem<QLineEdit>(this, kFrom);
+    m_to = DlgItem<QLineEdit>(this, kTo);
+    for (const char* kind : kKindItems)
+        m_kinds->addItem(ToQString(TemplateText(kind)));
+    m_kinds->setCurrentIndex(std::clamp(optionen.art, int{ListeMeineSammlung}, int{ListeAlleFiguren}));
+    FillCategories(kategorieName);
+    m_from->setText(QString::number(optionen.vonJahr));
+    m_to->setText(QString::number(optionen.bisJahr));
+    DlgItem<QCheckBox>(this, kVariants)->setChecked(optionen.varianten);
+}
+
+void CListenAuswahlDlg::FillCategories(const std::string& selectedName) {
+    std::vector<std::pair<std::string, std::int32_t>> categories;
+    CSummenSatz entry;
+    for (int slot = 0; slot < g_summenTabelle.GetCount(); ++slot)
+        if (g_summenTabelle.ReadAt(entry, slot) && entry.Belegt == 1 && entry.Typ == 0)
+            categories.emplace_back(entry.GetName(), entry.Nummer);
+    // A sorted box: by the names without regard to case.
+    std::stable_sort(categories.begin(), categories.end(),
+                     [](const auto& a, const auto& b) { return UpperCase(a.first) < UpperCase(b.first); });
+    int selected = -1;
+    for (const auto& [name, nummer] : categories) {
+        if (selected < 0 && EqualsIgnoringCase(name, selectedName))
+            selected = m_categories->count();
+        m_categories->addItem(ToQString(name), nummer);
+    }
+    if (selected < 0 && !categories.empty())
+        selected = 0;
+    m_categories->setCurrentIndex(selected);
+}
+
+bool CListenAuswahlDlg::TakeYear(QLineEdit* edit, const char* field, int& year) const {
+    bool isNumber = false;
+    const int typed = edit->text().toInt(&isNumber);
+    if (isNumber && typed >= kFirstYear && typed <= kLastYear) {
+        year = typed;
+        return true;
+    }
+    ShowMessage(FormatString(StringId::FeldZahlBereich, std::string(field), kFirstYear, kLastYear),
+                {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+void CListenAuswahlDlg::accept() {
+    ListenOptionen chosen = m_optionen;
+    if (!TakeYear(m_from, "Welche Jahre?", chosen.vonJahr) || !TakeYear(m_to, "bis", chosen.bisJahr))
+        return;
+    chosen.art = m_kinds->currentIndex();
+    chosen.kategorie = m_categories->currentIndex() < 0 ? -1 : m_categories->currentData().toInt();
+    chosen.varianten = DlgItem<QCheckBox>(this, kVariants)->isChecked();
+    m_optionen = chosen;
+    QDialog::accept();
+}
+
+CListenOptionDlg::CListenOptionDlg(const ListenOptionen& optionen, QWidget* parent)
+    : QDialog(parent), m_optionen(optionen) {
+    BuildFromTemplate(this, kOptionTemplate);
+    ConnectButtons(this);
+    DlgItem<QCheckBox>(this, kCountAsX)->setChecked(optionen.anzahlAlsX);
+    DlgItem<QCheckBox>(this, kDoublesAsX)->setChecked(optionen.doppeltAlsX);
+}
+
+void CListenOptionDlg::accept() {
+    m_optionen.anzahlAlsX = DlgItem<QCheckBox>(this, kCountAsX)->isChecked();
+    m_optionen.doppeltAlsX = DlgItem<QCheckBox>(this, kDoublesAsX)->isChecked();
+    QDialog::accept();
+}
+
+} // namespace vitrino

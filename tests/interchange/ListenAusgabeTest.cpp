@@ -1,0 +1,169 @@
+#include "interchange/ListenAusgabe.h"
+#include "support/TestSupport.h"
+#include "support/WriteRefusal.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sstream>
+
+namespace vitrino::test {
+namespace {
+
+const std::string F = "<font size=2 face=\"Ms Sans Serif,Arial\" color=#000000>";
+const std::string kGreenFont = "<font size=2 face=\"Ms Sans Serif,Arial\" color=#20c080>";
+const std::string kRedFont = "<font size=2 face=\"Ms Sans Serif,Arial\" color=#df0000>";
+
+ListenTabelle SmallList() {
+    ListenTabelle liste;
+    liste.spalten = {{"Name", SpaltenAusrichtung::Links},
+                     {"Wert", SpaltenAusrichtung::Rechts},
+                     {"Fehlt", SpaltenAusrichtung::Mitte}};
+    liste.zeilen = {{{"<group>1990 Nr.1 S", "", ""}, 0, ""},
+                    {{"A;B", "1.50 EUR", "<RED>X"}, 7, ""},
+                    {{"C", "", "<Green>2x"}, 8, ""},
+                    {{"", "", ""}, 0, ""},
+                    {{"<GROUP>\xC4", "", ""}, 0, ""}};
+    liste.summen = {"nie", "geschrieben", ""};
+    return liste;
+}
+
+std::string Html(std::string_view title, const ListenTabelle& liste) {
+    std::ostringstream out;
+    WriteHtml(out, title, liste);
+    return out.str();
+}
+
+std::string Text(const ListenTabelle& liste) {
+    std::ostringstream out;
+    WriteText(out, liste);
+    return out.str();
+}
+
+TEST(ListenAusgabe, HtmlPageByteForByte) {
+    EXPECT_EQ(
+        Html("T\nU", SmallList()),
+        "<html>\r\n<head>\r\n<title>\r\nT\r\nU\r\n</title>\r\n</head>\r\n<body>\r\n<p align=center>\r\n" + F +
+            "<b>T\r\nU</b></font></p>\r\n"
+            "<p align=center><table border=0 cellpadding=2 cellspacing=1>\r\n"
+            "<tr bgcolor=#e0e0e0>\r\n"
+            "<td align=center>" +
+            F + "Name</font></td>\r\n<td align=center>" + F + "Wert</font></td>\r\n<td align=center>" + F +
+            "Fehlt</font></td>\r\n</tr>\r\n"
+            "<tr bgcolor=#90c0f0><td colspan=3>&nbsp;<b>" +
+            F + "1990 Nr.1 S</font></b></td></tr>\r\n" + "<tr bgcolor=#f0f0f0>\r\n<td align=left>&nbsp;" + F +
+            "A;B</font>&nbsp;</td>\r\n" + "<td align=right>&nbsp;" + F + "1.50 EUR</font>&nbsp;</td>\r\n" +
+            "<td align=center>&nbsp;" + kRedFont + "X</font>&nbsp;</td>\r\n</tr>\r\n" +
+            "<tr bgcolor=#f0f0f0>\r\n<td align=left>&nbsp;" + F + "C</font>&nbsp;</td>\r\n" +
+            "<td align=right>&nbsp;" + F + "</font>&nbsp;</td>\r\n" + "<td align=center>&nbsp;" + kGreenFont +
+            "2x</font>&nbsp;</td>\r\n</tr>\r\n" + "<tr><td colspan=3>&nbsp;</td></tr>\r\n" +
+            "<tr bgcolor=#90c0f0><td colspan=3>&nbsp;<b>" + F + "\xC4</font></b></td></tr>\r\n" +
+            "</table></p>\r\n</body>\r\n</html>\r\n");
+}
+
+TEST(ListenAusgabe, TextFileByteForByte) {
+    EXPECT_EQ(Text(SmallList()),
+              "Name;Wert;Fehlt\r\n1990 Nr.1 S;;\r\nA,B;1.50 EUR;X\r\nC;;2x\r\n;;\r\n\xC4;;\r\n");
+}
+
+struct CellCase {
+    std::string cell;
+    std::string font;
+    std::string html;
+    std::string text;
+};
+
+// A cell of the second column: its prefix in any case picks the colour, and whatever text is left
+// goes into the page as text, never as markup.
+TEST(ListenAusgabe, CellPrefixesAndEscaping) {
+    const CellCase cases[] = {
+        {"<red>X", kRedFont, "X", "X"},
+        {"<RED>X", kRedFont, "X", "X"},
+        {"<Green>2x doppelt", kGreenFont, "2x doppelt", "2x doppelt"},
+        {"<GREEN>", kGreenFont, "", ""},
+        {"<green><red>X", kGreenFont, "&lt;red&gt;X", "<red>X"},
+        {"<group>G", F, "&lt;group&gt;G", "G"},
+        {"x<red>", F, "x&lt;red&gt;", "x<red>"},
+        {"<script>alert(\"&\")</script>", F, "&lt;script&gt;alert(&quot;&amp;&quot;)&lt;/script&gt;",
+         "<script>alert(\"&\")</script>"},
+        {"a;b;", F, "a;b;", "a,b,"},
+    };
+    for (const CellCase& c : cases) {
+        ListenTabelle liste;
+        liste.spalten = {{"A", SpaltenAusrichtung::Links}, {"B", SpaltenAusrichtung::Rechts}};
+        liste.zeilen = {{{"Figur", c.cell}, 1, ""}};
+        EXPECT_NE(
+            Html("T", liste).find("<td align=right>&nbsp;" + c.font + c.html + "</font>&nbsp;</td>\r\n"),
+            std::string::npos)
+            << c.cell;
+        EXPECT_EQ(Text(liste), "A;B\r\nFigur;" + c.text + "\r\n") << c.cell;
+    }
+}
+
+TEST(ListenAusgabe, TitleAndGroupTextsAreEscaped) {
+    ListenTabelle liste;
+    liste.spalten = {{"<b>", SpaltenAusrichtung::Links}};
+    liste.zeilen = {{{"<group>K&K <i>"}, 0, ""}};
+    const std::string page = Html(" A&B\n\"<Liste>\"", liste);
+    EXPECT_NE(page.find("<title>\r\n A&amp;B\r\n&quot;&lt;Liste&gt;&quot;\r\n</title>"), std::string::npos);
+    EXPECT_NE(page.find("<b> A&amp;B\r\n&quot;&lt;Liste&gt;&quot;</b>"), std::string::npos);
+    EXPECT_NE(page.find(F + "&lt;b&gt;</font></td>"), std::string::npos);
+    EXPECT_NE(page.find("<b>" + F + "K&amp;K &lt;i&gt;</font></b>"), std::string::npos);
+}
+
+TEST(ListenAusgabe, ColumnTitlesAndCellsAreCutTo79Characters) {
+    const std::string hundred(100, 'n');
+    const std::string cut(79, 'n');
+    ListenTabelle liste;
+    liste.spalten = {{hundred, SpaltenAusrichtung::Links}};
+    liste.zeilen = {{{hundred}, 1, ""}, {{"<group>" + hundred}, 0, ""}};
+    const std::string page = Html(hundred, liste);
+    EXPECT_NE(page.find("<td align=center>" + F + cut + "</font></td>"), std::string::npos);
+    EXPECT_NE(page.find("<td align=left>&nbsp;" + F + cut + "</font>"), std::string::npos);
+    EXPECT_NE(page.find("<b>" + F + std::string(72, 'n') + "</font></b>"), std::string::npos);
+    EXPECT_NE(page.find("<b>" + hundred + "</b>"), std::string::npos) << "the page title is not cut";
+    EXPECT_EQ(Text(liste), cut + "\r\n" + cut + "\r\n" + std::string(72, 'n') + "\r\n");
+}
+
+TEST(ListenAusgabe, RowsShorterThanTheColumnsGetEmptyCells) {
+    ListenTabelle liste;
+    liste.spalten = {{"A", SpaltenAusrichtung::Links}, {"B", SpaltenAusrichtung::Links}};
+    liste.zeilen = {{{"nur eins"}, 1, ""}};
+    EXPECT_EQ(Text(liste), "A;B\r\nnur eins;\r\n");
+}
+
+class ListenDatei : public ::testing::Test {
+protected:
+    TempDir m_directory;
+    RecordingMessages m_messages;
+    std::string m_path = m_directory.File("listen.html");
+};
+
+TEST_F(ListenDatei, BothWritersReplaceTheFileWithTheBytesOfTheStream) {
+    WriteAllBytes(m_path, {'a', 'l', 't'});
+    ASSERT_TRUE(WriteHtml(m_path, "T", SmallList()));
+    const std::vector<unsigned char> html = ReadAllBytes(m_path);
+    EXPECT_EQ(std::string(html.begin(), html.end()), Html("T", SmallList()));
+    ASSERT_TRUE(WriteText(m_path, SmallList()));
+    const std::vector<unsigned char> text = ReadAllBytes(m_path);
+    EXPECT_EQ(std::string(text.begin(), text.end()), Text(SmallList()));
+    EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+TEST_F(ListenDatei, ATargetThatCannotBeWrittenGivesFalseAndNoMessage) {
+    WriteAllBytes(m_path, {'a', 'l', 't'});
+    {
+        const ScopedWriteRefusal readOnly(EACCES);
+        EXPECT_FALSE(WriteHtml(m_path, "T", SmallList()));
+        EXPECT_FALSE(WriteText(m_path, SmallList()));
+    }
+    EXPECT_EQ(ReadAllBytes(m_path), (std::vector<unsigned char>{'a', 'l', 't'}));
+    EXPECT_FALSE(WriteHtml(m_directory.Path().string(), "T", SmallList())) << "a directory";
+    EXPECT_FALSE(WriteText(m_directory.File("fehlt/listen.txt"), SmallList())) << "no such folder";
+    EXPECT_TRUE(m_messages.Texts().empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_directory.Path()), {}), 1)
+        << "no temporary file is left";
+}
+
+} // namespace
+} // namespace vitrino::test
