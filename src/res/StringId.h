@@ -40,6 +40,12 @@ enum class StringId : int {
     SicherungFertig = 197,
     WiederherstellungFehler = 204,
     WiederherstellungFertig = 205,
+    SicherungUnlesbar = 3470, // a backup's data file this program cannot read
+
+    // Version-1 take-over: what the version-1 directory held, and what was taken over
+    UebernahmeVerzeichnisFehlt = 3471,
+    UebernahmeKeineDaten = 3472,
+    UebernahmeFertig = 3473,
 
     // vitrinotool
     ToolAufruf = 3100,

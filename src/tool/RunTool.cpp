@@ -28,6 +28,9 @@ constexpr Command kCommands[] = {
     {"register", RegisterCommand},
     {"search", SearchCommand},
     {"version", VersionCommand},
+    {"backup", BackupCommand},
+    {"restore", RestoreCommand},
+    {"takeover", TakeoverCommand},
 };
 
 // Every path of the program hangs off the working directory; a change of it must reach them all,
