@@ -127,6 +127,8 @@ std::vector<std::string> OwnPictures(std::string_view dataFileBytes) {
 }
 
 int DatenSichern(std::string_view directory) {
+    if (directory.empty()) // would be the root directory
+        return Fail(StringId::SicherungKopierfehler);
     const std::string target = WithTrailingSeparator(directory);
     std::string dataFile;
     if (ReadFileContents(g_objektDatei.GetFilePath(), dataFile) != 0 ||
@@ -143,6 +145,8 @@ int DatenSichern(std::string_view directory) {
 }
 
 int DatenWiederherstellen(std::string_view directory) {
+    if (directory.empty())
+        return Fail(StringId::WiederherstellungFehler);
     const std::string source = WithTrailingSeparator(directory);
     const std::string backupFile = source + std::string(kBackupDataFile);
     std::string dataFile;

@@ -1,6 +1,7 @@
 #include "CHauptmenueView.h"
 
 #include "CObjektListe.h"
+#include "CUebernahme10Dlg.h"
 #include "DialogBuilder.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CImageControl.h"
@@ -43,6 +44,7 @@ constexpr int kIconNew = 32824;
 constexpr int kIconEdit = 32825;
 constexpr int kIconDelete = 32826;
 constexpr int kIconShow = 32827;
+constexpr int kTakeOver = 32871;
 
 // Object list kinds
 constexpr int kSeriesOfCategory = 0;
@@ -127,6 +129,10 @@ void CHauptmenueView::RegisterCommands() {
             Host().PostCommand(kDeleteCategory);
     });
     OnCommand(kNewCategory, [this] { NewCategory(); });
+    OnCommand(kTakeOver, [this] {
+        if (RunDatenuebernahme(this))
+            ReloadAll();
+    });
     OnCommand(kEditCategory, [this] { EditCategory(ChosenCategory()); });
     OnCommand(kDeleteCategory, [this] { DeleteCategory(ChosenCategory()); });
     OnCommand(kNewSeries, [this] { NewSeries(); });

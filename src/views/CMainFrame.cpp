@@ -1,6 +1,8 @@
 #include "CMainFrame.h"
 
 #include "CMainChildFrame.h"
+#include "CHauptmenueView.h"
+#include "CSicherungsDlg.h"
 #include "CommandMenus.h"
 #include "controls/CMainStatusBar.h"
 #include "controls/CViewToolBar.h"
@@ -28,7 +30,6 @@ constexpr int kCommandManual = 32852;
 constexpr int kCommandBackup = 32888;
 constexpr int kCommandRestore = 32889;
 constexpr int kCommandUpdate = 32867;
-constexpr int kCommandTakeOver = 32871;
 constexpr int kCommandToolBar = 59392;
 constexpr int kCommandStatusBar = 59393;
 
@@ -62,8 +63,17 @@ CMainFrame::CMainFrame(ViewFactory createView, DocumentOpener openDocument)
     OnCommand(kCommandLists, [this] { SetView(4, -1); });
     OnCommand(kCommandStatistics, [this] { SetView(5, -1); });
     OnCommand(kCommandManual, [this] { OpenManual(); });
-    for (const int later : {kCommandSearch, kCommandBackup, kCommandRestore, kCommandUpdate, kCommandTakeOver})
+    for (const int later : {kCommandSearch, kCommandUpdate})
         OnCommand(later, [this] { NotYetAvailable(); });
+    OnCommand(kCommandBackup, [this] { CDatenSichernDlg(this).exec(); });
+    OnCommand(kCommandRestore, [this] {
+        if (CDatenRestoreDlg(this).exec() != QDialog::Accepted)
+            return;
+        if (auto* overview = qobject_cast<CHauptmenueView*>(ActiveView()))
+            overview->ReloadAll();
+        else
+            SetView(1, -1); // the view shown may hold objects the restored file does not
+    });
     OnCommand(kCommandToolBar, [this] {
         m_toolBarVisible = !m_toolBarVisible;
         ApplyToolBarVisibility();

@@ -104,6 +104,7 @@ TEST_F(DatensicherungTest, BackupStopsWithTheCopyErrorWhereAFileCannotBeCopied) 
     };
     const Case cases[] = {
         {"missing directory", Backup() + "/fehlt", nullptr},
+        {"no directory typed", "", nullptr},
         {"own picture missing", Backup(), "figur.png"},
     };
     for (const Case& c : cases) {
