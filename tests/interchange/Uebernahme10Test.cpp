@@ -37,7 +37,7 @@ public:
         std::int32_t anzahl = 0;
         std::int32_t art = 0;
         std::int8_t variante = 0;
-        std::string zubehoer;
+        std::string zubehoer = "";
     };
 
     void Kategorie(std::int32_t id, const std::string& name, const std::string& notiz = "") {
@@ -113,13 +113,13 @@ private:
 struct Objekt {
     int typ = 0;
     std::string name;
-    std::string parent;
+    std::string parent = "";
     std::int32_t anzahl = 0;
     std::int32_t jahr = 0;
     std::int32_t wert = 0;
     std::int32_t serienFigur = 0;
-    std::string zubehoer;
-    std::string text;
+    std::string zubehoer = "";
+    std::string text = "";
 
     std::string Describe() const {
         return "Typ " + std::to_string(typ) + " \"" + name + "\" in \"" + parent + "\" Anzahl " +
@@ -334,8 +334,9 @@ TEST_P(TakeoverCaseTest, GivesTheExpectedDataFile) {
     EXPECT_EQ(ergebnis.figuren, c.ergebnis.figuren);
     EXPECT_EQ(ergebnis.anzahlen, c.ergebnis.anzahlen);
     EXPECT_EQ(V1Directory(), v1Files) << "the version-1 directory is only read";
-    if (!previous.empty())
+    if (!previous.empty()) {
         EXPECT_EQ(ReadAllBytes(m_directory.File("daten/vitrino-sicherheitskopie.dat")), previous);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, TakeoverCaseTest, ::testing::ValuesIn(kCases), [](const auto& info) {
