@@ -131,15 +131,18 @@ int DatenSichern(std::string_view directory) {
         return Fail(StringId::SicherungKopierfehler);
     const std::string target = WithTrailingSeparator(directory);
     std::string dataFile;
+    // One flush at the end instead of one per file: thousands of pictures are copied in seconds.
     if (ReadFileContents(g_objektDatei.GetFilePath(), dataFile) != 0 ||
-        ReplaceFileContents(target + std::string(kBackupDataFile), dataFile) != 0)
+        ReplaceFileContents(target + std::string(kBackupDataFile), dataFile, Durability::Deferred) != 0)
         return Fail(StringId::SicherungKopierfehler);
     int copied = 1;
     for (const std::string& picture : OwnPictures(dataFile)) {
-        if (CopyWholeFile(PicturePath(picture), target + picture) != 0)
+        if (CopyWholeFile(PicturePath(picture), target + picture, Durability::Deferred) != 0)
             return Fail(StringId::SicherungKopierfehler);
         ++copied;
     }
+    if (SyncFileSystem(target) != 0)
+        return Fail(StringId::SicherungKopierfehler);
     ShowMessage(FormatString(StringId::SicherungFertig, copied, Cp1252FromUtf8(target)), kInformation);
     return 1;
 }
@@ -167,9 +170,12 @@ int DatenWiederherstellen(std::string_view directory) {
         std::string contents;
         if (ReadFileContents(source + picture, contents) != 0)
             return Fail(StringId::WiederherstellungFehler);
-        if (const int error = ReplaceFileContents(PicturePath(picture), contents))
+        if (const int error = ReplaceFileContents(PicturePath(picture), contents, Durability::Deferred))
             return FailOnDisk(error, PicturePath(picture));
     }
+    // The pictures are on the disk before the data file that names them replaces the old one.
+    if (const int error = SyncFileSystem(PictureDirectory()))
+        return FailOnDisk(error, PictureDirectory());
     const std::string dataPath = g_objektDatei.GetFilePath();
     if (const int error = ReplaceFileContents(dataPath, dataFile))
         return FailOnDisk(error, dataPath);

@@ -1,6 +1,5 @@
 #include "FileCopy.h"
 
-#include "AtomicFile.h"
 #include "SystemCalls.h"
 
 #include <cerrno>
@@ -54,11 +53,20 @@ int ReadFileContents(const std::string& path, std::string& contents) {
     return error;
 }
 
-int CopyWholeFile(const std::string& from, const std::string& to) {
+int CopyWholeFile(const std::string& from, const std::string& to, Durability durability) {
     std::string contents;
     if (const int error = ReadFileContents(from, contents))
         return error;
-    return ReplaceFileContents(to, contents);
+    return ReplaceFileContents(to, contents, durability);
+}
+
+int SyncFileSystem(const std::string& path) {
+    const int fd = Sys().open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
+    if (fd < 0)
+        return errno;
+    const int error = Sys().syncfs(fd) == 0 ? 0 : errno;
+    Sys().close(fd);
+    return error;
 }
 
 bool IsRegularFile(const std::string& path) {

@@ -51,9 +51,9 @@ constexpr DialogControl kDatenSichern[] = {
 constexpr DialogControl kDatenRestore[] = {
     {1021, K::CaptionBar, "Daten wiederherstellen", 7, 7, 214, 14},
     {0, K::Label,
-     "Bitte geben Sie ein Verzeichnis an, in das die Daten gesichert wurden.\nACHTUNG, alle Daten im aktuellen "
-     "Programm werden dabei durch die gesicherten Daten überschrieben! Die Funktion kann nicht rückgängig "
-     "gemacht werden!",
+     "Bitte geben Sie ein Verzeichnis an, in das die Daten gesichert wurden.\n"
+     "ACHTUNG, alle Daten im aktuellen Programm werden dabei durch die gesicherten Daten überschrieben! Die "
+     "Funktion kann nicht rückgängig gemacht werden!",
      7, 30, 214, 48},
     {0, K::Label, "Daten aus diesem Verzeichnis holen:", 7, 86, 214, 8},
     {1020, K::Edit, "", 7, 97, 214, 12},
@@ -66,8 +66,9 @@ constexpr DialogControl kUebernahme10[] = {
     {1021, K::CaptionBar, "Datenübernahme Vitrino-Manager", 7, 7, 192, 14},
     {0, K::Label, "Bitte geben Sie das Verzeichnis des Vitrino-Managers ein:", 7, 27, 192, 16},
     {1020, K::Edit, "", 7, 45, 192, 12, false, 300},
-    {0, K::Label, "ACHTUNG, bei der Datenübernahme werden alle Daten die im Programm enthalten sind überschrieben.",
-     7, 64, 192, 18},
+    {0, K::Label,
+     "ACHTUNG, bei der Datenübernahme werden alle Daten die im Programm enthalten sind überschrieben.", 7, 64,
+     192, 18},
     {0, K::Line, "", 7, 90, 192, 2},
     {1, K::DefaultButton, "OK", 95, 101, 50, 14},
     {2, K::Button, "Abbrechen", 149, 101, 50, 14},

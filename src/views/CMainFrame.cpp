@@ -1,7 +1,7 @@
 #include "CMainFrame.h"
 
-#include "CMainChildFrame.h"
 #include "CHauptmenueView.h"
+#include "CMainChildFrame.h"
 #include "CSicherungsDlg.h"
 #include "CommandMenus.h"
 #include "controls/CMainStatusBar.h"
