@@ -40,7 +40,8 @@ TEST_P(CorpusReplay, EveryFileRunsThroughItsTarget) {
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay,
                          ::testing::Values(Target{"paket_reader", PaketReaderInput},
                                            Target{"data_file_pass", DataFilePassInput},
-                                           Target{"ini_file", IniFileInput}, Target{"merge", MergeInput}),
+                                           Target{"ini_file", IniFileInput}, Target{"merge", MergeInput},
+                                           Target{"takeover", TakeoverInput}),
                          [](const ::testing::TestParamInfo<Target>& info) {
                              return std::string(info.param.corpus);
                          });

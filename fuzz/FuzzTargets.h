@@ -15,5 +15,8 @@ int DataFilePassInput(const std::uint8_t* data, std::size_t size);
 int IniFileInput(const std::uint8_t* data, std::size_t size);
 // The bytes as a package merged into a small data file; a second merge inserts nothing.
 int MergeInput(const std::uint8_t* data, std::size_t size);
+// The bytes in thirds as the version-1 files, taken over twice into a small data file: the second
+// take-over adds nothing, and the version-1 files stay as they were.
+int TakeoverInput(const std::uint8_t* data, std::size_t size);
 
 } // namespace vitrino::fuzz

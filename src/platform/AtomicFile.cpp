@@ -41,7 +41,8 @@ void SyncDirectoryOf(const std::string& path) {
 
 } // namespace
 
-int ReplaceFileContents(const std::string& path, std::string_view contents) {
+int ReplaceFileContents(const std::string& path, std::string_view contents, Durability durability) {
+    const bool flushed = durability == Durability::Flushed;
     std::string temporary = path + ".XXXXXX";
     const int fd = Sys().mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
@@ -49,7 +50,7 @@ int ReplaceFileContents(const std::string& path, std::string_view contents) {
     int error = Sys().fchmod(fd, static_cast<mode_t>(PermissionsFor(path))) == 0 ? 0 : errno;
     if (error == 0)
         error = WriteAll(fd, contents);
-    if (error == 0 && Sys().fsync(fd) != 0)
+    if (error == 0 && flushed && Sys().fsync(fd) != 0)
         error = errno;
     if (Sys().close(fd) != 0 && error == 0)
         error = errno;
@@ -59,7 +60,8 @@ int ReplaceFileContents(const std::string& path, std::string_view contents) {
         Sys().unlink(temporary.c_str());
         return error;
     }
-    SyncDirectoryOf(path);
+    if (flushed)
+        SyncDirectoryOf(path);
     return 0;
 }
 

@@ -9,7 +9,12 @@ namespace vitrino {
 // are flushed to the disk and the temporary file is renamed over the target, so that a reader sees
 // the old file or the new one, never a part. Returns 0 or the errno of the failure; after a failure
 // the target is as it was and no temporary file is left behind.
-[[nodiscard]] int ReplaceFileContents(const std::string& path, std::string_view contents);
+//
+// Deferred leaves out the flushes, for many files written in a row that are flushed together
+// afterwards (SyncFileSystem): until then a crash may leave the new file incomplete.
+enum class Durability { Flushed, Deferred };
+[[nodiscard]] int ReplaceFileContents(const std::string& path, std::string_view contents,
+                                      Durability durability = Durability::Flushed);
 // The same for a file the user chose to overwrite: one that may not be opened for writing (read-only,
 // a directory) is left alone and its errno returned, as a write in place would fail.
 [[nodiscard]] int ReplaceWritableFileContents(const std::string& path, std::string_view contents);

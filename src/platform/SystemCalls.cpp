@@ -26,6 +26,7 @@ constexpr SystemCalls kRealCalls = {
     ::mkostemp,
     ::rename,
     ::unlink,
+    ::syncfs,
 };
 
 SystemCalls g_calls = kRealCalls;
@@ -69,6 +70,7 @@ constexpr SystemCalls kFaultyCalls = {
     kFaulty<SystemCall::TempFile, &SystemCalls::mkostemp>,
     kFaulty<SystemCall::Rename, &SystemCalls::rename>,
     kFaulty<SystemCall::Unlink, &SystemCalls::unlink>,
+    kFaulty<SystemCall::Sync, &SystemCalls::syncfs>,
 };
 
 constexpr std::array<std::string_view, kSystemCallKinds> kNames = {"open",   "close",    "read",   "write",

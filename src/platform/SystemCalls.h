@@ -27,6 +27,7 @@ struct SystemCalls {
     int (*mkostemp)(char* pattern, int flags);
     int (*rename)(const char* from, const char* to);
     int (*unlink)(const char* path);
+    int (*syncfs)(int fd); // the whole file system of fd; counted as a sync
 };
 
 // The calls in use: the real ones unless a test replaced them.

@@ -64,6 +64,47 @@ constexpr DialogControl kNeueSerien[] = {
     {2, K::Button, "Abbrechen", 161, 44, 50, 14, true},
 };
 
+// Backup, restore and the version-1 take-over: a caption bar, what to do, the directory, OK and
+// Cancel. Restore and take-over warn that the program's data are replaced.
+constexpr DialogControl kDatenSichern[] = {
+    {1021, K::CaptionBar, "Datensicherung", 7, 7, 214, 14},
+    {0, K::Label,
+     "Bitte geben Sie ein Verzeichnis an, in das die Daten gesichert werden sollen. Alle Daten, sowie alle "
+     "eigenen Bilder werden in das Verzeichnis kopiert.",
+     7, 30, 214, 34},
+    {0, K::Label, "Daten in dieses Verzeichnis sichern:", 7, 72, 214, 8},
+    {1020, K::Edit, "", 7, 83, 214, 12},
+    {0, K::Line, "", 7, 106, 214, 2},
+    {1, K::DefaultButton, "OK", 117, 117, 50, 14},
+    {2, K::Button, "Abbrechen", 171, 117, 50, 14},
+};
+
+constexpr DialogControl kDatenRestore[] = {
+    {1021, K::CaptionBar, "Daten wiederherstellen", 7, 7, 214, 14},
+    {0, K::Label,
+     "Bitte geben Sie ein Verzeichnis an, in das die Daten gesichert wurden.\n"
+     "ACHTUNG, alle Daten im aktuellen Programm werden dabei durch die gesicherten Daten überschrieben! Die "
+     "Funktion kann nicht rückgängig gemacht werden!",
+     7, 30, 214, 48},
+    {0, K::Label, "Daten aus diesem Verzeichnis holen:", 7, 86, 214, 8},
+    {1020, K::Edit, "", 7, 97, 214, 12},
+    {0, K::Line, "", 7, 114, 214, 2},
+    {1, K::Button, "OK", 117, 124, 50, 14},
+    {2, K::DefaultButton, "Abbrechen", 171, 124, 50, 14},
+};
+
+constexpr DialogControl kUebernahme10[] = {
+    {1021, K::CaptionBar, "Datenübernahme Vitrino-Manager", 7, 7, 192, 14},
+    {0, K::Label, "Bitte geben Sie das Verzeichnis des Vitrino-Managers ein:", 7, 27, 192, 16},
+    {1020, K::Edit, "", 7, 45, 192, 12, false, 300},
+    {0, K::Label,
+     "ACHTUNG, bei der Datenübernahme werden alle Daten die im Programm enthalten sind überschrieben.", 7, 64,
+     192, 18},
+    {0, K::Line, "", 7, 90, 192, 2},
+    {1, K::DefaultButton, "OK", 95, 101, 50, 14},
+    {2, K::Button, "Abbrechen", 149, 101, 50, 14},
+};
+
 // Edit sheets: the data pages put their labels in one column at the left and the fields in one
 // column beside them; every page is 289 x 181 units, the size of the sheet's page area.
 
@@ -166,6 +207,7 @@ constexpr DialogTemplate kTemplates[] = {
     {136, "Bild", 289, 181, kFigurBild},
     {137, "Serie", 289, 181, kSerienName},
     {138, "Kategorie", 289, 181, kKategorieName},
+    {139, "Datenübernahme", 206, 122, kUebernahme10},
     {140, "", 400, 221, kSerie},
     {143, "Neue Serien", 218, 61, kNeueSerien},
     {144, "", 400, 221, kListen},
@@ -173,6 +215,8 @@ constexpr DialogTemplate kTemplates[] = {
     {151, "Listenoptionen", 186, 95, kListenOptionen},
     {155, "Suchen", 305, 199, kSuchen},
     {156, "", 400, 221, {}},
+    {167, "Datensicherung", 228, 138, kDatenSichern},
+    {168, "Datenwiederherstellung", 228, 145, kDatenRestore},
 };
 
 } // namespace

@@ -10,6 +10,7 @@ namespace vitrino {
 enum class ControlKind {
     Label,       // static text, left aligned
     Frame,       // group box with a title
+    Line,        // horizontal separator line
     Edit,        // one-line edit
     NumberEdit,  // one-line edit that takes digits only
     MultiEdit,   // multi-line edit

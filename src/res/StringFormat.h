@@ -26,6 +26,10 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::NeueSerienEingefuegt, "ddd"}, // categories, series, figures inserted
     {StringId::SicherungFertig, "ds"},       // files, directory
     {StringId::WiederherstellungFertig, "d"},
+    {StringId::SicherungUnlesbar, "s"},          // path
+    {StringId::UebernahmeVerzeichnisFehlt, "s"}, // directory
+    {StringId::UebernahmeKeineDaten, "s"},       // directory
+    {StringId::UebernahmeFertig, "dddd"},        // categories, series, figures added, counts taken over
     {StringId::ToolUnbekannterBefehl, "s"},
     {StringId::ToolFalscheArgumente, "s"},
     {StringId::ToolVerzeichnisNichtGewechselt, "s"},

@@ -40,6 +40,12 @@ enum class StringId : int {
     SicherungFertig = 197,
     WiederherstellungFehler = 204,
     WiederherstellungFertig = 205,
+    SicherungUnlesbar = 3470, // a backup's data file this program cannot read
+
+    // Version-1 take-over: what the version-1 directory held, and what was taken over
+    UebernahmeVerzeichnisFehlt = 3471,
+    UebernahmeKeineDaten = 3472,
+    UebernahmeFertig = 3473,
 
     // vitrinotool
     ToolAufruf = 3100,
@@ -93,7 +99,6 @@ enum class StringId : int {
     TitelSerie = 1027,
     TitelListen = 1028,
     TitelStatistik = 1029,
-    FunktionFolgt = 3300, // a command whose view or dialog a later version brings
     KomponentenFehler = 3301, // the operating system's component services are not usable
 
     // Thumbnails of the object lists

@@ -46,6 +46,17 @@ constexpr StringResource kStrings[] = {
      "Fehler beim Wiederherstellen. Eine Datei konnte nicht kopiert werden. Bitte prüfen Sie, ob Sie das "
      "angegebene Verzeichnis wirklich die Datensicherung enthält."},
     {StringId::WiederherstellungFertig, "%d Datei(en) wurden erfolgreich wiederhergestellt."},
+    {StringId::SicherungUnlesbar,
+     "Die Datei \"%s\" ist keine Datensicherung, die dieses Programm lesen kann: Sie ist beschädigt oder "
+     "stammt aus einem anderen Programm. Es wurde nichts verändert."},
+    {StringId::UebernahmeVerzeichnisFehlt,
+     "Das Verzeichnis \"%s\" gibt es nicht. Es wurden keine Daten übernommen."},
+    {StringId::UebernahmeKeineDaten,
+     "Im Verzeichnis \"%s\" liegen keine Daten des Vitrino-Managers (kateg.dat, serien.dat, figuren.dat). "
+     "Es wurden keine Daten übernommen."},
+    {StringId::UebernahmeFertig,
+     "Die Datenübernahme ist beendet: %d Kategorie(n), %d Serie(n) und %d Figur(en) wurden neu angelegt, "
+     "bei %d Figur(en) wurde die Anzahl übernommen."},
 
     // vitrinotool
     {StringId::ToolAufruf,
@@ -64,6 +75,9 @@ constexpr StringResource kStrings[] = {
      "                             die Liste der Listenansicht (Vorgaben aus den Einstellungen)\n"
      "  stats [--html DATEI | --text DATEI]\n"
      "                             die Figurenstatistik aller Kategorien\n"
+     "  backup VERZEICHNIS         die Datendatei und die eigenen Bilder nach VERZEICHNIS sichern\n"
+     "  restore VERZEICHNIS        die Datensicherung aus VERZEICHNIS wiederherstellen\n"
+     "  takeover VERZEICHNIS       die Daten des Vitrino-Managers V1 aus VERZEICHNIS übernehmen\n"
      "  version                    die Datenversion und ihr Versionstext"},
     {StringId::ToolUnbekannterBefehl, "Unbekannter Befehl \"%s\"."},
     {StringId::ToolFalscheArgumente, "Falsche Argumente für \"%s\"."},

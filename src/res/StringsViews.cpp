@@ -12,7 +12,6 @@ constexpr StringResource kStrings[] = {
     {StringId::TitelSerie, "Serie"},
     {StringId::TitelListen, "Listen"},
     {StringId::TitelStatistik, "Statistik"},
-    {StringId::FunktionFolgt, "Diese Funktion ist in dieser Version noch nicht enthalten."},
     {StringId::KomponentenFehler, "Die Systemkomponenten konnten nicht initialisiert werden. Das Programm wird beendet."},
 
     // Thumbnails of the object lists

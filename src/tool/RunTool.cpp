@@ -30,6 +30,9 @@ constexpr Command kCommands[] = {
     {"list", ListCommand},
     {"stats", StatsCommand},
     {"version", VersionCommand},
+    {"backup", BackupCommand},
+    {"restore", RestoreCommand},
+    {"takeover", TakeoverCommand},
 };
 
 // Every path of the program hangs off the working directory; a change of it must reach them all,

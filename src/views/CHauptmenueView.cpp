@@ -1,6 +1,7 @@
 #include "CHauptmenueView.h"
 
 #include "CObjektListe.h"
+#include "CUebernahme10Dlg.h"
 #include "DialogBuilder.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CImageControl.h"
@@ -114,6 +115,10 @@ void CHauptmenueView::RegisterCommands() {
             Host().PostCommand(command::DeleteCategory);
     });
     OnCommand(command::NewCategory, [this] { NewCategory(); });
+    OnCommand(command::TakeOver, [this] {
+        if (RunDatenuebernahme(this))
+            ReloadAll();
+    });
     OnCommand(command::EditCategory, [this] { EditCategory(ChosenCategory()); });
     OnCommand(command::DeleteCategory, [this] { DeleteCategory(ChosenCategory()); });
     OnCommand(command::NewSeries, [this] { NewSeries(); });

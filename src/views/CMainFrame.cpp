@@ -1,6 +1,8 @@
 #include "CMainFrame.h"
 
+#include "CHauptmenueView.h"
 #include "CMainChildFrame.h"
+#include "CSicherungsDlg.h"
 #include "CSuchenDlg.h"
 #include "CommandMenus.h"
 #include "controls/CMainStatusBar.h"
@@ -52,8 +54,15 @@ CMainFrame::CMainFrame(ViewFactory createView, DocumentOpener openDocument)
     OnCommand(command::Statistics, [this] { SetView(5, -1); });
     OnCommand(command::Manual, [this] { OpenManual(); });
     OnCommand(command::Search, [this] { Search(); });
-    for (const int later : {command::Backup, command::Restore, command::TakeOver})
-        OnCommand(later, [this] { NotYetAvailable(); });
+    OnCommand(command::Backup, [this] { CDatenSichernDlg(this).exec(); });
+    OnCommand(command::Restore, [this] {
+        if (CDatenRestoreDlg(this).exec() != QDialog::Accepted)
+            return;
+        if (auto* overview = qobject_cast<CHauptmenueView*>(ActiveView()))
+            overview->ReloadAll();
+        else
+            SetView(1, -1); // the view shown may hold objects the restored file does not
+    });
     OnCommand(command::ToolBar, [this] {
         m_toolBarVisible = !m_toolBarVisible;
         ApplyToolBarVisibility();
@@ -178,10 +187,6 @@ void CMainFrame::Search() {
     CSuchenDlg dialog(this);
     if (dialog.exec() == QDialog::Accepted && dialog.Result() > 0)
         SetView(3, dialog.Result());
-}
-
-void CMainFrame::NotYetAvailable() {
-    ShowMessage(LoadString(StringId::FunktionFolgt), {MessageIcon::Information});
 }
 
 void CMainFrame::ApplyToolBarVisibility() {

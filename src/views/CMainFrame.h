@@ -57,7 +57,6 @@ private:
     void OpenManual();
     // The search dialog; the series view opens for the object chosen there.
     void Search();
-    void NotYetAvailable();
     void ShutDown();
     void ApplyToolBarVisibility();
 

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -40,6 +41,12 @@ QWidget* CreateControl(const DialogControl& control, QWidget* dialog) {
     switch (control.kind) {
     case ControlKind::Label: return new QLabel(TextOf(control), dialog);
     case ControlKind::Frame: return new QGroupBox(TextOf(control), dialog);
+    case ControlKind::Line: {
+        auto* line = new QFrame(dialog);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    }
     case ControlKind::Edit:
     case ControlKind::NumberEdit: {
         auto* edit = new QLineEdit(dialog);

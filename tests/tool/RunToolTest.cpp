@@ -2,6 +2,7 @@
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "platform/ConfigFileRegistry.h"
+#include "startup/CEinstellungsDatei.h"
 #include "support/CollectionFixture.h"
 #include "support/ScopedEnvironment.h"
 #include "support/WriteRefusal.h"
@@ -186,6 +187,50 @@ TEST_F(RunToolTest, HelpGoesToTheOutput) {
     const ToolRun run = Tool({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.starts_with("Aufruf: vitrinotool")) << run.out;
+}
+
+TEST_F(RunToolTest, BackupAndRestoreRunAsTheirDialogsDo) {
+    std::filesystem::create_directories(m_directory.Path() / "bilder");
+    WriteAllBytes(m_directory.File("bilder/eigen.jpg"), {'j', 'p', 'g'});
+    VitrinoObject own = AddObject(TypKategorie, "Eigene");
+    own.SetPicture("eigen.jpg");
+    ASSERT_TRUE(own.Save());
+    const TempDir backup;
+    const std::string directory = backup.Path().string();
+
+    const ToolRun saved = Tool({"backup", directory});
+    EXPECT_EQ(saved.exitCode, 0);
+    EXPECT_EQ(saved.err, "2 Datei(en) wurden erfolgreich gesichert nach " + directory + "/.\n");
+    EXPECT_EQ(CEinstellungsDatei().Get(settings::Backup), directory + "/");
+
+    const ToolRun restored = Tool({"restore", directory});
+    EXPECT_EQ(restored.exitCode, 0);
+    EXPECT_EQ(restored.err, "2 Datei(en) wurden erfolgreich wiederhergestellt.\n");
+
+    const ToolRun failed = Tool({"restore", directory + "/fehlt"});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.starts_with("Fehler beim Wiederherstellen.")) << failed.err;
+}
+
+TEST_F(RunToolTest, TakeoverRunsOnlyWhenTheWarningIsAnsweredYes) {
+    const TempDir v1;
+    std::vector<unsigned char> kategorie(168, 0);
+    kategorie[0] = 1;
+    kategorie[12] = 'K';
+    WriteAllBytes(v1.File("kateg.dat"), kategorie);
+
+    const ToolRun declined = Tool({"takeover", v1.Path().string()});
+    EXPECT_EQ(declined.exitCode, 1);
+    EXPECT_TRUE(declined.err.starts_with("Achtung, wenn Sie fortfahren")) << declined.err;
+    EXPECT_TRUE(AllObjects().empty());
+
+    const ToolRun confirmed = Tool({"--yes", "takeover", v1.Path().string()});
+    EXPECT_EQ(confirmed.exitCode, 0);
+    EXPECT_NE(confirmed.err.find("1 Kategorie(n), 0 Serie(n) und 0 Figur(en) wurden neu angelegt"),
+              std::string::npos)
+        << confirmed.err;
+    ASSERT_EQ(AllObjects().size(), 1u);
+    EXPECT_EQ(AllObjects()[0].GetName(), "K");
 }
 
 // The search over a small collection: (text, names found in file order); no name means exit 1.
@@ -405,7 +450,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"register"}, 2, "Falsche Argumente für \"register\"."},
                       UsageCase{{"register", "a", "b"}, 2, "Falsche Argumente für \"register\"."},
                       UsageCase{{"tallies", "x"}, 2, "Falsche Argumente für \"tallies\"."},
-                      UsageCase{{"version", "x"}, 2, "Falsche Argumente für \"version\"."}));
+                      UsageCase{{"version", "x"}, 2, "Falsche Argumente für \"version\"."},
+                      UsageCase{{"backup"}, 2, "Falsche Argumente für \"backup\"."},
+                      UsageCase{{"restore", "a", "b"}, 2, "Falsche Argumente für \"restore\"."},
+                      UsageCase{{"takeover"}, 2, "Falsche Argumente für \"takeover\"."}));
 
 } // namespace
 } // namespace vitrino::test

@@ -1,0 +1,77 @@
+#include "FileCopy.h"
+
+#include "SystemCalls.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+
+namespace vitrino {
+namespace {
+
+int ReadOpened(int fd, std::string& contents) {
+    struct stat info {};
+    if (Sys().fstat(fd, &info) != 0)
+        return errno;
+    if (!S_ISREG(info.st_mode))
+        return EINVAL;
+    try {
+        contents.resize(static_cast<std::size_t>(info.st_size));
+    } catch (const std::bad_alloc&) {
+        return ENOMEM;
+    }
+    std::size_t got = 0;
+    while (got < contents.size()) {
+        const ssize_t read =
+            Sys().pread(fd, contents.data() + got, contents.size() - got, static_cast<off_t>(got));
+        if (read < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (read == 0)
+            break; // cut short meanwhile: what is there
+        got += static_cast<std::size_t>(read);
+    }
+    contents.resize(got);
+    return 0;
+}
+
+} // namespace
+
+int ReadFileContents(const std::string& path, std::string& contents) {
+    contents.clear();
+    // Non-blocking, so that a FIFO put in place meanwhile cannot hold the open up.
+    const int fd = Sys().open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
+    if (fd < 0)
+        return errno;
+    const int error = ReadOpened(fd, contents);
+    Sys().close(fd);
+    if (error != 0)
+        contents.clear();
+    return error;
+}
+
+int CopyWholeFile(const std::string& from, const std::string& to, Durability durability) {
+    std::string contents;
+    if (const int error = ReadFileContents(from, contents))
+        return error;
+    return ReplaceFileContents(to, contents, durability);
+}
+
+int SyncFileSystem(const std::string& path) {
+    const int fd = Sys().open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
+    if (fd < 0)
+        return errno;
+    const int error = Sys().syncfs(fd) == 0 ? 0 : errno;
+    Sys().close(fd);
+    return error;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return Sys().stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace vitrino

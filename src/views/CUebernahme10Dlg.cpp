@@ -1,0 +1,44 @@
+#include "CUebernahme10Dlg.h"
+
+#include "DialogBuilder.h"
+#include "interchange/Uebernahme10.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vitrino {
+namespace {
+
+constexpr int kTemplate = 139;
+constexpr int kDirectoryEdit = 1020;
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+
+} // namespace
+
+CUebernahme10Dlg::CUebernahme10Dlg(QWidget* parent) : QDialog(parent) {
+    BuildFromTemplate(this, kTemplate);
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->setWordWrap(true);
+    m_directory = DlgItem<QLineEdit>(this, kDirectoryEdit);
+    m_directory->setText(QStringLiteral("c:\\programme\\vitrino"));
+    connect(DlgItem<QPushButton>(this, kOk), &QPushButton::clicked, this, &QDialog::accept);
+    connect(DlgItem<QPushButton>(this, kCancel), &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::string CUebernahme10Dlg::GetVerzeichnis() const {
+    return m_directory->text().toStdString();
+}
+
+bool RunDatenuebernahme(QWidget* parent) {
+    if (!ConfirmDatenuebernahme())
+        return false;
+    CUebernahme10Dlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Datenuebernahme(dialog.GetVerzeichnis());
+    return true;
+}
+
+} // namespace vitrino

@@ -1,0 +1,301 @@
+#include "support/CollectionFixture.h"
+
+#include "interchange/Datensicherung.h"
+#include "model/NamenTabelle.h"
+#include "model/PictureName.h"
+#include "model/RebuildTables.h"
+#include "platform/SystemCalls.h"
+#include "store/CNameSatz.h"
+#include "text/TextCodec.h"
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+
+namespace vitrino::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes BytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+const std::string kCopyError =
+    "Beim Kopieren ist ein Fehler aufgetreten. Eventuell ist das angegebene Verzeichnis "
+    "nicht korrekt. Bitte geben Sie ein gültiges Verzeichnis ein und versuchen Sie es "
+    "erneut.";
+const std::string kRestoreError =
+    "Fehler beim Wiederherstellen. Eine Datei konnte nicht kopiert werden. Bitte prüfen "
+    "Sie, ob Sie das angegebene Verzeichnis wirklich die Datensicherung enthält.";
+
+// A collection with two own objects with pictures and a catalogue figure with a picture, and a
+// backup directory beside it.
+class DatensicherungTest : public CollectionTest {
+protected:
+    DatensicherungTest() {
+        fs::create_directories(m_directory.Path() / "bilder");
+        const VitrinoObject series = AddOwn(TypSerie, "Meine Serie", "serie.jpg");
+        AddOwn(TypFigur, "Meine Figur", "figur.png", series.Nummer);
+        VitrinoObject catalogue = AddCatalogue(TypFigur, "Katalogfigur", 4711, series.Nummer);
+        catalogue.SetPicture("katalog.jpg");
+        EXPECT_TRUE(catalogue.Save());
+        WriteAllBytes(PictureFile("katalog.jpg"), BytesOf("catalogue picture"));
+    }
+
+    VitrinoObject AddOwn(int typ, const char* name, const std::string& picture, std::int32_t parent = 0) {
+        VitrinoObject object;
+        object.Typ = typ;
+        object.SetName(name);
+        object.Parent = parent;
+        object.SetPicture(picture);
+        EXPECT_TRUE(object.Add());
+        if (!picture.empty() && IsPlainFileName(picture))
+            WriteAllBytes(PictureFile(picture), BytesOf("picture " + picture));
+        return object;
+    }
+
+    std::string PictureFile(const std::string& name) const { return m_directory.File("bilder/" + name); }
+    std::string BackupFile(const std::string& name) const { return m_backup.File(name); }
+    std::string Backup() const { return m_backup.Path().string(); }
+    std::string SafetyCopy() const { return m_directory.File("daten/vitrino-sicherheitskopie.dat"); }
+
+    // The data file as the restore finds it, with the pictures it names.
+    void ExpectUnchanged(const Bytes& dataFile) const {
+        EXPECT_EQ(ReadAllBytes(m_dataFile), dataFile);
+        EXPECT_EQ(ReadAllBytes(PictureFile("serie.jpg")), BytesOf("picture serie.jpg"));
+        EXPECT_EQ(ReadAllBytes(PictureFile("figur.png")), BytesOf("picture figur.png"));
+    }
+
+    TempDir m_backup;
+};
+
+TEST_F(DatensicherungTest, BackupCopiesTheDataFileAndTheOwnPicturesOnly) {
+    EXPECT_EQ(DatenSichern(Backup()), 1);
+
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{"3 Datei(en) wurden erfolgreich gesichert nach " + Backup() + "/."});
+    EXPECT_EQ(m_messages.Styles().at(0).icon, MessageIcon::Information);
+    EXPECT_EQ(ReadAllBytes(BackupFile("vitrino.dat")), ReadAllBytes(m_dataFile));
+    EXPECT_EQ(ReadAllBytes(BackupFile("serie.jpg")), BytesOf("picture serie.jpg"));
+    EXPECT_EQ(ReadAllBytes(BackupFile("figur.png")), BytesOf("picture figur.png"));
+    EXPECT_FALSE(fs::exists(BackupFile("katalog.jpg")));
+}
+
+TEST_F(DatensicherungTest, TheDirectoryGetsOneTrailingSeparator) {
+    for (const std::string& typed : {Backup(), Backup() + "/"}) {
+        SCOPED_TRACE(typed);
+        m_messages.Clear();
+        EXPECT_EQ(DatenSichern(typed), 1);
+        EXPECT_EQ(
+            m_messages.Utf8Texts(),
+            std::vector<std::string>{"3 Datei(en) wurden erfolgreich gesichert nach " + Backup() + "/."});
+    }
+}
+
+TEST_F(DatensicherungTest, BackupStopsWithTheCopyErrorWhereAFileCannotBeCopied) {
+    struct Case {
+        const char* what;
+        std::string directory;
+        const char* removedPicture;
+    };
+    const Case cases[] = {
+        {"missing directory", Backup() + "/fehlt", nullptr},
+        {"no directory typed", "", nullptr},
+        {"own picture missing", Backup(), "figur.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.removedPicture)
+            fs::remove(PictureFile(c.removedPicture));
+        m_messages.Clear();
+        EXPECT_EQ(DatenSichern(c.directory), 0);
+        EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{kCopyError});
+        EXPECT_EQ(m_messages.Styles().at(0).icon, MessageIcon::Warning);
+    }
+}
+
+TEST_F(DatensicherungTest, PictureNamesThatCouldLeaveTheFolderAreNeverFollowed) {
+    AddOwn(TypFigur, "Ausreisser", "../geheim.txt");
+    AddOwn(TypFigur, "Steuerzeichen", "a\tb.jpg");
+    WriteAllBytes(m_directory.File("geheim.txt"), BytesOf("not a picture"));
+
+    EXPECT_EQ(DatenSichern(Backup() + "/innen"), 0) << "the directory does not exist yet";
+    fs::create_directories(m_backup.Path() / "innen");
+    m_messages.Clear();
+    EXPECT_EQ(DatenSichern(Backup() + "/innen"), 1);
+    EXPECT_EQ(
+        m_messages.Utf8Texts(),
+        std::vector<std::string>{"3 Datei(en) wurden erfolgreich gesichert nach " + Backup() + "/innen/."});
+    EXPECT_FALSE(fs::exists(BackupFile("geheim.txt")));
+
+    // The same names in a backup: a restore leaves everything outside "bilder/" alone.
+    WriteAllBytes(BackupFile("geheim.txt"), BytesOf("from the backup"));
+    EXPECT_EQ(DatenWiederherstellen(Backup() + "/innen"), 1);
+    EXPECT_EQ(ReadAllBytes(m_directory.File("geheim.txt")), BytesOf("not a picture"));
+}
+
+TEST_F(DatensicherungTest, RoundTripGivesBackTheSameBytesAndPictures) {
+    const Bytes dataFile = ReadAllBytes(m_dataFile);
+    ASSERT_EQ(DatenSichern(Backup()), 1);
+    fs::remove(m_dataFile);
+    fs::remove_all(m_directory.Path() / "bilder");
+    g_objektDatei.Reset();
+    RebuildTables();
+    CNameSatz entry;
+    ASSERT_FALSE(FindByName("Meine Figur", entry, -1));
+
+    m_messages.Clear();
+    EXPECT_EQ(DatenWiederherstellen(Backup()), 1);
+
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{"3 Datei(en) wurden erfolgreich wiederhergestellt."});
+    ExpectUnchanged(dataFile);
+    EXPECT_FALSE(fs::exists(PictureFile("katalog.jpg")));
+    EXPECT_TRUE(FindByName("Meine Figur", entry, -1)) << "the name table is rebuilt";
+}
+
+TEST_F(DatensicherungTest, RestoreKeepsOneSafetyCopyOfThePreviousDataFile) {
+    ASSERT_EQ(DatenSichern(Backup()), 1);
+    AddOwn(TypKategorie, "Nach der Sicherung", "");
+    const Bytes beforeFirst = ReadAllBytes(m_dataFile);
+
+    ASSERT_EQ(DatenWiederherstellen(Backup()), 1);
+    EXPECT_EQ(ReadAllBytes(SafetyCopy()), beforeFirst);
+    ASSERT_EQ(DatenWiederherstellen(Backup()), 1);
+    EXPECT_EQ(ReadAllBytes(SafetyCopy()), ReadAllBytes(BackupFile("vitrino.dat")));
+
+    int dataFiles = 0;
+    for (const fs::directory_entry& file : fs::directory_iterator(m_directory.Path() / "daten"))
+        dataFiles += file.path().extension() == ".dat";
+    EXPECT_EQ(dataFiles, 2) << "the data file and one safety copy";
+}
+
+// A backup the restore refuses: nothing of the program changes and no safety copy is made.
+struct RefusedBackup {
+    const char* what;
+    void (*spoil)(const std::string& backupDirectory);
+    bool unreadable; // refused as no data file of this program, else with the restore error
+};
+
+void PrintTo(const RefusedBackup& backup, std::ostream* os) {
+    *os << backup.what;
+}
+
+class RestoreRefusalTest : public DatensicherungTest, public ::testing::WithParamInterface<RefusedBackup> {};
+
+Bytes Slots(int count, unsigned char fill) {
+    return Bytes(std::size_t(count) * VitrinoObject::kRecordSize, fill);
+}
+
+const RefusedBackup kRefusedBackups[] = {
+    {"no data file", [](const std::string& dir) { fs::remove(dir + "/vitrino.dat"); }, false},
+    {"a picture missing", [](const std::string& dir) { fs::remove(dir + "/figur.png"); }, false},
+    {"cut short",
+     [](const std::string& dir) {
+         Bytes bytes = ReadAllBytes(dir + "/vitrino.dat");
+         bytes.pop_back();
+         WriteAllBytes(dir + "/vitrino.dat", bytes);
+     },
+     true},
+    {"empty", [](const std::string& dir) { WriteAllBytes(dir + "/vitrino.dat", {}); }, true},
+    {"only free slots", [](const std::string& dir) { WriteAllBytes(dir + "/vitrino.dat", Slots(3, 0)); },
+     true},
+    {"foreign text", [](const std::string& dir) { WriteAllBytes(dir + "/vitrino.dat", Slots(2, 'x')); },
+     true},
+    {"a slot marked 2",
+     [](const std::string& dir) {
+         Bytes bytes = ReadAllBytes(dir + "/vitrino.dat");
+         bytes.at(VitrinoObject::kRecordSize) = 2;
+         WriteAllBytes(dir + "/vitrino.dat", bytes);
+     },
+     true},
+    {"a first record of an unknown kind",
+     [](const std::string& dir) {
+         Bytes bytes = ReadAllBytes(dir + "/vitrino.dat");
+         bytes.at(49) = 8; // "Typ"
+         WriteAllBytes(dir + "/vitrino.dat", bytes);
+     },
+     true},
+    {"a name without its end",
+     [](const std::string& dir) {
+         Bytes bytes = ReadAllBytes(dir + "/vitrino.dat");
+         std::fill(bytes.begin() + 9, bytes.begin() + 49, 'N');
+         WriteAllBytes(dir + "/vitrino.dat", bytes);
+     },
+     true},
+};
+
+TEST_P(RestoreRefusalTest, ChangesNothing) {
+    ASSERT_EQ(DatenSichern(Backup()), 1);
+    GetParam().spoil(Backup());
+    AddOwn(TypKategorie, "Nach der Sicherung", "");
+    const Bytes dataFile = ReadAllBytes(m_dataFile);
+    m_messages.Clear();
+
+    EXPECT_EQ(DatenWiederherstellen(Backup()), 0);
+
+    const std::string expected =
+        GetParam().unreadable
+            ? "Die Datei \"" + Backup() +
+                  "/vitrino.dat\" ist keine Datensicherung, die dieses "
+                  "Programm lesen kann: Sie ist beschädigt oder stammt aus einem anderen Programm. "
+                  "Es wurde nichts verändert."
+            : kRestoreError;
+    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{expected});
+    ExpectUnchanged(dataFile);
+    EXPECT_FALSE(fs::exists(SafetyCopy()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, RestoreRefusalTest, ::testing::ValuesIn(kRefusedBackups),
+                         [](const auto& info) {
+                             std::string name = info.param.what;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
+// Every call of these kinds that the restore makes fails in turn (a full disk, a rename refused):
+// the data file stays the previous one, whole, and the failure is shown.
+TEST_F(DatensicherungTest, AFailingDiskDuringTheRestoreLeavesThePreviousDataFile) {
+    ASSERT_EQ(DatenSichern(Backup()), 1);
+    AddOwn(TypKategorie, "Nach der Sicherung", "");
+    const Bytes dataFile = ReadAllBytes(m_dataFile);
+
+    std::array<int, kSystemCallKinds> counts{};
+    {
+        const ScopedSystemCallFault counting;
+        ASSERT_EQ(DatenWiederherstellen(Backup()), 1);
+        for (std::size_t kind = 0; kind < kSystemCallKinds; ++kind)
+            counts[kind] = counting.Count(static_cast<SystemCall>(kind));
+    }
+    for (const SystemCall kind :
+         {SystemCall::Write, SystemCall::Sync, SystemCall::TempFile, SystemCall::Rename}) {
+        ASSERT_GT(counts[static_cast<std::size_t>(kind)], 0);
+        for (int nth = 1; nth <= counts[static_cast<std::size_t>(kind)]; ++nth) {
+            SCOPED_TRACE(std::string(SystemCallName(kind)) + " " + std::to_string(nth));
+            WriteAllBytes(m_dataFile, dataFile);
+            g_objektDatei.Reset();
+            m_messages.Clear();
+            int result = 0;
+            {
+                const ScopedSystemCallFault fault(kind, nth, ENOSPC);
+                result = DatenWiederherstellen(Backup());
+                ASSERT_TRUE(fault.Fired() || kind == SystemCall::Sync);
+            }
+            if (result == 1)
+                continue; // only the folder's sync failed, which the copy survives
+            EXPECT_EQ(ReadAllBytes(m_dataFile), dataFile);
+            ASSERT_EQ(m_messages.Texts().size(), 1u);
+            EXPECT_NE(m_messages.Utf8Texts()[0].find("Der folgende Fehler ist aufgetreten"),
+                      std::string::npos)
+                << m_messages.Utf8Texts()[0];
+        }
+    }
+}
+
+} // namespace
+} // namespace vitrino::test
