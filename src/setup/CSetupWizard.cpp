@@ -13,18 +13,27 @@
 namespace vitrino {
 namespace {
 
-// The tall picture beside the pages: the program's icon on a gradient of the collection's colours.
-QPixmap Watermark() {
-    QPixmap watermark(164, 314);
-    QPainter painter(&watermark);
-    QLinearGradient gradient(0, 0, 0, watermark.height());
-    gradient.setColorAt(0, QColor(0x1f, 0x4e, 0x8c));
-    gradient.setColorAt(1, QColor(0xf2, 0xa9, 0x00));
-    painter.fillRect(watermark.rect(), gradient);
-    const QPixmap icon(QStringLiteral(":/setup/icon128.png"));
-    painter.drawPixmap((watermark.width() - icon.width()) / 2, 40, icon);
-    return watermark;
-}
+// The band beside the pages, as tall as the wizard: the program's icon on a gradient of the
+// collection's colours.
+class SidePanel final : public QWidget {
+public:
+    explicit SidePanel(QWidget* parent) : QWidget(parent), m_icon(QStringLiteral(":/setup/icon128.png")) {
+        setFixedWidth(164);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QLinearGradient gradient(0, 0, 0, height());
+        gradient.setColorAt(0, QColor(0x1f, 0x4e, 0x8c));
+        gradient.setColorAt(1, QColor(0xf2, 0xa9, 0x00));
+        painter.fillRect(rect(), gradient);
+        painter.drawPixmap((width() - m_icon.width()) / 2, 40, m_icon);
+    }
+
+private:
+    QPixmap m_icon;
+};
 
 } // namespace
 
@@ -32,7 +41,7 @@ CSetupWizard::CSetupWizard(SetupContext context, bool update, QWidget* parent)
     : QWizard(parent), m_context(std::move(context)) {
     setWizardStyle(QWizard::ClassicStyle);
     setOptions(QWizard::NoBackButtonOnStartPage | QWizard::NoBackButtonOnLastPage);
-    setPixmap(QWizard::WatermarkPixmap, Watermark());
+    setSideWidget(new SidePanel(this));
     setWindowIcon(QIcon(QStringLiteral(":/setup/icon128.png")));
     setButtonText(QWizard::BackButton, SetupText(StringId::SetupZurueck));
     setButtonText(QWizard::NextButton, SetupText(StringId::SetupWeiter));

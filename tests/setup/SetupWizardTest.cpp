@@ -90,6 +90,14 @@ TEST_F(SetupWizardTest, LicenceMustBeAcceptedBeforeTheDirectoryPage) {
     EXPECT_TRUE(m_wizard->button(QWizard::BackButton)->isEnabled());
 }
 
+// A fresh account has no ~/.local/share yet: the offered folder works all the same.
+TEST_F(SetupWizardTest, TheOfferedFolderIsMadeOnAFreshAccount) {
+    InstallInto(DefaultInstallDirectory());
+    EXPECT_TRUE(m_messages.Texts().empty());
+    EXPECT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
+    EXPECT_EQ(ReadText(m_home.Path() / "daten/Vitrino-Manager II/vitrino3"), "neues Programm");
+}
+
 TEST_F(SetupWizardTest, AnEmptyDirectoryStaysOnThePageWithoutMessage) {
     InstallInto("");
     EXPECT_EQ(m_wizard->currentId(), CSetupWizard::kVerzeichnis);
