@@ -74,12 +74,13 @@ CPage1::CPage1(const SetupContext& context, bool update, std::string& installed,
     column->addStretch(1);
 }
 
+// A new installation goes where the edit says, which offers the default even over a registered
+// installation; an update goes to the registered one.
 void CPage1::initializePage() {
-    // As it always was, a normal installation takes the folder from the edit, which keeps showing
-    // the default: the registered folder is only remembered.
+    if (!m_update)
+        return;
     m_directory = RegisteredDirectory();
-    if (m_update)
-        wizard()->setButtonText(QWizard::FinishButton, SetupText(StringId::SetupUpdaten));
+    wizard()->setButtonText(QWizard::FinishButton, SetupText(StringId::SetupUpdaten));
 }
 
 bool CPage1::validatePage() {

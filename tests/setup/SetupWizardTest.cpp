@@ -70,6 +70,7 @@ protected:
 };
 
 TEST_F(SetupWizardTest, LicenceMustBeAcceptedBeforeTheDirectoryPage) {
+    GetRegistry().WriteProfileString(kRegistryProgramm, kRegistryPath, m_home.File("frueher") + "/");
     Open();
     EXPECT_EQ(m_wizard->windowTitle(), QStringLiteral("Vitrino-Manager II Lizenz"));
     EXPECT_FALSE(m_wizard->button(QWizard::BackButton)->isVisible());
