@@ -29,13 +29,15 @@ std::string ErrorOf(archive* handle) {
     return text ? text : "unbekannter Fehler";
 }
 
-// The archive entries: every file and folder below the distribution, in name order.
-std::vector<std::filesystem::path> EntriesBelow(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> entries;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(folder))
-        entries.push_back(std::filesystem::relative(item.path(), folder));
+// The archive entries: every file and folder below the distribution, in name order; false when the
+// folder cannot be read completely.
+bool EntriesBelow(const std::filesystem::path& folder, std::vector<std::filesystem::path>& entries) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator item(folder, error), end; !error && item != end;
+         item.increment(error))
+        entries.push_back(item->path().lexically_relative(folder));
     std::sort(entries.begin(), entries.end());
-    return entries;
+    return !error;
 }
 
 struct OutputStream {
@@ -209,9 +211,10 @@ std::string WriteUpdateBundle(const std::filesystem::path& program, const std::f
     if (archive_write_open(writer.get(), &stream, nullptr, WriteToStream, nullptr) != ARCHIVE_OK)
         return ErrorOf(writer.get());
     std::error_code error;
-    if (!std::filesystem::is_directory(distribution, error))
-        return distribution.string() + ": kein Verzeichnis";
-    for (const auto& name : EntriesBelow(distribution))
+    std::vector<std::filesystem::path> entries;
+    if (!std::filesystem::is_directory(distribution, error) || !EntriesBelow(distribution, entries))
+        return distribution.string() + ": kein lesbares Verzeichnis";
+    for (const auto& name : entries)
         if (std::string failure = AddEntry(writer.get(), distribution, name); !failure.empty())
             return failure;
     if (archive_write_close(writer.get()) != ARCHIVE_OK)
