@@ -21,10 +21,6 @@ std::string ValidationErrors(const fs::path& entry) {
 
 class DesktopShortcutsTest : public SetupFixture {
 protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
-            GTEST_SKIP() << "desktop-file-validate is missing (Debian package desktop-file-utils)";
-    }
     std::string Installed(const std::string& name) {
         const fs::path folder = m_home.Path() / name;
         fs::create_directories(folder);
@@ -35,6 +31,8 @@ protected:
 // Folders with blanks, quotes, dollars, percent signs and backslashes still give a valid entry whose
 // Exec line names the program exactly.
 TEST_F(DesktopShortcutsTest, EntriesAreValidForAwkwardFolderNames) {
+    if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is missing (Debian package desktop-file-utils)";
     const struct {
         const char* folder;
         const char* exec;
