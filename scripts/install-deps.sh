@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev libarchive-dev
     xvfb xauth desktop-file-utils xdg-utils fonts-dejavu-core fontconfig
 )
 

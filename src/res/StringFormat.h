@@ -72,6 +72,8 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::TextdateiErstellt, "s"},
     {StringId::StatistikInfo, "dddd"},
     {StringId::SummeSerien, "d"},
+    {StringId::UpdatePaketUnsichererEintrag, "s"}, // entry name
+    {StringId::UpdatePaketNichtEntpackt, "s"},     // what failed
 };
 
 constexpr std::string_view PlaceholderKindsOf(StringId id) {

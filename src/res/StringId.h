@@ -177,6 +177,35 @@ enum class StringId : int {
     ObjektSpalteMeinWert = 1095,
     ObjektSpalteSerieKategorie = 1097,
 
+    // vitrinosetup: the wizard, its pages and its messages
+    SetupTitel = 102,
+    LizenzNichtAkzeptiert = 103,
+    SetupKopierfehler = 104,
+    StartmenueFehler = 105,
+    SetupBeenden = 106,
+    VerzeichnisNichtErstellt = 107,
+    SetupUpdaten = 110,
+    KeineAeltereVersion = 111,
+    VerzeichnisUeberschrift = 1001, // the directory page's texts, numbered as its controls
+    VerzeichnisHinweis = 1002,
+    InstallierenNach = 1003,
+    InstallationLaeuft = 1004,
+    UpdateHinweis = 1009,
+    LizenzSeitenTitel = 3400,
+    VerzeichnisSeitenTitel = 3401,
+    StartmenueSeitenTitel = 3402,
+    LizenzWillkommen = 3403,
+    LizenzBitte = 3404,
+    LizenzEinverstanden = 3405,
+    Lizenzvertrag = 3406,
+    InstallationFertig = 3407,
+    SetupZurueck = 3408,
+    SetupWeiter = 3409,
+    SetupAbbrechen = 3410,
+    UpdatePaketBeschaedigt = 3411,
+    UpdatePaketUnsichererEintrag = 3412, // an archive entry that would leave the unpacking folder
+    UpdatePaketNichtEntpackt = 3413,
+
     // Status bar
     StatusBereit = 57345,
     StatusUmschaltFest = 59137,

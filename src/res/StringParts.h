@@ -13,6 +13,7 @@ std::span<const StringResource>
 InterchangeStrings(); // StringsInterchange.cpp: package, merge, admin, backup, take-over, update
 std::span<const StringResource> StoreStrings(); // StringsStore.cpp: disk errors, record-size warning
 std::span<const StringResource> ViewStrings();  // StringsViews.cpp: menus, commands, views, dialogs, controls
+std::span<const StringResource> SetupStrings(); // StringsSetup.cpp: vitrinosetup
 
 // Every part, for the lookup and for the uniqueness test.
 std::span<const std::span<const StringResource>> AllParts();

@@ -10,8 +10,8 @@ namespace vitrino {
 namespace strings {
 
 std::span<const std::span<const StringResource>> AllParts() {
-    static const std::array<std::span<const StringResource>, 4> parts = {AppStrings(), InterchangeStrings(),
-                                                                         StoreStrings(), ViewStrings()};
+    static const std::array<std::span<const StringResource>, 5> parts = {
+        AppStrings(), InterchangeStrings(), StoreStrings(), ViewStrings(), SetupStrings()};
     return parts;
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vitrino {
+
+// The copy of the program files from the setup's source folder into the installation: the program,
+// the package and the manual are replaced; the collector's data file and every picture already
+// there are kept, new pictures are added.
+class CProgramFileCopy {
+public:
+    CProgramFileCopy(std::filesystem::path source, std::filesystem::path target);
+
+    // The progress range: one step for the program, the package and the data file each, one per
+    // picture and one per manual file.
+    int StepCount() const;
+
+    // Copies in that order, calling position with the step number before each step. Stops with false
+    // at the first failed copy; the data file's copy is not checked, a kept file counts as copied.
+    bool Run(const std::function<void(int)>& position) const;
+
+private:
+    struct Step {
+        std::filesystem::path from;
+        std::filesystem::path to;
+        bool overwrite;
+        bool checked;
+    };
+    std::vector<Step> Steps() const;
+
+    std::filesystem::path m_source;
+    std::filesystem::path m_target;
+};
+
+} // namespace vitrino

@@ -1,0 +1,75 @@
+#include "RunSetup.h"
+
+#include "CSetupWizard.h"
+#include "UpdatePayload.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "res/StringFormat.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vitrino {
+namespace {
+
+void ShowNotice(const std::string& text) {
+    ShowMessage(text, {MessageIcon::Warning});
+}
+
+// Unpacks the appended update into folder (empty: it could not be made, errno says why); false after
+// telling the user why not.
+bool Unpack(const std::filesystem::path& bundle, const PayloadRegion& region,
+            const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        ShowNotice(FormatString(StringId::UpdatePaketNichtEntpackt, std::strerror(errno)));
+        return false;
+    }
+    const UnpackResult result = UnpackPayload(bundle, region, folder);
+    switch (result.status) {
+    case UnpackResult::Done:
+        return true;
+    case UnpackResult::Damaged:
+        ShowNotice(LoadString(StringId::UpdatePaketBeschaedigt));
+        return false;
+    case UnpackResult::UnsafeEntry:
+        ShowNotice(FormatString(StringId::UpdatePaketUnsichererEintrag, result.detail));
+        return false;
+    case UnpackResult::WriteFailed:
+        ShowNotice(FormatString(StringId::UpdatePaketNichtEntpackt, result.detail));
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsUpdateRequested(const QStringList& arguments) {
+    return arguments.join(QLatin1Char(' ')).toLower().contains(QStringLiteral("/update"));
+}
+
+int RunSetup(const QStringList& arguments, const QString& programFile, const SetupSystem& system) {
+    const std::filesystem::path program(QFile::encodeName(programFile).toStdString());
+    const std::optional<PayloadRegion> payload = FindPayload(program);
+    const bool update = payload || IsUpdateRequested(arguments);
+    if (update && GetRegistry().GetProfileString(kRegistryProgramm, kRegistryPath, "").empty()) {
+        ShowNotice(LoadString(StringId::KeineAeltereVersion));
+        return 0;
+    }
+
+    SetupContext context{program.parent_path(), system};
+    std::optional<PrivateTempFolder> unpacked;
+    if (payload) {
+        unpacked.emplace();
+        if (!Unpack(program, *payload, unpacked->Path()))
+            return 1;
+        context.source = unpacked->Path();
+    }
+    CSetupWizard wizard(std::move(context), update);
+    wizard.show();
+    wizard.exec();
+    return 0;
+}
+
+} // namespace vitrino

@@ -1,0 +1,280 @@
+#include "UpdatePayload.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace vitrino {
+namespace {
+
+constexpr std::array<char, 8> kMagic = {'V', 'I', 'T', 'R', 'I', 'N', 'O', '\x01'};
+constexpr std::size_t kLocatorSize = 16;
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+using ArchivePtr = std::unique_ptr<archive, int (*)(archive*)>;
+using EntryPtr = std::unique_ptr<archive_entry, void (*)(archive_entry*)>;
+
+std::string ErrorOf(archive* handle) {
+    const char* text = archive_error_string(handle);
+    return text ? text : "unbekannter Fehler";
+}
+
+// The archive entries: every file and folder below the distribution, in name order; false when the
+// folder cannot be read completely.
+bool EntriesBelow(const std::filesystem::path& folder, std::vector<std::filesystem::path>& entries) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator item(folder, error), end; !error && item != end;
+         item.increment(error))
+        entries.push_back(item->path().lexically_relative(folder));
+    std::sort(entries.begin(), entries.end());
+    return !error;
+}
+
+struct OutputStream {
+    std::ofstream file;
+};
+
+la_ssize_t WriteToStream(archive*, void* context, const void* data, size_t length) {
+    auto& stream = static_cast<OutputStream*>(context)->file;
+    stream.write(static_cast<const char*>(data), static_cast<std::streamsize>(length));
+    return stream ? static_cast<la_ssize_t>(length) : -1;
+}
+
+std::string AddEntry(archive* writer, const std::filesystem::path& folder,
+                     const std::filesystem::path& name) {
+    const std::filesystem::path source = folder / name;
+    struct stat status {};
+    if (::stat(source.c_str(), &status) != 0)
+        return source.string() + ": " + std::strerror(errno);
+    EntryPtr entry(archive_entry_new(), archive_entry_free);
+    archive_entry_set_pathname(entry.get(), name.c_str());
+    archive_entry_set_mtime(entry.get(), status.st_mtime, 0);
+    if (S_ISDIR(status.st_mode)) {
+        archive_entry_set_filetype(entry.get(), AE_IFDIR);
+        archive_entry_set_perm(entry.get(), 0755);
+        return archive_write_header(writer, entry.get()) == ARCHIVE_OK ? "" : ErrorOf(writer);
+    }
+    archive_entry_set_filetype(entry.get(), AE_IFREG);
+    archive_entry_set_perm(entry.get(), (status.st_mode & S_IXUSR) ? 0755 : 0644);
+    archive_entry_set_size(entry.get(), status.st_size);
+    if (archive_write_header(writer, entry.get()) != ARCHIVE_OK)
+        return ErrorOf(writer);
+    std::ifstream input(source, std::ios::binary);
+    std::vector<char> block(kBlockSize);
+    while (input) {
+        input.read(block.data(), static_cast<std::streamsize>(block.size()));
+        if (input.gcount() > 0 &&
+            archive_write_data(writer, block.data(), static_cast<size_t>(input.gcount())) < 0)
+            return ErrorOf(writer);
+    }
+    return input.bad() ? source.string() + ": nicht lesbar" : "";
+}
+
+// Reads the payload region of the bundle for libarchive, never past the locator.
+struct RegionReader {
+    int fd = -1;
+    PayloadRegion region;
+    std::uint64_t position = 0;
+    std::vector<char> block = std::vector<char>(kBlockSize);
+};
+
+la_ssize_t ReadRegion(archive*, void* context, const void** data) {
+    auto* reader = static_cast<RegionReader*>(context);
+    const std::uint64_t left = reader->region.size - reader->position;
+    const size_t wanted = static_cast<size_t>(std::min<std::uint64_t>(left, reader->block.size()));
+    const ssize_t got = ::pread(reader->fd, reader->block.data(), wanted,
+                                static_cast<off_t>(reader->region.offset + reader->position));
+    if (got < 0)
+        return -1;
+    reader->position += static_cast<std::uint64_t>(got);
+    *data = reader->block.data();
+    return got;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(const std::filesystem::path& path)
+        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// One pass over the payload's entries; visit returns false to stop with its result.
+template <typename Visit> UnpackResult EachEntry(int fd, const PayloadRegion& region, Visit visit) {
+    ArchivePtr reader(archive_read_new(), archive_read_free);
+    archive_read_support_filter_gzip(reader.get());
+    archive_read_support_format_tar(reader.get());
+    RegionReader source{fd, region};
+    if (archive_read_open(reader.get(), &source, nullptr, ReadRegion, nullptr) != ARCHIVE_OK)
+        return {UnpackResult::Damaged, ErrorOf(reader.get())};
+    archive_entry* entry = nullptr;
+    int status = ARCHIVE_OK;
+    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+        UnpackResult result = visit(reader.get(), entry);
+        if (result.status != UnpackResult::Done)
+            return result;
+    }
+    if (status != ARCHIVE_EOF)
+        return {UnpackResult::Damaged, ErrorOf(reader.get())};
+    return {};
+}
+
+bool StaysBelowTarget(const char* pathname) {
+    if (!pathname || !*pathname || pathname[0] == '/')
+        return false;
+    const std::filesystem::path path(pathname);
+    return std::none_of(path.begin(), path.end(),
+                        [](const std::filesystem::path& step) { return step == ".."; });
+}
+
+bool IsPlainFileOrFolder(archive_entry* entry) {
+    const auto type = archive_entry_filetype(entry);
+    return (type == AE_IFREG || type == AE_IFDIR) && !archive_entry_hardlink(entry);
+}
+
+UnpackResult WriteEntry(archive* reader, archive_entry* entry, archive* disk,
+                        const std::filesystem::path& target) {
+    const std::string destination = (target / archive_entry_pathname(entry)).string();
+    archive_entry_set_pathname(entry, destination.c_str());
+    if (archive_write_header(disk, entry) != ARCHIVE_OK)
+        return {UnpackResult::WriteFailed, ErrorOf(disk)};
+    const void* block = nullptr;
+    size_t size = 0;
+    la_int64_t offset = 0;
+    int status = ARCHIVE_OK;
+    while ((status = archive_read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK)
+        if (archive_write_data_block(disk, block, size, offset) != ARCHIVE_OK)
+            return {UnpackResult::WriteFailed, ErrorOf(disk)};
+    if (status != ARCHIVE_EOF)
+        return {UnpackResult::Damaged, ErrorOf(reader)};
+    if (archive_write_finish_entry(disk) != ARCHIVE_OK)
+        return {UnpackResult::WriteFailed, ErrorOf(disk)};
+    return {};
+}
+
+} // namespace
+
+std::optional<PayloadRegion> FindPayload(const std::filesystem::path& file) {
+    std::ifstream input(file, std::ios::binary | std::ios::ate);
+    if (!input)
+        return std::nullopt;
+    const auto fileSize = static_cast<std::uint64_t>(input.tellg());
+    if (fileSize < kLocatorSize)
+        return std::nullopt;
+    std::array<unsigned char, kLocatorSize> locator{};
+    input.seekg(static_cast<std::streamoff>(fileSize - kLocatorSize));
+    input.read(reinterpret_cast<char*>(locator.data()), kLocatorSize);
+    if (!input || std::memcmp(locator.data() + 8, kMagic.data(), kMagic.size()) != 0)
+        return std::nullopt;
+    std::uint64_t offset = 0;
+    for (int byte = 7; byte >= 0; --byte)
+        offset = offset << 8 | locator[static_cast<size_t>(byte)];
+    if (offset > fileSize - kLocatorSize)
+        return std::nullopt;
+    return PayloadRegion{offset, fileSize - kLocatorSize - offset};
+}
+
+std::string WriteUpdateBundle(const std::filesystem::path& program, const std::filesystem::path& distribution,
+                              const std::filesystem::path& output) {
+    OutputStream stream{std::ofstream(output, std::ios::binary | std::ios::trunc)};
+    std::ifstream setup(program, std::ios::binary);
+    if (!setup)
+        return program.string() + ": nicht lesbar";
+    stream.file << setup.rdbuf();
+    if (!stream.file)
+        return output.string() + ": nicht schreibbar";
+    const auto offset = static_cast<std::uint64_t>(stream.file.tellp());
+
+    ArchivePtr writer(archive_write_new(), archive_write_free);
+    archive_write_add_filter_gzip(writer.get());
+    archive_write_set_format_pax_restricted(writer.get());
+    // No padding behind the compressed stream: a cut-off download must not still look complete.
+    archive_write_set_bytes_in_last_block(writer.get(), 1);
+    if (archive_write_open(writer.get(), &stream, nullptr, WriteToStream, nullptr) != ARCHIVE_OK)
+        return ErrorOf(writer.get());
+    std::error_code error;
+    std::vector<std::filesystem::path> entries;
+    if (!std::filesystem::is_directory(distribution, error) || !EntriesBelow(distribution, entries))
+        return distribution.string() + ": kein lesbares Verzeichnis";
+    for (const auto& name : entries)
+        if (std::string failure = AddEntry(writer.get(), distribution, name); !failure.empty())
+            return failure;
+    if (archive_write_close(writer.get()) != ARCHIVE_OK)
+        return ErrorOf(writer.get());
+
+    std::array<char, kLocatorSize> locator{};
+    for (size_t byte = 0; byte < 8; ++byte)
+        locator[byte] = static_cast<char>(offset >> (8 * byte) & 0xFF);
+    std::copy(kMagic.begin(), kMagic.end(), locator.begin() + 8);
+    stream.file.write(locator.data(), locator.size());
+    stream.file.close();
+    if (!stream.file)
+        return output.string() + ": nicht schreibbar";
+    std::filesystem::permissions(output,
+                                 std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                                     std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add, error);
+    return "";
+}
+
+UnpackResult UnpackPayload(const std::filesystem::path& bundle, const PayloadRegion& region,
+                           const std::filesystem::path& target) {
+    const FileDescriptor fd(bundle);
+    if (fd.Get() < 0)
+        return {UnpackResult::Damaged, bundle.string() + ": " + std::strerror(errno)};
+
+    // First every entry is checked, so that a refused payload leaves nothing behind.
+    UnpackResult checked = EachEntry(fd.Get(), region, [](archive*, archive_entry* entry) -> UnpackResult {
+        const char* name = archive_entry_pathname(entry);
+        if (!StaysBelowTarget(name) || !IsPlainFileOrFolder(entry))
+            return {UnpackResult::UnsafeEntry, name ? name : ""};
+        return {};
+    });
+    if (checked.status != UnpackResult::Done)
+        return checked;
+
+    ArchivePtr disk(archive_write_disk_new(), archive_write_free);
+    // The entries get absolute paths below target, so only the ".." and link guards apply here.
+    archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS);
+    UnpackResult written = EachEntry(fd.Get(), region, [&](archive* reader, archive_entry* entry) {
+        return WriteEntry(reader, entry, disk.get(), target);
+    });
+    if (written.status == UnpackResult::Done && archive_write_close(disk.get()) != ARCHIVE_OK)
+        return {UnpackResult::WriteFailed, ErrorOf(disk.get())};
+    return written;
+}
+
+PrivateTempFolder::PrivateTempFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base == '/' ? base : "/tmp") + "/vitrinoupdt-XXXXXX";
+    // mkdtemp makes the folder with mode 0700: nobody else can place or change files in it.
+    if (::mkdtemp(pattern.data()))
+        m_path = pattern;
+}
+
+PrivateTempFolder::~PrivateTempFolder() {
+    std::error_code ignored;
+    if (!m_path.empty())
+        std::filesystem::remove_all(m_path, ignored);
+}
+
+} // namespace vitrino

@@ -1,0 +1,27 @@
+# The maintainer's tool end to end with a throwaway key: keygen, pack, sign and verify hold; a changed
+# bundle, another key and wrong arguments are refused with their exit codes.
+set(work "${WORK}")
+file(REMOVE_RECURSE "${work}")
+file(MAKE_DIRECTORY "${work}/verteilung/paket")
+file(WRITE "${work}/setup" "setup program")
+file(WRITE "${work}/verteilung/paket/vitrinodef.pak" "Paket")
+
+function(run expected)
+    execute_process(COMMAND "${TOOL}" ${ARGN} RESULT_VARIABLE result ERROR_VARIABLE error)
+    if(NOT result EQUAL expected)
+        message(FATAL_ERROR "vitrino_signbundle ${ARGN}: exit ${result}, expected ${expected}: ${error}")
+    endif()
+endfunction()
+
+run(0 keygen "${work}/geheim.key" "${work}/offen.pub")
+run(0 keygen "${work}/anders.key" "${work}/anders.pub")
+run(0 pack "${work}/setup" "${work}/verteilung" "${work}/vitrinoupdt")
+run(0 sign "${work}/geheim.key" "${work}/vitrinoupdt")
+run(0 verify "${work}/offen.pub" "${work}/vitrinoupdt")
+run(1 verify "${work}/anders.pub" "${work}/vitrinoupdt")
+file(APPEND "${work}/vitrinoupdt" "x")
+run(1 verify "${work}/offen.pub" "${work}/vitrinoupdt")
+run(1 sign "${work}/offen.pub" "${work}/vitrinoupdt")
+run(1 pack "${work}/setup" "${work}/fehlt" "${work}/vitrinoupdt")
+run(2 sign "${work}/geheim.key")
+run(2)

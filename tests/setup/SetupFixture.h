@@ -1,0 +1,90 @@
+#pragma once
+
+#include "SetupContext.h"
+#include "platform/Registry.h"
+#include "support/ScopedEnvironment.h"
+#include "support/TestSupport.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace vitrino::test {
+
+namespace fs = std::filesystem;
+
+// A program the desktop was asked to start, and where.
+struct StartedProgram {
+    QString program;
+    QString workingDirectory;
+};
+
+// A setup run in a temporary home: the registry, the data place and the desktop point into it, the
+// source folder holds a small distribution, and the desktop services record what they are asked.
+class SetupFixture : public ::testing::Test {
+protected:
+    SetupFixture() {
+        MakeDistribution(m_source);
+        fs::create_directories(m_desktop);
+    }
+
+    static void WriteText(const fs::path& file, const std::string& text) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    }
+    static std::string ReadText(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // A distribution with every kind of file: program, package, two pictures, a manual page; no data file.
+    static void MakeDistribution(const fs::path& folder) {
+        WriteText(folder / "vitrino3", "neues Programm");
+        fs::permissions(folder / "vitrino3", fs::perms::owner_all);
+        WriteText(folder / "paket/vitrinodef.pak", "neues Paket");
+        WriteText(folder / "bilder/kt_all.jpg", "neues Bild kt_all");
+        WriteText(folder / "bilder/f100.jpg", "neues Bild f100");
+        WriteText(folder / "handbuch/index.html", "neues Handbuch");
+    }
+
+    SetupContext Context(const fs::path& source) {
+        return {source, SetupSystem{[this](const QString& program, const QString& directory) {
+                                        m_started.push_back({program, directory});
+                                        return true;
+                                    },
+                                    [this] { return m_componentsUsable; },
+                                    [this] {
+                                        return ShellFolders{m_applications, m_desktop};
+                                    }}};
+    }
+    SetupContext Context() { return Context(m_source); }
+
+    static std::string RegistryPath() {
+        return GetRegistry().GetProfileString(kRegistryProgramm, kRegistryPath, "");
+    }
+    static int RegistryUpdate() { return GetRegistry().GetProfileInt(kRegistryProgramm, kRegistryUpdate, 0); }
+
+    TempDir m_home;
+    ScopedEnvironment m_config{"XDG_CONFIG_HOME", m_home.File("konfig").c_str()};
+    ScopedEnvironment m_data{"XDG_DATA_HOME", m_home.File("daten").c_str()};
+    ScopedEnvironment m_temp{"TMPDIR", m_home.File("tmp").c_str()};
+    RecordingMessages m_messages;
+    fs::path m_source = m_home.Path() / "quelle";
+    fs::path m_applications = m_home.Path() / "daten/applications";
+    fs::path m_desktop = m_home.Path() / "Schreibtisch";
+    bool m_componentsUsable = true;
+    std::vector<StartedProgram> m_started;
+};
+
+} // namespace vitrino::test
