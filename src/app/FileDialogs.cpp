@@ -100,6 +100,13 @@ QString QtFileFilter(std::string_view windowsFilter) {
 }
 
 void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request) {
+    if (request.kind == FileRequest::Kind::Directory) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        dialog.setDirectory(request.directory);
+        return;
+    }
     const bool saving = request.kind == FileRequest::Kind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -125,6 +132,17 @@ bool ChooseSaveFile(std::string_view filter, std::string_view initialDirectory,
     request.filter = QtFileFilter(filter);
     request.defaultSuffix = ToQString(defaultExtension);
     return Choose(std::move(request), initialDirectory, fileName, path);
+}
+
+std::optional<std::string> ChooseDirectory(const std::string& initialDirectory) {
+    FileRequest request;
+    request.kind = FileRequest::Kind::Directory;
+    const QFileInfo start(QString::fromStdString(initialDirectory));
+    request.directory = start.isDir() ? start.absoluteFilePath() : QDir::homePath();
+    const std::optional<QString> chosen = CurrentChooser().Choose(request);
+    if (!chosen || chosen->isEmpty())
+        return std::nullopt;
+    return QFileInfo(*chosen).absoluteFilePath().toStdString();
 }
 
 } // namespace vitrino

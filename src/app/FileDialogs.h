@@ -14,7 +14,7 @@ namespace vitrino {
 
 // One question for a file: which file to open, or where to save.
 struct FileRequest {
-    enum class Kind { Open, Save };
+    enum class Kind { Open, Save, Directory };
     Kind kind = Kind::Open;
     QString filter;        // Qt form: "Bilddateien (*.jpg);;Alle Dateien (*)"
     QString directory;     // where the dialog starts
@@ -50,5 +50,8 @@ bool ChooseOpenFile(std::string_view filter, std::string_view initialDirectory, 
                     std::string& path);
 bool ChooseSaveFile(std::string_view filter, std::string_view initialDirectory,
                     std::string_view defaultExtension, std::string& fileName, std::string& path);
+// A folder, starting at initialDirectory (a path as the file system spells it, UTF-8): its absolute
+// path, or nothing when cancelled.
+std::optional<std::string> ChooseDirectory(const std::string& initialDirectory);
 
 } // namespace vitrino

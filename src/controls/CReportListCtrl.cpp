@@ -69,11 +69,7 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
     m_icons->setFlow(QListView::LeftToRight);
     m_icons->setWrapping(true);
     m_icons->setWordWrap(true);
-    // Cells as wide as the desktop's icon spacing, with room for the icon and three lines of text: a
-    // figure's label ends in its count, which a cut after two lines would hide.
-    const QFontMetrics metrics = m_icons->fontMetrics();
-    m_icons->setGridSize(
-        {std::max(75, 15 * metrics.averageCharWidth()), kLargeImageSize + 3 * metrics.lineSpacing() + 10});
+    SetIconTextLines(2);
     m_icons->setItemDelegate(new IconCellDelegate(m_icons));
     m_icons->setIconSize({kLargeImageSize, kLargeImageSize});
     m_icons->setSpacing(4);
@@ -161,6 +157,13 @@ void CReportListCtrl::CreateSmallImages(int bitmapId) {
 void CReportListCtrl::SetImages(std::vector<QPixmap> images) {
     m_images = std::move(images);
     m_model->SetImages(m_images);
+}
+
+// Cells as wide as the desktop's icon spacing, with room for the icon and the lines of text.
+void CReportListCtrl::SetIconTextLines(int lines) {
+    const QFontMetrics metrics = m_icons->fontMetrics();
+    m_icons->setGridSize({std::max(75, 15 * metrics.averageCharWidth()),
+                          kLargeImageSize + lines * metrics.lineSpacing() + 10});
 }
 
 void CReportListCtrl::SetIconView(bool iconView) {

@@ -52,6 +52,8 @@ public:
     const std::vector<QPixmap>& Images() const { return m_images; }
     // Large icons with their texts instead of the report (the thumbnails are then 32 × 32).
     void SetIconView(bool iconView);
+    // How many lines of its text an icon shows before the text is cut (2 unless set).
+    void SetIconTextLines(int lines);
     bool IsIconView() const { return m_iconView; }
 
     void SetColumnCount(int count);

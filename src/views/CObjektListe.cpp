@@ -29,6 +29,8 @@ int CObjektListe::GetEntry(std::int32_t nummer, CNameSatz& entry) const {
 bool CObjektListe::FillByKind(int kind, std::int32_t parent) {
     m_kind = kind;
     SetIconView(IsIconKind(kind));
+    // A figure's label ends in its count, which a cut after two lines would hide.
+    SetIconTextLines(kind == ArtSerienFiguren ? 3 : 2);
     SelectObjects(
         [kind, parent](const VitrinoObject& object) { return BelongsToKind(kind, parent, object); });
     return ShowSelection(ColumnsOfKind(kind));

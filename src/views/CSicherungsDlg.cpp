@@ -1,6 +1,7 @@
 #include "CSicherungsDlg.h"
 
 #include "DialogBuilder.h"
+#include "DirectoryButton.h"
 #include "controls/QtText.h"
 #include "interchange/Datensicherung.h"
 #include "startup/CEinstellungsDatei.h"
@@ -14,6 +15,7 @@ namespace vitrino {
 namespace {
 
 constexpr int kDirectoryEdit = 1020;
+constexpr int kDirectoryButton = 1050;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
@@ -24,6 +26,7 @@ CSicherungsDlg::CSicherungsDlg(int templateId, QWidget* parent) : QDialog(parent
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         label->setWordWrap(true);
     m_directory = DlgItem<QLineEdit>(this, kDirectoryEdit);
+    ConnectDirectoryButton(*DlgItem<QPushButton>(this, kDirectoryButton), *m_directory);
     // The settings file holds Windows-1252; paths are UTF-8.
     m_directory->setText(QString::fromStdString(Utf8FromCp1252(CEinstellungsDatei().Get(settings::Backup))));
     connect(DlgItem<QPushButton>(this, kOk), &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "CUebernahme10Dlg.h"
 
 #include "DialogBuilder.h"
+#include "DirectoryButton.h"
 #include "interchange/Uebernahme10.h"
 
 #include <QLabel>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kTemplate = 139;
 constexpr int kDirectoryEdit = 1020;
+constexpr int kDirectoryButton = 1050;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
@@ -22,6 +24,7 @@ CUebernahme10Dlg::CUebernahme10Dlg(QWidget* parent) : QDialog(parent) {
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         label->setWordWrap(true);
     m_directory = DlgItem<QLineEdit>(this, kDirectoryEdit);
+    ConnectDirectoryButton(*DlgItem<QPushButton>(this, kDirectoryButton), *m_directory);
     m_directory->setText(QStringLiteral("c:\\programme\\vitrino"));
     connect(DlgItem<QPushButton>(this, kOk), &QPushButton::clicked, this, &QDialog::accept);
     connect(DlgItem<QPushButton>(this, kCancel), &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 #include "controls/GuiTestHelpers.h"
 #include "model/TallyFixture.h"
 #include "startup/CEinstellungsDatei.h"
+#include "support/ScriptedFileChooser.h"
 #include "text/TextCodec.h"
 #include "views/CHauptmenueView.h"
 #include "views/CMainFrame.h"
@@ -29,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDirectoryEdit = 1020;
+constexpr int kDirectoryButton = 1050;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 
@@ -85,6 +87,27 @@ TEST_F(SafekeepingDialogsTest, BackupOffersTheLastDirectoryAndRemembersTheNewOne
               std::vector<std::string>{"1 Datei(en) wurden erfolgreich gesichert nach " + Backup() + "/."});
     EXPECT_EQ(BackupSetting(), Backup() + "/");
     EXPECT_TRUE(fs::exists(m_backup.Path() / "vitrino.dat"));
+}
+
+// The "..." button beside the field chooses the folder in a dialog, in each of the three dialogs.
+TEST_F(SafekeepingDialogsTest, TheFolderCanBeChosenInsteadOfTyped) {
+    CEinstellungsDatei().Set(settings::Backup, Cp1252FromUtf8(Backup()));
+    const std::vector<std::function<std::unique_ptr<QDialog>()>> dialogs{
+        [] { return std::make_unique<CDatenSichernDlg>(); },
+        [] { return std::make_unique<CDatenRestoreDlg>(); },
+        [] { return std::make_unique<CUebernahme10Dlg>(); }};
+    for (const auto& make : dialogs) {
+        const std::unique_ptr<QDialog> dialog = make();
+        ScriptedFileChooser chooser;
+        chooser.AnswerNext(QStringLiteral("/gewählt/ordner"));
+        chooser.AnswerNext(std::nullopt);
+        Click(*dialog, kDirectoryButton);
+        EXPECT_EQ(DirectoryOf(*dialog)->text(), QStringLiteral("/gewählt/ordner"));
+        Click(*dialog, kDirectoryButton); // cancelled: the field keeps its text
+        EXPECT_EQ(DirectoryOf(*dialog)->text(), QStringLiteral("/gewählt/ordner"));
+        ASSERT_EQ(chooser.Requests().size(), 2u);
+        EXPECT_EQ(chooser.Requests()[0].kind, FileRequest::Kind::Directory);
+    }
 }
 
 TEST_F(SafekeepingDialogsTest, AFailedBackupStaysOpenWithTheFocusInTheDirectory) {
