@@ -24,7 +24,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 #include <iostream>
 
@@ -59,6 +62,11 @@ bool CVitrinoApp::InitInstance() {
     if (!QApplication::instance()) {
         m_ownApplication = std::make_unique<QApplication>(m_argc, m_argv);
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/res/icon128.png")));
+        // Qt's own texts (file dialogs, network errors) in German, where the system has them.
+        auto* translator = new QTranslator(m_ownApplication.get());
+        if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(translator);
     }
     m_messages = std::make_unique<ScopedMessageBoxes>();
     m_editor = std::make_unique<SheetEditor>();
