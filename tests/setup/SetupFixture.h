@@ -1,11 +1,16 @@
 #pragma once
 
+#include "CSetupWizard.h"
 #include "SetupContext.h"
 #include "platform/Registry.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QString>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +33,28 @@ namespace fs = std::filesystem;
 struct StartedProgram {
     QString program;
     QString workingDirectory;
+};
+
+// Clicks the Finish button of the setup wizard once it shows, as the user would: the wizard runs
+// modally, so a timer watches for it.
+class FinishClicker {
+public:
+    FinishClicker() {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* wizard = qobject_cast<CSetupWizard*>(window);
+                    wizard && wizard->isVisible() && !m_clicked) {
+                    m_clicked = true;
+                    QTest::mouseClick(wizard->button(QWizard::FinishButton), Qt::LeftButton);
+                }
+        });
+        m_poll.start(10);
+    }
+    bool Clicked() const { return m_clicked; }
+
+private:
+    QTimer m_poll;
+    bool m_clicked = false;
 };
 
 // A setup run in a temporary home: the registry, the data place and the desktop point into it, the

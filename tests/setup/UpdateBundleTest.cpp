@@ -1,13 +1,8 @@
 #include "BundleSignature.h"
-#include "CSetupWizard.h"
 #include "RunSetup.h"
 #include "SetupFixture.h"
 #include "UpdatePayload.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QTimer>
-#include <QtTest/QTest>
 #include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
@@ -194,20 +189,10 @@ TEST_F(UpdateBundleTest, StartedWithoutArgumentsTheBundleUpdatesTheInstallation)
     const fs::path bundle = m_home.Path() / "vitrinoupdt";
     ASSERT_EQ(WriteUpdateBundle(m_setup, m_source, bundle), "");
 
-    bool clicked = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* wizard = qobject_cast<CSetupWizard*>(window);
-                wizard && wizard->isVisible() && !clicked) {
-                clicked = true;
-                QTest::mouseClick(wizard->button(QWizard::FinishButton), Qt::LeftButton);
-            }
-    });
-    poll.start(10);
+    const FinishClicker user;
     EXPECT_EQ(RunSetup({}, QString::fromStdString(bundle.string()), Context().system), 0);
 
-    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(user.Clicked());
     EXPECT_TRUE(m_messages.Texts().empty());
     EXPECT_EQ(ReadText(installation / "vitrino3"), "neues Programm");
     EXPECT_EQ(ReadText(installation / "daten/vitrino.dat"), "meine Sammlung");

@@ -1,0 +1,129 @@
+#include "RunSetup.h"
+#include "SetupFixture.h"
+#include "app/UpdateDownload.h"
+#include "res/StringTable.h"
+#include "startup/DataVersion.h"
+#include "support/TestHttpServer.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace vitrino::test {
+namespace {
+
+// The internet update from end to end: the maintainer's tool packs the built setup program with a
+// small distribution and signs it with a throwaway key; a localhost server publishes bundle, signature
+// and version file as the update base URL does; the program's update downloads and verifies the bundle
+// and starts it without arguments, and it updates the registered installation.
+class UpdateEndToEndTest : public SetupFixture {
+protected:
+    UpdateEndToEndTest() {
+        fs::create_directories(m_home.Path() / "tmp");
+        fs::create_directories(m_home.Path() / "heim");
+        fs::create_directories(m_release);
+        WriteText(m_installation / "vitrino3", "altes Programm");
+        WriteText(m_installation / "daten/vitrino.dat", "meine Sammlung");
+        WriteText(m_installation / "bilder/f100.jpg", "mein Bild f100");
+        GetRegistry().WriteProfileString(kRegistryProgramm, kRegistryPath, m_installation.string() + "/");
+    }
+
+    // Runs vitrino_signbundle; its error output when it fails.
+    static std::string SignBundle(const std::vector<std::string>& arguments) {
+        QStringList list;
+        for (const std::string& argument : arguments)
+            list << QString::fromStdString(argument);
+        QProcess tool;
+        tool.start(QStringLiteral(VITRINO_SIGNBUNDLE_TOOL), list);
+        if (tool.waitForFinished(60'000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0)
+            return "";
+        return "vitrino_signbundle " + list.join(QLatin1Char(' ')).toStdString() + ": " +
+               tool.readAllStandardError().toStdString() + tool.errorString().toStdString();
+    }
+
+    // A new key pair named after stem; returns the public key as the program's setting holds it.
+    std::string MakeKey(const std::string& stem) {
+        const fs::path secret = m_home.Path() / (stem + ".key");
+        const fs::path publicKey = m_home.Path() / (stem + ".pub");
+        EXPECT_EQ(SignBundle({"keygen", secret.string(), publicKey.string()}), "");
+        std::string hex = ReadText(publicKey);
+        if (!hex.empty())
+            hex.pop_back(); // the key file's line break
+        return hex;
+    }
+
+    // What the maintainer publishes: the bundle of the built setup program and the small distribution,
+    // its signature with the key named stem, and the version file "/version" writes, one version above
+    // this build's.
+    void Publish(const std::string& stem) {
+        const fs::path bundle = m_release / "vitrinoupdt";
+        ASSERT_EQ(SignBundle({"pack", VITRINO_SETUP_PROGRAM, m_source.string(), bundle.string()}), "");
+        ASSERT_EQ(SignBundle({"sign", (m_home.Path() / (stem + ".key")).string(), bundle.string()}), "");
+        m_http.answers["/download/vitrinover.htm"] = {200, QByteArray::number(GetDataVersion() + 1) + "\r\n"};
+        m_http.answers["/download/vitrinoupdt"] = {200, QByteArray::fromStdString(ReadText(bundle))};
+        m_http.answers["/download/vitrinoupdt.sig"] = {
+            200, QByteArray::fromStdString(ReadText(bundle.string() + ".sig"))};
+    }
+
+    // The command "Internetupdate" with the user's Yes; the installer it starts runs here and the
+    // user clicks "Updaten".
+    UpdateOutcome RunUpdate(const std::string& trustedKey) {
+        m_messages.AnswerNext(IDYES);
+        QtUpdateServer server;
+        return RunInternetUpdate(
+            server, {m_http.BaseUrl(), trustedKey}, GetDataVersion(), [this](const std::string& installer) {
+                m_installers.push_back(installer);
+                const FinishClicker user;
+                return RunSetup({}, QString::fromStdString(installer), Context().system) == 0 &&
+                       user.Clicked();
+            });
+    }
+
+    fs::path m_installation = m_home.Path() / "Sammlung";
+    fs::path m_release = m_home.Path() / "release";
+    ScopedEnvironment m_userHome{"HOME", m_home.File("heim").c_str()};
+    ScopedBaseDirectory m_base{m_installation};
+    TestHttpServer m_http;
+    std::vector<std::string> m_installers;
+};
+
+TEST_F(UpdateEndToEndTest, TheDownloadedBundleUpdatesTheInstallationAndKeepsTheCollection) {
+    const std::string trustedKey = MakeKey("einmal");
+    Publish("einmal");
+    EXPECT_EQ(RunUpdate(trustedKey), UpdateOutcome::InstallerStarted);
+
+    EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{LoadString(StringId::UpdateGefundenFrage),
+                                                            LoadString(StringId::UpdateGeladen)}));
+    const std::string installer = (m_installation / "update").string();
+    EXPECT_EQ(m_installers, std::vector<std::string>{installer});
+    const std::string setupProgram = ReadText(VITRINO_SETUP_PROGRAM);
+    EXPECT_EQ(ReadText(installer), ReadText(m_release / "vitrinoupdt"));
+    EXPECT_EQ(ReadText(installer).substr(0, setupProgram.size()), setupProgram)
+        << "the installer is the built setup program";
+
+    EXPECT_EQ(ReadText(m_installation / "vitrino3"), "neues Programm");
+    EXPECT_EQ(ReadText(m_installation / "daten/vitrino.dat"), "meine Sammlung");
+    EXPECT_EQ(ReadText(m_installation / "bilder/f100.jpg"), "mein Bild f100");
+    EXPECT_EQ(ReadText(m_installation / "bilder/kt_all.jpg"), "neues Bild kt_all");
+    EXPECT_EQ(RegistryUpdate(), 1);
+    EXPECT_EQ(RegistryPath(), m_installation.string() + "/");
+    ASSERT_EQ(m_started.size(), 1u);
+    EXPECT_EQ(m_started[0].program.toStdString(), (m_installation / "vitrino3").string());
+    EXPECT_TRUE(fs::is_empty(m_home.Path() / "tmp")) << "the unpacked update is removed";
+}
+
+TEST_F(UpdateEndToEndTest, ABundleSignedWithAnotherKeyIsNeverRun) {
+    const std::string trustedKey = MakeKey("einmal");
+    MakeKey("fremd");
+    Publish("fremd");
+    EXPECT_EQ(RunUpdate(trustedKey), UpdateOutcome::Failed);
+
+    EXPECT_EQ(m_messages.Texts().back(), LoadString(StringId::UpdateLadefehler));
+    EXPECT_TRUE(m_installers.empty());
+    EXPECT_FALSE(fs::exists(m_installation / "update"));
+    EXPECT_FALSE(fs::exists(m_installation / "update.part"));
+    EXPECT_EQ(ReadText(m_installation / "vitrino3"), "altes Programm");
+    EXPECT_EQ(RegistryUpdate(), 0);
+}
+
+} // namespace
+} // namespace vitrino::test
