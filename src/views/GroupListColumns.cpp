@@ -22,7 +22,8 @@ ColumnAlign AlignOf(SpaltenAusrichtung ausrichtung) {
 
 void ShowColumns(CGroupListCtrl& list, const std::vector<ListenSpalte>& spalten) {
     for (std::size_t column = 0; column < spalten.size(); ++column)
-        list.SetColumn(static_cast<int>(column), spalten[column].titel, AlignOf(spalten[column].ausrichtung), 0);
+        list.SetColumn(static_cast<int>(column), spalten[column].titel, AlignOf(spalten[column].ausrichtung),
+                       0);
 }
 
 void ShowTotals(CTotalsBar& totals, const std::vector<std::string>& summen) {

@@ -73,7 +73,9 @@ protected:
     CStatistikView* View() const { return qobject_cast<CStatistikView*>(m_frame.ActiveView()); }
     CGroupListCtrl& List() const { return *DlgItem<CGroupListCtrl>(View(), 1001); }
     const CPieChart& Chart() const { return *DlgItem<CPieChart>(View(), 1052); }
-    std::string Panel() const { return Utf8FromCp1252(DlgItem<CMarkupTextControl>(View(), 1016)->WindowText()); }
+    std::string Panel() const {
+        return Utf8FromCp1252(DlgItem<CMarkupTextControl>(View(), 1016)->WindowText());
+    }
 
     std::vector<std::string> Legend() const {
         std::vector<std::string> legend;
@@ -109,10 +111,11 @@ TEST_F(StatistikViewTest, ChartAndPanelCountSeriesFiguresOnlyWithoutVariantsOrAc
     EXPECT_EQ(Utf8FromCp1252(DlgItem<CCaptionBar>(View(), 1021)->WindowText()), "Statistik aller Figuren");
     EXPECT_EQ(Chart().SliceCount(), 3);
     EXPECT_EQ(Legend(), (std::vector<std::string>{"Vorhanden: 3", "Doppelt: 3", "Fehlen: 2"}));
-    EXPECT_EQ(Panel(), "<strong>Figurenstatistik aller Kategorien</strong><br>Insgesamt sind <strong>8</strong> "
-                       "Serienfiguren in allen Kategorien im Programm erfasst.<br>Davon besitzen Sie zur Zeit "
-                       "<strong>6</strong> verschiedene Figuren, <strong>3</strong> davon mehrfach (doppelt). "
-                       "Ihnen fehlen zur Zeit noch <strong><red>2</red></strong> Figuren.");
+    EXPECT_EQ(Panel(),
+              "<strong>Figurenstatistik aller Kategorien</strong><br>Insgesamt sind <strong>8</strong> "
+              "Serienfiguren in allen Kategorien im Programm erfasst.<br>Davon besitzen Sie zur Zeit "
+              "<strong>6</strong> verschiedene Figuren, <strong>3</strong> davon mehrfach (doppelt). "
+              "Ihnen fehlen zur Zeit noch <strong><red>2</red></strong> Figuren.");
 }
 
 TEST_F(StatistikViewTest, SeriesAreGroupedByCategoryInYearAndNumberOrderWithTheirTotals) {
@@ -126,7 +129,8 @@ TEST_F(StatistikViewTest, SeriesAreGroupedByCategoryInYearAndNumberOrderWithThei
     EXPECT_EQ(Totals(), (std::vector<std::string>{"Gesamt: 5 Serien", "3", "2", "2"}))
         << "the series without category counts in the series only";
     const std::vector<std::string> titles{"Serienname", "Vorh.", "Dopp.", "Fehlt"};
-    const ColumnAlign aligns[] = {ColumnAlign::Left, ColumnAlign::Right, ColumnAlign::Right, ColumnAlign::Right};
+    const ColumnAlign aligns[] = {ColumnAlign::Left, ColumnAlign::Right, ColumnAlign::Right,
+                                  ColumnAlign::Right};
     for (int column = 0; column < 4; ++column) {
         EXPECT_EQ(List().GetColumnTitle(column), titles[column]);
         EXPECT_EQ(List().GetColumnFormat(column), aligns[column]);
@@ -141,9 +145,9 @@ TEST_F(StatistikViewTest, OnlyLoadablePicturesGiveThumbnailsAndAMissingOneIsRepo
     EXPECT_EQ(List().GetItemImage(3), 0) << "Hippos";
     EXPECT_EQ(List().GetItemImage(2), -1) << "Crocos";
     EXPECT_EQ(List().GetItemImage(1), -1) << "Alt";
-    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{"Fehler beim Laden des Bildes\n" +
-                                                               Utf8FromCp1252(GetBaseDirectory()) +
-                                                               "bilder/fehlt.jpg"});
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{"Fehler beim Laden des Bildes\n" + Utf8FromCp1252(GetBaseDirectory()) +
+                                       "bilder/fehlt.jpg"});
 }
 
 TEST_F(StatistikViewTest, AllCountsOneGiveOneFullSliceAndNoDoublesOrMissing) {
@@ -190,7 +194,8 @@ TEST_F(StatistikViewTest, ControlsKeepTheirPlacesAtAnySize) {
         EXPECT_EQ(list.width(), totals.width());
         EXPECT_LE(std::max(panel.bottom(), totals.bottom()), View()->height());
         if (const char* folder = std::getenv("VITRINO_SCREENSHOTS"))
-            m_frame.grab().save(QString("%1/statistik-%2x%3.png").arg(folder).arg(size.width()).arg(size.height()));
+            m_frame.grab().save(
+                QString("%1/statistik-%2x%3.png").arg(folder).arg(size.width()).arg(size.height()));
     }
 }
 
