@@ -17,9 +17,12 @@ constexpr DialogControl kInfo[] = {
 
 // Category overview: the categories as icons on the left, the shown category on the right.
 constexpr DialogControl kOverview[] = {
-    {1021, K::CaptionBar, " Kategorien", 5, 5, 75, 11},   {1004, K::ObjectList, "", 5, 17, 75, 199},
-    {1022, K::CaptionBar, " Kategorien", 84, 5, 311, 11}, {1006, K::ImageControl, "", 84, 17, 60, 48},
-    {1025, K::MarkupText, "", 146, 17, 249, 48},          {1001, K::ObjectList, "", 84, 68, 311, 148},
+    {1021, K::CaptionBar, " Kategorien", 5, 5, 75, 11},
+    {1004, K::ObjectList, "", 5, 17, 75, 199},
+    {1022, K::CaptionBar, " Kategorien", 84, 5, 311, 11},
+    {1006, K::ImageControl, "", 84, 17, 60, 48},
+    {1025, K::MarkupText, "", 146, 17, 249, 48},
+    {1001, K::ObjectList, "", 84, 68, 311, 148},
 };
 
 // Admin view: one list of every slot of the data file.
