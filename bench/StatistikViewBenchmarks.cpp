@@ -20,7 +20,7 @@ void MakeCollection() {
         vitrino::bench::LargeObjectFile();
         // The registry file lives in the temporary folder: the benchmark never reads the user's.
         setenv("XDG_CONFIG_HOME", std::filesystem::current_path().c_str(), 1);
-        vitrino::RebuildTables();
+        RebuildTables();
         return true;
     }();
     benchmark::DoNotOptimize(made);

@@ -194,8 +194,10 @@ TEST_F(StatistikViewTest, ControlsKeepTheirPlacesAtAnySize) {
         EXPECT_EQ(list.width(), totals.width());
         EXPECT_LE(std::max(panel.bottom(), totals.bottom()), View()->height());
         if (const char* folder = std::getenv("VITRINO_SCREENSHOTS"))
-            m_frame.grab().save(
-                QString("%1/statistik-%2x%3.png").arg(folder).arg(size.width()).arg(size.height()));
+            m_frame.grab().save(QStringLiteral("%1/statistik-%2x%3.png")
+                                    .arg(QString::fromLocal8Bit(folder))
+                                    .arg(size.width())
+                                    .arg(size.height()));
     }
 }
 
