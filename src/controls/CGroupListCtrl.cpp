@@ -18,7 +18,12 @@ bool CGroupListCtrl::IsGroupRow(int row) const {
 }
 
 void CGroupListCtrl::OnRowTextChanged(int row) {
-    ReportView()->setFirstColumnSpanned(row, {}, IsGroupRow(row));
+    // Setting a span lays the whole view out again: only when it changes, or filling a long list
+    // costs a layout per row.
+    QTreeView* view = ReportView();
+    const bool group = IsGroupRow(row);
+    if (view->isFirstColumnSpanned(row, {}) != group)
+        view->setFirstColumnSpanned(row, {}, group);
 }
 
 void CGroupListCtrl::SetRows(const std::vector<ListenZeile>& rows, const std::vector<int>& images) {

@@ -176,6 +176,16 @@ constexpr DialogControl kListen[] = {
     {1032, K::TotalsBar, "", 5, 204, 390, 12},
 };
 
+// Statistics: the pie chart of all series figures and its summary on the left, the series grouped by
+// category with their totals on the right.
+constexpr DialogControl kStatistik[] = {
+    {1021, K::CaptionBar, "Statistik aller Figuren", 5, 5, 390, 11},
+    {1052, K::PieChart, "", 5, 19, 199, 148},
+    {1016, K::MarkupText, "", 5, 170, 199, 46},
+    {1001, K::GroupList, "", 207, 19, 188, 184},
+    {1032, K::TotalsBar, "", 207, 204, 188, 12},
+};
+
 // The choice of a list: kind, category, years, variants.
 constexpr DialogControl kListenAuswahl[] = {
     {1021, K::CaptionBar, "Bitte wählen Sie Liste und Zeitraum", 7, 7, 213, 11},
@@ -217,7 +227,7 @@ constexpr DialogTemplate kTemplates[] = {
     {146, "Liste erstellen", 227, 135, kListenAuswahl},
     {151, "Listenoptionen", 186, 95, kListenOptionen},
     {155, "Suchen", 305, 199, kSuchen},
-    {156, "", 400, 221, {}},
+    {156, "", 400, 221, kStatistik},
     {167, "Datensicherung", 228, 138, kDatenSichern},
     {168, "Datenwiederherstellung", 228, 145, kDatenRestore},
 };

@@ -2,6 +2,7 @@
 
 #include "CListenAuswahlDlg.h"
 #include "DialogBuilder.h"
+#include "GroupListColumns.h"
 #include "Thumbnails.h"
 #include "app/BrowserLauncher.h"
 #include "app/FileDialogs.h"
@@ -31,18 +32,6 @@ constexpr int kOptions = 32847;
 constexpr int kOutputMenu = 150;
 
 constexpr int kThumbnailSize = 16;
-
-ColumnAlign AlignOf(SpaltenAusrichtung ausrichtung) {
-    switch (ausrichtung) {
-    case SpaltenAusrichtung::Rechts:
-        return ColumnAlign::Right;
-    case SpaltenAusrichtung::Mitte:
-        return ColumnAlign::Centre;
-    case SpaltenAusrichtung::Links:
-        break;
-    }
-    return ColumnAlign::Left;
-}
 
 // The file system's spelling of a path the file dialog gave (Windows-1252).
 std::string FileSystemPath(const std::string& path) {
@@ -118,9 +107,7 @@ void CListenView::BuildTables() {
 
 void CListenView::FillList() {
     const ListenTabelle liste = FuelleListe(m_auswahl, m_optionen);
-    for (std::size_t column = 0; column < liste.spalten.size(); ++column)
-        m_list->SetColumn(static_cast<int>(column), liste.spalten[column].titel,
-                          AlignOf(liste.spalten[column].ausrichtung), 0);
+    ShowColumns(*m_list, liste.spalten);
     std::vector<int> images;
     images.reserve(liste.zeilen.size());
     for (const ListenZeile& zeile : liste.zeilen) {
@@ -129,8 +116,7 @@ void CListenView::FillList() {
     }
     m_list->SetRows(liste.zeilen, images);
     m_list->AutoSizeColumns(-1);
-    for (std::size_t column = 0; column < liste.summen.size(); ++column)
-        m_totals->SetText(static_cast<int>(column), liste.summen[column], column + 1 == liste.summen.size());
+    ShowTotals(*m_totals, liste.summen);
 }
 
 void CListenView::ShowTitle() {

@@ -4,15 +4,9 @@
 #include "CHauptmenueView.h"
 #include "CListenView.h"
 #include "CSerieView.h"
+#include "CStatistikView.h"
 
 namespace vitrino {
-namespace {
-
-// The statistics view has only its frame so far: template, menu and toolbar, so switching to it and
-// back works with its own menu and toolbar.
-constexpr ViewResources kStatistics{156, 147, 147, 0};
-
-} // namespace
 
 CViewDlg* CreateView(int viewNumber, int objectNummer, ViewHost& host) {
     switch (viewNumber) {
@@ -28,7 +22,7 @@ CViewDlg* CreateView(int viewNumber, int objectNummer, ViewHost& host) {
     case 4:
         return new CListenView(host);
     case 5:
-        return new CViewDlg(kStatistics, host);
+        return new CStatistikView(host);
     default:
         return nullptr;
     }

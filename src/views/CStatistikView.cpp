@@ -1,0 +1,64 @@
+#include "CStatistikView.h"
+
+#include "DialogBuilder.h"
+#include "GroupListColumns.h"
+#include "Thumbnails.h"
+#include "controls/CCaptionBar.h"
+#include "controls/CGroupListCtrl.h"
+#include "controls/CMarkupTextControl.h"
+#include "controls/CPieChart.h"
+#include "controls/CTotalsBar.h"
+#include "model/Statistik.h"
+#include "res/StringTable.h"
+
+namespace vitrino {
+namespace {
+
+constexpr ViewResources kResources{156, 147, 147, 0};
+const QColor kCaptionColour(164, 204, 255);
+constexpr int kThumbnailSize = 16;
+
+} // namespace
+
+CStatistikView::CStatistikView(ViewHost& host) : CViewDlg(kResources, host) {}
+
+bool CStatistikView::OnInitDialog() {
+    auto* caption = DlgItem<CCaptionBar>(this, 1021);
+    if (!caption || !DlgItem<CPieChart>(this, 1052) || !DlgItem<CMarkupTextControl>(this, 1016) ||
+        !DlgItem<CGroupListCtrl>(this, 1001) || !DlgItem<CTotalsBar>(this, 1032))
+        return false;
+    caption->SetBackgroundColour(kCaptionColour);
+    const Statistik statistik = BaueStatistik();
+    ShowFigures(statistik.figuren);
+    ShowSeries(statistik.liste);
+    return true;
+}
+
+void CStatistikView::ShowFigures(const FigurenStatistik& figuren) {
+    auto* chart = DlgItem<CPieChart>(this, 1052);
+    chart->SetSliceCount(3);
+    chart->SetSlice(0, LoadString(StringId::StatistikVorhanden), figuren.einmal);
+    chart->SetSlice(1, LoadString(StringId::StatistikDoppelt), figuren.mehrfach);
+    chart->SetSlice(2, LoadString(StringId::StatistikFehlen), figuren.fehlend);
+    DlgItem<CMarkupTextControl>(this, 1016)->SetWindowText(StatistikSatz(figuren));
+}
+
+void CStatistikView::ShowSeries(const ListenTabelle& liste) {
+    auto* list = DlgItem<CGroupListCtrl>(this, 1001);
+    list->AttachList(1001);
+    list->SetSingleSelection(true);
+    list->SetTotalsBar(DlgItem<CTotalsBar>(this, 1032));
+    list->SetColumnCount(static_cast<int>(liste.spalten.size()));
+    ShowColumns(*list, liste.spalten);
+    ThumbnailList thumbnails(kThumbnailSize);
+    std::vector<int> images;
+    images.reserve(liste.zeilen.size());
+    for (const ListenZeile& zeile : liste.zeilen)
+        images.push_back(zeile.bild.empty() ? -1 : thumbnails.IndexOf(zeile.bild));
+    list->SetImages(thumbnails.TakeImages());
+    list->SetRows(liste.zeilen, images);
+    list->SetColumnWidths(0, {"a", "XXXXX", "XXXXX", "XXXXX"});
+    ShowTotals(*DlgItem<CTotalsBar>(this, 1032), liste.summen);
+}
+
+} // namespace vitrino
