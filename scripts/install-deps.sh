@@ -6,7 +6,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev libarchive-dev
-    xvfb xauth desktop-file-utils xdg-utils fonts-dejavu-core fontconfig
+    xvfb xauth desktop-file-utils xdg-utils fonts-dejavu-core fontconfig poppler-utils
 )
 
 missing=()

@@ -4,6 +4,9 @@
 #include "GroupRowDelegate.h"
 #include "interchange/ListenAusgabe.h"
 
+#include "QtText.h"
+
+#include <QPainter>
 #include <QTreeView>
 
 namespace vitrino {
@@ -55,6 +58,39 @@ ListenTabelle CGroupListCtrl::Contents() const {
         liste.zeilen.push_back(std::move(zeile));
     }
     return liste;
+}
+
+void CGroupListCtrl::PrintRow(QPainter& painter, const QRect& area, const std::vector<int>& widths, int gap,
+                              int row, bool /*shade*/) const {
+    if (row < 0 || !IsGroupRow(row)) {
+        CReportListCtrl::PrintRow(painter, area, widths, gap, row, row < 0);
+        return;
+    }
+    painter.save();
+    painter.fillRect(area, QColor(164, 204, 255));
+    painter.setPen(Qt::black);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     ToQString(ParseCellMark(GetItemText(row, 0), true).text));
+    painter.restore();
+}
+
+std::string CGroupListCtrl::PrintedText(int row, int column) const {
+    if (IsGroupRow(row))
+        return {};
+    return ParseCellMark(GetItemText(row, column), column == 0).text;
+}
+
+QColor CGroupListCtrl::PrintedTextColour(int row, int column) const {
+    switch (ParseCellMark(GetItemText(row, column), column == 0).mark) {
+    case CellMark::Green:
+        return {0, 144, 32};
+    case CellMark::Red:
+        return {192, 0, 0};
+    case CellMark::Plain:
+    case CellMark::Group:
+        break;
+    }
+    return Qt::black;
 }
 
 bool CGroupListCtrl::WriteHtml(const std::string& path, const std::string& title) const {

@@ -26,6 +26,13 @@ public:
 
 protected:
     void OnRowTextChanged(int row) override;
+    // A group row is a light blue band with its heading across the whole row; other rows are
+    // printed unshaded, their cells coloured by their prefixes.
+    void PrintRow(QPainter& painter, const QRect& area, const std::vector<int>& widths, int gap, int row,
+                  bool shade) const override;
+    // Without prefixes; a group heading spans the row and so widens no column.
+    std::string PrintedText(int row, int column) const override;
+    QColor PrintedTextColour(int row, int column) const override;
 };
 
 } // namespace vitrino

@@ -3,6 +3,7 @@
 #include "ColumnAlign.h"
 #include "res/StringId.h"
 
+#include <QColor>
 #include <QModelIndex>
 #include <QPixmap>
 #include <QWidget>
@@ -14,6 +15,8 @@
 class QAbstractItemView;
 class QListView;
 class QMenu;
+class QPainter;
+class QRect;
 class QStackedLayout;
 class QTreeView;
 
@@ -97,6 +100,13 @@ public:
     int SortColumn() const { return m_sortColumn; }
     void ComputeTotal(int column, int kind, const std::string& unit = {});
 
+    // Prints the list as a table over as many pages as needed, each headed by the title and
+    // "Seite n/m", with the totals bar's texts as the last row. Margins in millimetres from the
+    // paper's edges, all 0 for the whole printable area. False for an empty list, a cancelled
+    // dialog or a document that could not be started.
+    bool Print(const std::string& title, int value = 0, int fontSize = 10, int left = 0, int top = 0,
+               int right = 0, int bottom = 0);
+
 Q_SIGNALS:
     // A row's selected state changed: the row when it became selected, −1 when it was deselected.
     void selectionStateChanged(int row, int controlId);
@@ -107,6 +117,18 @@ protected:
     QTreeView* ReportView() const { return m_report; }
     // Hook for subclasses that draw rows by their texts.
     virtual void OnRowTextChanged(int /*row*/) {}
+
+    static constexpr int kPrintTitleRow = -1;
+    static constexpr int kPrintTotalsRow = -2;
+    // Prints a row (≥ 0), the column titles or the totals into `area`: column i is widths[i] wide,
+    // followed by `gap`; columns are cut at the area's right edge.
+    virtual void PrintRow(QPainter& painter, const QRect& area, const std::vector<int>& widths, int gap,
+                          int row, bool shade) const;
+    // The text a printed cell shows (the column width is fitted to it).
+    virtual std::string PrintedText(int row, int column) const { return GetItemText(row, column); }
+    virtual QColor PrintedTextColour(int /*row*/, int /*column*/) const { return Qt::black; }
+    // The text of column `column` in a printed row (row < 0: the title or the totals row).
+    std::string PrintedCell(int row, int column) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -12,10 +12,13 @@
 #include "controls/QtText.h"
 #include "model/NamenTabelle.h"
 #include "platform/Messages.h"
+#include "res/CommandIds.h"
 #include "res/StringFormat.h"
 #include "startup/ListenEinstellungen.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace vitrino {
 namespace {
@@ -68,6 +71,7 @@ void CListenView::RegisterCommands() {
     OnCommand(kOptions, [this] { ChooseOptions(); });
     OnCommand(kHtmlPage, [this] { SaveHtml(); });
     OnCommand(kTextFile, [this] { SaveText(); });
+    OnCommand(command::Print, [this] { PrintList(); });
     // Only its arrow does something: the output menu.
     OnCommand(kOutput, [] {});
 }
@@ -131,6 +135,12 @@ void CListenView::SaveHtml() {
     const std::string written = FileSystemPath(path);
     if (m_list->WriteHtml(written, m_caption->WindowText()))
         OpenInBrowser(written);
+}
+
+void CListenView::PrintList() {
+    std::string title = m_caption->WindowText();
+    std::replace(title.begin(), title.end(), '\n', ' ');
+    m_list->Print(title);
 }
 
 void CListenView::SaveText() {

@@ -36,6 +36,8 @@ private:
     void ShowTitle();
     void SaveHtml();
     void SaveText();
+    // The list on paper, titled by the caption.
+    void PrintList();
 
     ListenOptionen m_optionen;
     ListenAuswahl m_auswahl;

@@ -8,6 +8,7 @@
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
 #include "startup/CEinstellungsDatei.h"
+#include "support/PdfPrinterChooser.h"
 #include "support/RecordingStarter.h"
 #include "support/ScopedEnvironment.h"
 #include "support/ScriptedFileChooser.h"
@@ -39,6 +40,7 @@ constexpr int kDoppelte = 32834;
 constexpr int kHtmlPage = 32844;
 constexpr int kTextFile = 32845;
 constexpr int kOptions = 32847;
+constexpr int kPrint = 32843;
 
 // "Kühe" (the first category) with a series of 1990 holding a missing figure, one owned three times
 // and a variant, and one of 2021; "Bären" with one series. Today is 15.12.2026.
@@ -235,6 +237,21 @@ TEST_F(ListenViewTest, TheHtmlPageIsWrittenWithTheCaptionAsTitleAndOpenedInTheBr
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), page.str());
     const std::vector<Started> expected{{QStringLiteral("testbrowser"), {QString::fromStdString(path)}}};
     EXPECT_EQ(starter.started, expected);
+    EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+TEST_F(ListenViewTest, PrintingTitlesThePagesWithTheCaptionOnOneLine) {
+    Open();
+    const QString path = QString::fromStdString(m_directory.File("liste.pdf"));
+    PdfPrinterChooser chooser(path);
+    Run(kPrint);
+    ASSERT_EQ(chooser.Questions(), 1);
+    const QStringList pages = PdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Kühe Alle Figuren zwischen 1981 und 2026")))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Seite 1/1")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Gesamt: 3 Figur(en)")));
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 
