@@ -9,6 +9,7 @@
 #include "controls/CPieChart.h"
 #include "controls/CTotalsBar.h"
 #include "model/Statistik.h"
+#include "res/CommandIds.h"
 #include "res/StringTable.h"
 
 namespace vitrino {
@@ -20,7 +21,12 @@ constexpr int kThumbnailSize = 16;
 
 } // namespace
 
-CStatistikView::CStatistikView(ViewHost& host) : CViewDlg(kResources, host) {}
+CStatistikView::CStatistikView(ViewHost& host) : CViewDlg(kResources, host) {
+    // On paper the series list, titled with the caption.
+    OnCommand(command::Print, [this] {
+        DlgItem<CGroupListCtrl>(this, 1001)->Print(DlgItem<CCaptionBar>(this, 1021)->WindowText());
+    });
+}
 
 bool CStatistikView::OnInitDialog() {
     auto* caption = DlgItem<CCaptionBar>(this, 1021);

@@ -1,3 +1,5 @@
+#include "res/CommandIds.h"
+#include "support/PdfPrinterChooser.h"
 #include "views/CStatistikView.h"
 
 #include "controls/CCaptionBar.h"
@@ -164,6 +166,19 @@ TEST_F(StatistikViewTest, AllCountsOneGiveOneFullSliceAndNoDoublesOrMissing) {
               std::string::npos);
     EXPECT_NE(Panel().find("<red>0</red>"), std::string::npos);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"<group>Tiere|||", "2003/1 Hippos|4|0|0"}));
+}
+
+TEST_F(StatistikViewTest, PrintingTitlesThePagesWithTheCaption) {
+    AddCollection();
+    Open();
+    const QString path = QString::fromStdString(m_directory.File("statistik.pdf"));
+    PdfPrinterChooser chooser(path);
+    EXPECT_TRUE(m_frame.RouteCommand(command::Print));
+    ASSERT_EQ(chooser.Questions(), 1);
+    const QStringList pages = PdfPages(path);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Statistik aller Figuren"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Seite 1/1")));
 }
 
 TEST_F(StatistikViewTest, AnEmptyCollectionShowsEmptyFiguresAndNoRows) {
