@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the programs need (as root or with sudo).
+# Installs the Debian 12 packages the build, the tests and the programs need (as root or with sudo),
+# and the further packages named as arguments.
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev libarchive-dev
     xvfb xauth desktop-file-utils xdg-utils fonts-dejavu-core fontconfig poppler-utils
+    "$@"
 )
 
 missing=()

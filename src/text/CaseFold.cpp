@@ -51,7 +51,7 @@ std::string UpperCase(std::string_view text) {
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, SameIgnoringCase);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameIgnoringCase);
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -59,7 +59,8 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 }
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-    return part.empty() || !std::ranges::search(text, part, SameIgnoringCase).empty();
+    // Iterator form: clang's ranges support rejects libstdc++'s subrange of a string_view here.
+    return std::search(text.begin(), text.end(), part.begin(), part.end(), SameIgnoringCase) != text.end();
 }
 
 } // namespace vitrino
