@@ -25,8 +25,13 @@ std::string MakeWorkspace() {
     const std::filesystem::path directory = pattern;
     std::filesystem::create_directories(directory / "daten");
     std::filesystem::create_directories(directory / "paket");
+    // The base directory is taken from the working directory once; libFuzzer's own relative paths
+    // (corpus, artifacts) need the caller's working directory back afterwards.
+    const std::filesystem::path caller = std::filesystem::current_path();
     std::filesystem::current_path(directory);
     ResetBaseDirectory();
+    GetBaseDirectory();
+    std::filesystem::current_path(caller);
     static SilentMessages silent;
     SetMessageSink(&silent);
     static const std::string removed = pattern;
