@@ -66,6 +66,13 @@ constexpr StringResource kStrings[] = {
     {StringId::UebernahmeFertig,
      "Die Datenübernahme ist beendet: %d Kategorie(n), %d Serie(n) und %d Figur(en) wurden neu angelegt, "
      "bei %d Figur(en) wurde die Anzahl übernommen."},
+    {StringId::UebernahmeAbgebrochen,
+     "Die Datenübernahme wurde abgebrochen: Die Datendatei konnte nicht geschrieben werden (sie ist von "
+     "einem anderen Programm belegt oder nicht beschreibbar). Bis dahin wurden %d Kategorie(n), %d "
+     "Serie(n) und %d Figur(en) neu angelegt, bei %d Figur(en) wurde die Anzahl übernommen."},
+    {StringId::UebernahmeDateiZuGross,
+     "Die Datei \"%s\" ist größer als %d MB und kann keine Datei des Vitrino-Managers sein. Es wurden "
+     "keine Daten übernommen."},
 
     // vitrinotool
     {StringId::ToolAufruf,
