@@ -138,13 +138,17 @@ TEST_F(CNeueSerienDlgTest, ADiskErrorOnTheWorkerThreadIsABoxOnTheUiThread) {
     MessageBoxAnswerer answerer({u"OK"_s});
     const ScopedSystemCallFault diskFull(SystemCall::Write, 1, ENOSPC);
 
-    // The failed append of the category stops the insertion: nothing inserted, nothing to report.
-    EXPECT_EQ(RunToEnd(), IDCANCEL);
+    // The failed append of the category stops the insertion before anything was inserted: the report
+    // says so.
+    EXPECT_EQ(RunToEnd(), IDABORT);
     EXPECT_TRUE(diskFull.Fired());
-    ASSERT_EQ(answerer.Shown().size(), 1u);
+    ASSERT_EQ(answerer.Shown().size(), 2u);
     EXPECT_EQ(answerer.Shown()[0].text,
               QString::fromStdString("Der folgende Fehler ist aufgetreten:\nFestplatte voll\n" + m_dataFile));
     EXPECT_EQ(answerer.Shown()[0].parent, &m_dialog);
+    EXPECT_TRUE(answerer.Shown()[1].text.startsWith(u"Das Einfügen wurde abgebrochen"_s));
+    EXPECT_TRUE(answerer.Shown()[1].text.contains(
+        u"Bis dahin wurden 0 neue Kategorie(n), 0 neue Serie(n) und 0 neue Figur(en) eingefügt"_s));
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 
