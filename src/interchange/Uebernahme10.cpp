@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vitrino {
@@ -79,26 +80,17 @@ public:
     // Reads the data file; false when the pass ended before its end: what it missed would be added
     // a second time.
     bool Read() {
-        struct Figure {
-            std::int32_t parent;
-            std::string name;
-            Found found;
-        };
-        std::vector<Figure> figures; // keyed once every parent's name is known
         VitrinoObject object;
+        m_figuren.reserve(static_cast<std::size_t>(object.CountSlots())); // no rehash while filling
         while (object.LoadNext(false)) {
             const Found found{object.Nummer, object.Anzahl};
             std::string name = FoldedName(object.GetName());
             if (object.IsFigureItem()) {
-                figures.push_back({object.Parent, std::move(name), found});
+                m_figuren[std::move(name)].Add({object.Parent, found});
                 continue;
             }
             m_parentNames.try_emplace(object.Nummer, name);
             (object.Typ == TypKategorie ? m_kategorien : m_serien).try_emplace(std::move(name), found);
-        }
-        for (const Figure& figure : figures) {
-            m_figuren[FigureKey(figure.parent, figure.name)].figures.push_back(figure.found);
-            m_figurenByName.try_emplace(figure.name, figure.found);
         }
         return g_objektDatei.LastPassComplete();
     }
@@ -111,37 +103,61 @@ public:
     }
     // The figure item of the series (0: none) that the next version-1 figure of this name stands for.
     const Found* TakeFigur(std::int32_t serie, std::string_view name) {
-        if (serie == 0)
-            return Find(m_figurenByName, name);
-        const auto namesakes = m_figuren.find(FigureKey(serie, FoldedName(name)));
+        const auto namesakes = m_figuren.find(FoldedName(name));
         if (namesakes == m_figuren.end())
             return nullptr;
-        Namesakes& found = namesakes->second;
-        return found.taken < found.figures.size() ? &found.figures[found.taken++] : nullptr;
+        if (serie == 0)
+            return &namesakes->second.first.found;
+        const std::string& serieName = ParentName(serie);
+        Figure* figure = namesakes->second.FirstUntaken(
+            [&](const Figure& candidate) { return ParentName(candidate.parent) == serieName; });
+        return figure ? &figure->found : nullptr;
     }
 
 private:
     using ByName = std::unordered_map<std::string, Found>;
+    struct Figure {
+        std::int32_t parent;
+        Found found;
+        bool taken = false; // claimed by a version-1 figure
+    };
+    // The figure items of one name in file order; the first kept inline, as most names are unique.
     struct Namesakes {
-        std::vector<Found> figures; // in file order
-        std::size_t taken = 0;      // how many the version-1 files have claimed so far
+        Figure first{};
+        std::vector<Figure> more;
+        bool empty = true;
+
+        void Add(const Figure& figure) {
+            if (std::exchange(empty, false))
+                first = figure;
+            else
+                more.push_back(figure);
+        }
+        template <typename Matches> Figure* FirstUntaken(Matches matches) {
+            Figure* found = !first.taken && matches(first) ? &first : nullptr;
+            for (auto next = more.begin(); !found && next != more.end(); ++next)
+                if (!next->taken && matches(*next))
+                    found = &*next;
+            if (found)
+                found->taken = true;
+            return found;
+        }
     };
 
     static const Found* Find(const ByName& names, std::string_view name) {
         const auto found = names.find(FoldedName(name));
         return found == names.end() ? nullptr : &found->second;
     }
-    // The folded names of the parent and the figure; a stored name never holds a zero byte.
-    std::string FigureKey(std::int32_t parent, const std::string& foldedName) const {
-        const auto parentName = m_parentNames.find(parent);
-        return (parentName == m_parentNames.end() ? std::string() : parentName->second) + '\0' + foldedName;
+    const std::string& ParentName(std::int32_t nummer) const {
+        static const std::string kNone;
+        const auto name = m_parentNames.find(nummer);
+        return name == m_parentNames.end() ? kNone : name->second;
     }
 
     ByName m_kategorien;
     ByName m_serien;
     std::unordered_map<std::int32_t, std::string> m_parentNames; // "Nummer" -> folded name
-    std::unordered_map<std::string, Namesakes> m_figuren;
-    ByName m_figurenByName;
+    std::unordered_map<std::string, Namesakes> m_figuren;        // folded name -> its figure items
 };
 
 // Version-1 id → "Nummer" in the data file: "Nummer" holds the id, "Extern" the object's "Nummer";
