@@ -20,7 +20,6 @@
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace vitrino {
@@ -86,7 +85,9 @@ public:
             const Found found{object.Nummer, object.Anzahl};
             std::string name = FoldedName(object.GetName());
             if (object.IsFigureItem()) {
-                m_figuren[std::move(name)].Add({object.Parent, found});
+                const Figure figure{object.Parent, found};
+                if (const auto [namesakes, first] = m_figuren.try_emplace(std::move(name), figure); !first)
+                    namesakes->second.more.push_back(figure);
                 continue;
             }
             m_parentNames.try_emplace(object.Nummer, name);
@@ -123,16 +124,11 @@ private:
     };
     // The figure items of one name in file order; the first kept inline, as most names are unique.
     struct Namesakes {
-        Figure first{};
-        std::vector<Figure> more;
-        bool empty = true;
+        explicit Namesakes(const Figure& figure) : first(figure) {}
 
-        void Add(const Figure& figure) {
-            if (std::exchange(empty, false))
-                first = figure;
-            else
-                more.push_back(figure);
-        }
+        Figure first;
+        std::vector<Figure> more;
+
         template <typename Matches> Figure* FirstUntaken(Matches matches) {
             Figure* found = !first.taken && matches(first) ? &first : nullptr;
             for (auto next = more.begin(); !found && next != more.end(); ++next)
