@@ -94,23 +94,27 @@ struct Collection {
         }
     }
 
-    // 500 series, 10,000 figures: the even ones named like figure items of the file with other
-    // counts, the odd ones new.
+    // 500 series named like series of the file, 10,000 figures: the even ones named like figure items
+    // of their series in the file with other counts, the odd ones new.
     void WriteV1Files() const {
         WriteFile(v1 / "kateg.dat", V1Slot(168, 1, "Kategorie aus Version 1"));
         std::string serien;
         for (int s = 0; s < kV1Series; ++s) {
-            std::string slot = V1Slot(72, s + 1, "V1 Serie " + std::to_string(s + 1));
+            std::string slot = V1Slot(72, s + 1, "Serie " + std::to_string(s + 1));
             PutInt(slot, 64, 1);
             serien += slot;
         }
         WriteFile(v1 / "serien.dat", serien);
+        const vitrino::bench::CollectionShape file;
         std::string figuren;
         for (int f = 0; f < kV1Figures; ++f) {
+            const int serie = f / 2 % kV1Series;
+            // the file's item i is "Figur i+1" of its series i % file.series
+            const int item = serie + file.series * (f / 2 / kV1Series);
             const std::string name =
-                f % 2 == 0 ? "Figur " + std::to_string(f + 1) : "V1 Figur " + std::to_string(f);
+                f % 2 == 0 ? "Figur " + std::to_string(item + 1) : "V1 Figur " + std::to_string(f);
             std::string slot = V1Slot(144, f + 1, name);
-            PutInt(slot, 64, f % kV1Series + 1);
+            PutInt(slot, 64, serie + 1);
             PutInt(slot, 76, 7);
             const double value = 1.5;
             std::memcpy(slot.data() + 68, &value, sizeof value);

@@ -87,7 +87,7 @@ bool CVitrinoApp::InitInstance() {
         CNeueSerienDlg dialog(m_frame.get());
         return dialog.exec();
     });
-    if (merge == StartupMergeResult::Merged)
+    if (merge == StartupMergeResult::Merged || merge == StartupMergeResult::Interrupted)
         if (auto* overview = qobject_cast<CHauptmenueView*>(m_frame->ActiveView()))
             overview->ReloadAll();
     // The maintainer's way into the admin view, which no menu or button of the collector's offers.

@@ -83,7 +83,8 @@ int RunRecalculateIds() {
     const MessageStyle question{MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL};
     if (ShowMessage(LoadString(StringId::IdsNeuBerechnenWarnung), question) != IDOK)
         return 0;
-    RecalculateIds();
+    if (!RecalculateIds())
+        return 0;
     ShowMessage(LoadString(StringId::AdminFertig));
     return 1;
 }

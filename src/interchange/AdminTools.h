@@ -22,7 +22,8 @@ bool WriteDefaultPaket(const std::string& path);
 bool WriteTestPaket(const std::string& path);
 
 // The admin command "IDs neu berechnen": asks text 141 and on OK recalculates every catalogue id
-// and shows "ready". 1 when the ids were recalculated, 0 when the maintainer cancelled.
+// and shows "ready". 1 when the ids were recalculated, 0 when the maintainer cancelled or the data
+// file could not be read to its end.
 int RunRecalculateIds();
 
 } // namespace vitrino

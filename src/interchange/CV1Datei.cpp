@@ -2,8 +2,11 @@
 
 #include "CV1Satz.h"
 #include "platform/FileCopy.h"
+#include "platform/Messages.h"
+#include "res/StringFormat.h"
 #include "store/CDatenPuffer.h"
 #include "store/DiskError.h"
+#include "text/TextCodec.h"
 
 #include <cerrno>
 
@@ -20,10 +23,16 @@ bool CV1Datei::Exists() const {
 
 int CV1Datei::Load() {
     m_next = 0;
-    const int error = vitrino::ReadFileContents(GetFilePath(), m_bytes);
+    const int error = vitrino::ReadFileContents(GetFilePath(), m_bytes, kMaxFileBytes);
     if (error == 0 || error == ENOENT)
         return 1;
-    vitrino::ShowDiskError(vitrino::CauseFromErrno(error), GetFilePath());
+    if (error == EFBIG)
+        vitrino::ShowMessage(vitrino::FormatString(vitrino::StringId::UebernahmeDateiZuGross,
+                                                   vitrino::Cp1252FromUtf8(GetFilePath()),
+                                                   static_cast<int>(kMaxFileBytes >> 20)),
+                             {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
+    else
+        vitrino::ShowDiskError(vitrino::CauseFromErrno(error), GetFilePath());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 class CV1Satz;
@@ -16,7 +17,12 @@ public:
     bool Exists() const;
     int GetRecordSize() const { return m_recordSize; }
 
-    // Reads the file; 1, or 0 after the disk error was shown (the file then reads as empty).
+    // Far beyond what the version-1 program ever wrote (some ten thousand records of at most 168
+    // bytes); a larger file is none of its files and is not read.
+    static constexpr std::int64_t kMaxFileBytes = std::int64_t{64} << 20;
+
+    // Reads the file; 1, or 0 after the disk error, or the refusal of a file larger than
+    // kMaxFileBytes, was shown (the file then reads as empty).
     int Load();
     // The next used slot into record; 0 at the end. A slot cut short by the end of the file and a slot
     // whose "Belegt" is not 1 are passed over.

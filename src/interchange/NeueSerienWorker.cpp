@@ -10,6 +10,7 @@
 #include "store/DiskError.h"
 #include "store/MergeLock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -37,8 +38,27 @@ std::string DefaultPaketPath() {
     return GetBaseDirectory() + "paket/vitrinodef.pak";
 }
 
-std::string MergeReportText(const MergeCounts& counts) {
+std::string MergeReportText(const NeueSerienWorker& worker) {
+    const MergeCounts& counts = worker.GetCounts();
+    if (worker.AppendFailed())
+        return FormatString(StringId::NeueSerienAbgebrochen, counts.kategorien, counts.serien,
+                            counts.figuren);
+    if (counts.Total() == 0)
+        return {};
     return FormatString(StringId::NeueSerienEingefuegt, counts.kategorien, counts.serien, counts.figuren);
+}
+
+std::string RepeatedIdsText(const NeueSerienWorker& worker) {
+    constexpr std::size_t kListed = 20;
+    const std::vector<std::string>& entries = worker.GetRepeatedEntries();
+    if (entries.empty())
+        return {};
+    std::string text = FormatString(StringId::WiederholteIdsUebersprungen, static_cast<int>(entries.size()));
+    for (std::size_t i = 0; i < std::min(entries.size(), kListed); ++i)
+        text += "\n" + entries[i];
+    if (entries.size() > kListed)
+        text += "\n" + FormatString(StringId::WeitereEintraege, static_cast<int>(entries.size() - kListed));
+    return text;
 }
 
 NeueSerienWorker::NeueSerienWorker(std::string paketPath, MergeObserver& observer,
@@ -72,16 +92,18 @@ void NeueSerienWorker::Wait() {
 }
 
 int NeueSerienWorker::GetResult() const {
+    if (m_interrupted)
+        return IDABORT;
     return m_counts.Total() > 0 ? IDOK : IDCANCEL;
 }
 
 void NeueSerienWorker::Work() {
     m_counts = {};
-    m_appendFailed = false;
+    m_appendFailed = m_interrupted = false;
     PaketTabelle paket;
     PaketReader reader(paket);
     m_paketFound = reader.ReadFile(m_paketPath);
-    m_notes = reader.Notes();
+    m_repeated = reader.RepeatedEntries();
     if (m_paketFound) {
         LeaveOutEntriesWithoutId(paket);
         Merge(paket);
@@ -93,6 +115,7 @@ void NeueSerienWorker::Merge(PaketTabelle& paket) {
     MergeLock lock;
     const std::string path = g_objektDatei.GetFilePath();
     if (const int error = lock.Acquire(path, m_lockPatience)) {
+        m_interrupted = true;
         if (error == ETIMEDOUT)
             ShowMessage(LoadString(StringId::DatendateiWirdAktualisiert), {MessageIcon::Warning, MessageButtons::Ok, IDOK});
         else // as the store reports an open that fails: a missing directory is a bad path
@@ -101,7 +124,12 @@ void NeueSerienWorker::Merge(PaketTabelle& paket) {
     }
     // What the file holds is read only now: the store's caches see another merge's appends by the
     // file's stamp.
-    Refresh(paket);
+    if (!Refresh(paket)) {
+        m_interrupted = true;
+        ShowMessage(LoadString(StringId::DatendateiNichtGanzGelesen),
+                    {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+        return;
+    }
     if (paket.CountNeu() > 0)
         Insert(paket);
 }
@@ -116,7 +144,7 @@ void NeueSerienWorker::LeaveOutEntriesWithoutId(PaketTabelle& paket) {
     }
 }
 
-void NeueSerienWorker::Refresh(PaketTabelle& paket) {
+bool NeueSerienWorker::Refresh(PaketTabelle& paket) {
     m_observer.OnPhase(LoadString(StringId::SucheNeueSerien));
     VitrinoObject object;
     m_observer.OnProgressRange(object.CountSlots());
@@ -126,6 +154,7 @@ void NeueSerienWorker::Refresh(PaketTabelle& paket) {
         if (object.id > 0 && paket.LinkObject(object))
             object.Save();
     }
+    return g_objektDatei.LastPassComplete();
 }
 
 void NeueSerienWorker::Insert(PaketTabelle& paket) {
@@ -138,7 +167,7 @@ void NeueSerienWorker::Insert(PaketTabelle& paket) {
     if (!InsertKind(paket, TypKategorie, true, m_counts.kategorien, inserted) ||
         !InsertKind(paket, TypSerie, true, m_counts.serien, inserted) ||
         !InsertKind(paket, -1, false, m_counts.figuren, inserted))
-        m_appendFailed = true;
+        m_appendFailed = m_interrupted = true;
 }
 
 bool NeueSerienWorker::InsertKind(PaketTabelle& paket, int kind, bool link, int& counter, int& inserted) {

@@ -23,8 +23,14 @@ struct MergeCounts {
 // The package the start-up merges: base directory + "paket/vitrinodef.pak".
 std::string DefaultPaketPath();
 
-// The report of a merge that inserted something (text 151, Windows-1252).
-std::string MergeReportText(const MergeCounts& counts);
+class NeueSerienWorker;
+
+// What a merge inserted (Windows-1252): text 151, or how far an insertion got that an append stopped;
+// empty when nothing was inserted and nothing stopped.
+std::string MergeReportText(const NeueSerienWorker& worker);
+// The package's entries the merge left out for a repeated id, under a line that counts them, the list
+// cut short so that a message box stays readable (Windows-1252); empty when there were none.
+std::string RepeatedIdsText(const NeueSerienWorker& worker);
 
 // Brings a package into the data file: refreshes picture and value of every catalogue object it
 // already holds, then inserts the missing categories, series and items, parents first. The
@@ -32,7 +38,8 @@ std::string MergeReportText(const MergeCounts& counts);
 // or on the caller's (Run); either way the observer hears the phases, the progress and the end.
 // One merge at a time holds the data file from its first read to its last append: a second one,
 // in this or another process, waits for it (up to lockPatience, else it ends with a message and
-// inserts nothing) and then finds the first one's records.
+// inserts nothing) and then finds the first one's records. A refresh that could not read the whole
+// data file inserts nothing either (with a message): what it missed would be inserted a second time.
 class NeueSerienWorker {
 public:
     static constexpr std::chrono::milliseconds kLockPatience{30'000};
@@ -55,9 +62,13 @@ public:
     const MergeCounts& GetCounts() const { return m_counts; }
     bool PaketFound() const { return m_paketFound; }
     bool AppendFailed() const { return m_appendFailed; }
-    // The package's entries left out because their id came before (Windows-1252), for the report.
-    const std::vector<std::string>& GetNotes() const { return m_notes; }
-    // IDOK when something was inserted, IDCANCEL otherwise.
+    // The merge stopped before it was done (the file held by another merge, not read to its end, an
+    // append that failed): it is due again.
+    bool Interrupted() const { return m_interrupted; }
+    // The package's entries left out because their id came before, as messages name them
+    // (Windows-1252).
+    const std::vector<std::string>& GetRepeatedEntries() const { return m_repeated; }
+    // IDABORT when interrupted, else IDOK when something was inserted, IDCANCEL otherwise.
     int GetResult() const;
 
 private:
@@ -67,7 +78,8 @@ private:
     static void LeaveOutEntriesWithoutId(PaketTabelle& paket);
     // Refresh and Insert under the merge lock.
     void Merge(PaketTabelle& paket);
-    void Refresh(PaketTabelle& paket);
+    // false when the pass over the data file ended before its end.
+    bool Refresh(PaketTabelle& paket);
     void Insert(PaketTabelle& paket);
     // One pass of the insertion; false when an append failed.
     bool InsertKind(PaketTabelle& paket, int kind, bool link, int& counter, int& inserted);
@@ -81,7 +93,8 @@ private:
     MergeCounts m_counts;
     bool m_paketFound = false;
     bool m_appendFailed = false;
-    std::vector<std::string> m_notes;
+    bool m_interrupted = false;
+    std::vector<std::string> m_repeated;
 };
 
 } // namespace vitrino

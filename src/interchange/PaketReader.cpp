@@ -92,7 +92,7 @@ bool OpenPaket(const std::string& path, std::ifstream& in) {
 
 bool PaketReader::ReadFile(const std::string& path) {
     m_table.Clear();
-    m_notes.clear();
+    m_repeated.clear();
     m_tooMany = false;
     m_entries = 0;
     m_section = Section::None;
@@ -103,7 +103,7 @@ bool PaketReader::ReadFile(const std::string& path) {
     try {
         read = Read(*in.rdbuf());
     } catch (const std::bad_alloc&) {
-        // no memory for a line or a note: no package, as when the table cannot take an entry
+        // no memory for a line or a listed repeat: no package, as when the table cannot take an entry
     }
     if (m_tooMany)
         ShowRefusal(FormatString(StringId::PaketZuVieleEintraege, Cp1252FromUtf8(path), kMaxEntries));
@@ -181,13 +181,13 @@ bool PaketReader::ReadLine(std::string_view line) {
 }
 
 bool PaketReader::Take(PaketObject& entry) {
-    // Repeats count too: their notes cost memory as entries do.
+    // Repeats count too: listing them costs memory as entries do.
     if (++m_entries > kMaxEntries) {
         m_tooMany = true;
         return false;
     }
     if (m_table.FindByNummer(entry.Nummer, nullptr)) {
-        m_notes.push_back(FormatString(StringId::PaketIdWiederholt, PaketEntryText(entry)));
+        m_repeated.push_back(PaketEntryText(entry));
         return true;
     }
     return m_table.Append(entry) != 0;

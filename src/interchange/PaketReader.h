@@ -15,7 +15,7 @@ namespace vitrino {
 // Reads the lines of a package into a table. Malformed lines never stop the reading: a line without
 // a name is dropped, missing fields are empty or 0, a number field without digits reads as 0. The
 // first entry of a catalogue id stands; a later one with the same id (of whatever kind: the merge links
-// objects by id alone) is left out with a note.
+// objects by id alone) is left out and listed.
 class PaketReader {
 public:
     // Bytes of a line beyond this are skipped; no field of a package line needs a fraction of it.
@@ -37,8 +37,8 @@ public:
     // One line without its line break.
     bool ReadLine(std::string_view line);
 
-    // One note (Windows-1252) for every entry left out because its id came before.
-    const std::vector<std::string>& Notes() const { return m_notes; }
+    // Every entry left out because its id came before, as messages name it (Windows-1252).
+    const std::vector<std::string>& RepeatedEntries() const { return m_repeated; }
 
 private:
     enum class Section { None, Kategorie, Serien, Figuren };
@@ -53,11 +53,11 @@ private:
     Section m_section = Section::None;
     int m_entries = 0; // named lines so far, repeats included
     bool m_tooMany = false;
-    std::vector<std::string> m_notes;
+    std::vector<std::string> m_repeated;
 };
 
 // Empties the table and reads the package file into it, as ReadFile does, for callers that need no
-// notes of repeated ids.
+// list of repeated ids.
 bool LoadPaket(const std::string& path, PaketTabelle& table);
 
 } // namespace vitrino

@@ -4,7 +4,6 @@
 #include "CV1Satz.h"
 #include "Datensicherung.h"
 #include "model/CObjektDatei.h"
-#include "model/NamenTabelle.h"
 #include "model/RebuildTables.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
@@ -21,6 +20,7 @@
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
 namespace vitrino {
 namespace {
@@ -62,39 +62,98 @@ std::string FoldedName(std::string_view name) {
     return folded;
 }
 
-// The name table as the take-over looks names up in it: per kind (category, series, figure item) the
-// first entry of each name without regard to case, as FindByName finds it, without a scan per name.
-class NameLookup {
+// What the data file holds, as the take-over looks it up: categories and series by name without
+// regard to case (the first in file order), figure items by the name of their series and their own,
+// so that a figure of one series never takes the count of a namesake in another. Series are told
+// apart by name alone, as they are found, so that a second take-over of the same files finds every
+// figure of a series that the first one added, also where two series share a name. A version-1
+// series may hold one name twice: the n-th of them is the n-th such figure of the data file. A
+// version-1 figure without a series is found by its name alone, among all figure items.
+class DataFileLookup {
 public:
     struct Found {
         std::int32_t nummer;
-        std::int32_t anzahl; // the object's "Anzahl" when the table was built
+        std::int32_t anzahl; // the object's "Anzahl" when the data file was read
     };
-    enum Kind { Kategorie, Serie, Figur, kKinds };
 
-    NameLookup() {
-        if (g_namenTabelle.NeedsRebuild())
-            RebuildNames();
-        CNameSatz entry;
-        for (int slot = 0; slot < g_namenTabelle.GetCount(); ++slot) {
-            if (!g_namenTabelle.ReadAt(entry, slot) || entry.Belegt != 1)
+    // Reads the data file; false when the pass ended before its end: what it missed would be added
+    // a second time.
+    bool Read() {
+        VitrinoObject object;
+        m_figuren.reserve(static_cast<std::size_t>(object.CountSlots())); // no rehash while filling
+        while (object.LoadNext(false)) {
+            const Found found{object.Nummer, object.Anzahl};
+            std::string name = FoldedName(object.GetName());
+            if (object.IsFigureItem()) {
+                const Figure figure{object.Parent, found};
+                if (const auto [namesakes, first] = m_figuren.try_emplace(std::move(name), figure); !first)
+                    namesakes->second.more.push_back(figure);
                 continue;
-            const int kind = entry.Typ >= TypFigur       ? Figur
-                             : entry.Typ == TypSerie     ? Serie
-                             : entry.Typ == TypKategorie ? Kategorie
-                                                         : -1;
-            if (kind >= 0)
-                m_names[kind].try_emplace(FoldedName(entry.GetName()), Found{entry.Nummer, entry.Symbol});
+            }
+            m_parentNames.try_emplace(object.Nummer, name);
+            (object.Typ == TypKategorie ? m_kategorien : m_serien).try_emplace(std::move(name), found);
         }
+        return g_objektDatei.LastPassComplete();
     }
 
-    const Found* Find(Kind kind, std::string_view name) const {
-        const auto found = m_names[kind].find(FoldedName(name));
-        return found == m_names[kind].end() ? nullptr : &found->second;
+    const Found* FindKategorie(std::string_view name) const { return Find(m_kategorien, name); }
+    const Found* FindSerie(std::string_view name) const { return Find(m_serien, name); }
+    // A series the take-over added, for the figures to find it by its number.
+    void AddedSerie(std::int32_t nummer, std::string_view name) {
+        m_parentNames.try_emplace(nummer, FoldedName(name));
+    }
+    // The figure item of the series (0: none) that the next version-1 figure of this name stands for.
+    const Found* TakeFigur(std::int32_t serie, std::string_view name) {
+        const auto namesakes = m_figuren.find(FoldedName(name));
+        if (namesakes == m_figuren.end())
+            return nullptr;
+        if (serie == 0)
+            return &namesakes->second.first.found;
+        const std::string& serieName = ParentName(serie);
+        Figure* figure = namesakes->second.FirstUntaken(
+            [&](const Figure& candidate) { return ParentName(candidate.parent) == serieName; });
+        return figure ? &figure->found : nullptr;
     }
 
 private:
-    std::unordered_map<std::string, Found> m_names[kKinds];
+    using ByName = std::unordered_map<std::string, Found>;
+    struct Figure {
+        std::int32_t parent;
+        Found found;
+        bool taken = false; // claimed by a version-1 figure
+    };
+    // The figure items of one name in file order; the first kept inline, as most names are unique.
+    struct Namesakes {
+        explicit Namesakes(const Figure& figure) : first(figure) {}
+
+        Figure first;
+        std::vector<Figure> more;
+
+        template <typename Matches> Figure* FirstUntaken(Matches matches) {
+            Figure* found = !first.taken && matches(first) ? &first : nullptr;
+            for (auto next = more.begin(); !found && next != more.end(); ++next)
+                if (!next->taken && matches(*next))
+                    found = &*next;
+            if (found)
+                found->taken = true;
+            return found;
+        }
+    };
+
+    static const Found* Find(const ByName& names, std::string_view name) {
+        const auto found = names.find(FoldedName(name));
+        return found == names.end() ? nullptr : &found->second;
+    }
+    const std::string& ParentName(std::int32_t nummer) const {
+        static const std::string kNone;
+        const auto name = m_parentNames.find(nummer);
+        return name == m_parentNames.end() ? kNone : name->second;
+    }
+
+    ByName m_kategorien;
+    ByName m_serien;
+    std::unordered_map<std::int32_t, std::string> m_parentNames; // "Nummer" -> folded name
+    std::unordered_map<std::string, Namesakes> m_figuren;        // folded name -> its figure items
 };
 
 // Version-1 id → "Nummer" in the data file: "Nummer" holds the id, "Extern" the object's "Nummer";
@@ -136,6 +195,8 @@ public:
     Uebernahme(CV1Datei& kategorien, CV1Datei& serien, CV1Datei& figuren)
         : m_kategorien(kategorien), m_serien(serien), m_figuren(figuren) {}
 
+    // Reads what the data file holds; false when it could not be read to its end.
+    bool ReadDataFile() { return m_dataFile.Read(); }
     // false when an object could not be written: the run stops there.
     bool Run() { return TakeKategorien() && TakeSerien() && TakeFiguren(); }
     const UebernahmeErgebnis& Ergebnis() const { return m_ergebnis; }
@@ -146,7 +207,7 @@ private:
         while (m_kategorien.ReadNext(record)) {
             const std::string name = CorrectedV1Name(record.GetName());
             std::int32_t nummer = 0;
-            if (const NameLookup::Found* found = m_names.Find(NameLookup::Kategorie, name)) {
+            if (const DataFileLookup::Found* found = m_dataFile.FindKategorie(name)) {
                 nummer = found->nummer;
             } else {
                 VitrinoObject object;
@@ -168,7 +229,7 @@ private:
         while (m_serien.ReadNext(record)) {
             const std::string name = CorrectedV1Name(record.GetName());
             std::int32_t nummer = 0;
-            if (const NameLookup::Found* found = m_names.Find(NameLookup::Serie, name)) {
+            if (const DataFileLookup::Found* found = m_dataFile.FindSerie(name)) {
                 nummer = found->nummer;
             } else {
                 VitrinoObject object;
@@ -180,6 +241,7 @@ private:
                 if (!object.Add())
                     return false;
                 nummer = object.Nummer;
+                m_dataFile.AddedSerie(nummer, name);
                 ++m_ergebnis.serien;
             }
             m_serienIds.Add(record.id, nummer);
@@ -193,10 +255,11 @@ private:
             const std::string name = CorrectedV1Name(record.GetName());
             const std::int32_t anzahl = SixteenBit(record.Anzahl);
             // Among figure items only: a figure named like its series must not count the series.
-            if (const NameLookup::Found* found = m_names.Find(NameLookup::Figur, name)) {
+            const std::int32_t serie = m_serienIds.Lookup(record.SerienId);
+            if (const DataFileLookup::Found* found = m_dataFile.TakeFigur(serie, name)) {
                 if (found->anzahl != anzahl && !TakeCount(found->nummer, anzahl))
                     return false;
-            } else if (!AddFigur(record, name, anzahl)) {
+            } else if (!AddFigur(record, name, anzahl, serie)) {
                 return false;
             }
         }
@@ -214,7 +277,8 @@ private:
         return true;
     }
 
-    bool AddFigur(const CV1FigurSatz& record, const std::string& name, std::int32_t anzahl) {
+    bool AddFigur(const CV1FigurSatz& record, const std::string& name, std::int32_t anzahl,
+                  std::int32_t serie) {
         VitrinoObject object;
         object.SetName(name);
         if (record.Variante != 0) {
@@ -226,7 +290,7 @@ private:
             object.SerienFigur = 1;
         }
         object.Anzahl = anzahl;
-        object.Parent = m_serienIds.Lookup(record.SerienId);
+        object.Parent = serie;
         object.SetZubehoer(record.GetZubehoer());
         object.Wert = Cents(record.Wert);
         if (!object.Add())
@@ -238,11 +302,16 @@ private:
     CV1Datei& m_kategorien;
     CV1Datei& m_serien;
     CV1Datei& m_figuren;
-    const NameLookup m_names;
+    DataFileLookup m_dataFile;
     IdMap m_kategorieIds;
     IdMap m_serienIds;
     UebernahmeErgebnis m_ergebnis;
 };
+
+void ShowErgebnis(TextFormat<int, int, int, int> text, const UebernahmeErgebnis& done, MessageIcon icon) {
+    ShowMessage(FormatString(text, done.kategorien, done.serien, done.figuren, done.anzahlen),
+                {icon, MessageButtons::Ok, IDOK});
+}
 
 int Refuse(TextFormat<std::string> text, std::string_view directory) {
     ShowMessage(FormatString(text, Cp1252FromUtf8(directory)),
@@ -288,17 +357,22 @@ int Datenuebernahme(std::string_view directory, UebernahmeErgebnis* ergebnis) {
     bool complete = false;
     {
         const ScopedOpenFile open;
+        if (!uebernahme.ReadDataFile()) {
+            ShowMessage(LoadString(StringId::DatendateiNichtGanzGelesen),
+                        {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+            return 0;
+        }
         complete = uebernahme.Run();
     }
     RebuildTables();
-    if (ergebnis)
-        *ergebnis = uebernahme.Ergebnis();
-    if (!complete)
-        return 0;
     const UebernahmeErgebnis& done = uebernahme.Ergebnis();
-    ShowMessage(
-        FormatString(StringId::UebernahmeFertig, done.kategorien, done.serien, done.figuren, done.anzahlen),
-        {MessageIcon::Information, MessageButtons::Ok, IDOK});
+    if (ergebnis)
+        *ergebnis = done;
+    if (!complete) {
+        ShowErgebnis(StringId::UebernahmeAbgebrochen, done, MessageIcon::Warning);
+        return 0;
+    }
+    ShowErgebnis(StringId::UebernahmeFertig, done, MessageIcon::Information);
     return 1;
 }
 

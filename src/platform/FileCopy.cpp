@@ -10,12 +10,14 @@
 namespace vitrino {
 namespace {
 
-int ReadOpened(int fd, std::string& contents) {
+int ReadOpened(int fd, std::string& contents, std::int64_t maxBytes) {
     struct stat info {};
     if (Sys().fstat(fd, &info) != 0)
         return errno;
     if (!S_ISREG(info.st_mode))
         return EINVAL;
+    if (info.st_size > maxBytes)
+        return EFBIG;
     try {
         contents.resize(static_cast<std::size_t>(info.st_size));
     } catch (const std::bad_alloc&) {
@@ -40,13 +42,13 @@ int ReadOpened(int fd, std::string& contents) {
 
 } // namespace
 
-int ReadFileContents(const std::string& path, std::string& contents) {
+int ReadFileContents(const std::string& path, std::string& contents, std::int64_t maxBytes) {
     contents.clear();
     // Non-blocking, so that a FIFO put in place meanwhile cannot hold the open up.
     const int fd = Sys().open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (fd < 0)
         return errno;
-    const int error = ReadOpened(fd, contents);
+    const int error = ReadOpened(fd, contents, maxBytes);
     Sys().close(fd);
     if (error != 0)
         contents.clear();

@@ -2,13 +2,16 @@
 
 #include "AtomicFile.h"
 
+#include <cstdint>
 #include <string>
 
 namespace vitrino {
 
 // Reads a regular file as a whole. Returns 0 or the errno of the failure (EINVAL for anything but a
-// regular file, which is never opened); contents is only complete after 0.
-[[nodiscard]] int ReadFileContents(const std::string& path, std::string& contents);
+// regular file, which is never opened; EFBIG, with nothing read, for one of more than maxBytes);
+// contents is only complete after 0.
+[[nodiscard]] int ReadFileContents(const std::string& path, std::string& contents,
+                                   std::int64_t maxBytes = INT64_MAX);
 
 // Copies a regular file over to, replacing to as a whole (see ReplaceFileContents): after a failure
 // to is as it was. Returns 0 or the errno of the failure.

@@ -23,13 +23,18 @@ struct TextPlaceholders {
 inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::InfoText, "usd"}, // bitmap, version text, year
     {StringId::AdminLoeschenFrage, "s"},
-    {StringId::NeueSerienEingefuegt, "ddd"}, // categories, series, figures inserted
-    {StringId::SicherungFertig, "ds"},       // files, directory
+    {StringId::NeueSerienEingefuegt, "ddd"},      // categories, series, figures inserted
+    {StringId::NeueSerienAbgebrochen, "ddd"},     // categories, series, figures inserted until then
+    {StringId::WiederholteIdsUebersprungen, "d"}, // entries left out
+    {StringId::WeitereEintraege, "d"},            // entries not listed
+    {StringId::SicherungFertig, "ds"},            // files, directory
     {StringId::WiederherstellungFertig, "d"},
     {StringId::SicherungUnlesbar, "s"},          // path
     {StringId::UebernahmeVerzeichnisFehlt, "s"}, // directory
     {StringId::UebernahmeKeineDaten, "s"},       // directory
     {StringId::UebernahmeFertig, "dddd"},        // categories, series, figures added, counts taken over
+    {StringId::UebernahmeAbgebrochen, "dddd"},   // the same, until the write that failed
+    {StringId::UebernahmeDateiZuGross, "sd"},    // path, limit in MB
     {StringId::ToolUnbekannterBefehl, "s"},
     {StringId::ToolFalscheArgumente, "s"},
     {StringId::ToolVerzeichnisNichtGewechselt, "s"},
@@ -44,7 +49,7 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::PaketZuVieleEintraege, "sd"}, // path, limit
     {StringId::PaketIdWiederholt, "s"},      // the entry as PaketEintrag... gives it
     {StringId::KeineNummerFrei, "s"},        // path
-    {StringId::DiskFehlerMeldung, "ss"}, // cause text, path
+    {StringId::DiskFehlerMeldung, "ss"},     // cause text, path
     {StringId::DiskFehlerNummer, "d"},
     {StringId::ControlSizeWarnung, "uus"}, // record size, expected size, path
     {StringId::BildNichtGeladen, "s"},

@@ -24,6 +24,12 @@ enum class StringId : int {
     SucheNeueSerien = 149,
     NeueSerienEinfuegen = 150,
     NeueSerienEingefuegt = 151,
+    // a merge that stopped part-way, the pass that could not read the whole data file (also the
+    // take-over's), the entries of a package left out for a repeated id
+    NeueSerienAbgebrochen = 3480,
+    DatendateiNichtGanzGelesen = 3481,
+    WiederholteIdsUebersprungen = 3482,
+    WeitereEintraege = 3483,
 
     // Version-1 take-over
     DatenuebernahmeWarnung = 181,
@@ -46,6 +52,8 @@ enum class StringId : int {
     UebernahmeVerzeichnisFehlt = 3471,
     UebernahmeKeineDaten = 3472,
     UebernahmeFertig = 3473,
+    UebernahmeAbgebrochen = 3484,
+    UebernahmeDateiZuGross = 3485,
 
     // vitrinotool
     ToolAufruf = 3100,
@@ -54,7 +62,6 @@ enum class StringId : int {
     ToolVerzeichnisNichtGewechselt = 3103,
     ToolPaketNichtGelesen = 3104,
     ToolDateiNichtGeschrieben = 3105,
-    ToolAnhaengenAbgebrochen = 3106,
     ToolIdsNichtNeuBerechnet = 3107,
     ToolKeinVerzeichnis = 3108,
 

@@ -15,6 +15,15 @@ constexpr StringResource kStrings[] = {
     {StringId::NeueSerienEinfuegen, "Neue Kategorien, Serien, Figuren werden eingefügt..."},
     {StringId::NeueSerienEingefuegt,
      "Es wurden %d neue Kategorie(n), %d neue Serie(n) und %d neue Figur(en) eingefügt."},
+    {StringId::NeueSerienAbgebrochen,
+     "Das Einfügen wurde abgebrochen: Ein Eintrag konnte nicht an die Datendatei angehängt werden (sie ist "
+     "von einem anderen Programm belegt oder nicht beschreibbar). Bis dahin wurden %d neue Kategorie(n), %d "
+     "neue Serie(n) und %d neue Figur(en) eingefügt; die übrigen werden beim nächsten Abgleich eingefügt."},
+    {StringId::DatendateiNichtGanzGelesen,
+     "Die Datendatei konnte nicht vollständig gelesen werden. Damit nichts doppelt angelegt wird, wurde "
+     "nichts eingefügt; bitte versuchen Sie es später noch einmal."},
+    {StringId::WiederholteIdsUebersprungen, "%d Einträge mit wiederholter ID übersprungen:"},
+    {StringId::WeitereEintraege, "... und %d weitere"},
 
     // Version-1 take-over
     {StringId::DatenuebernahmeWarnung,
@@ -57,6 +66,13 @@ constexpr StringResource kStrings[] = {
     {StringId::UebernahmeFertig,
      "Die Datenübernahme ist beendet: %d Kategorie(n), %d Serie(n) und %d Figur(en) wurden neu angelegt, "
      "bei %d Figur(en) wurde die Anzahl übernommen."},
+    {StringId::UebernahmeAbgebrochen,
+     "Die Datenübernahme wurde abgebrochen: Die Datendatei konnte nicht geschrieben werden (sie ist von "
+     "einem anderen Programm belegt oder nicht beschreibbar). Bis dahin wurden %d Kategorie(n), %d "
+     "Serie(n) und %d Figur(en) neu angelegt, bei %d Figur(en) wurde die Anzahl übernommen."},
+    {StringId::UebernahmeDateiZuGross,
+     "Die Datei \"%s\" ist größer als %d MB und kann keine Datei des Vitrino-Managers sein. Es wurden "
+     "keine Daten übernommen."},
 
     // vitrinotool
     {StringId::ToolAufruf,
@@ -68,7 +84,8 @@ constexpr StringResource kStrings[] = {
      "  write-package [DATEI]      das Standardpaket aus der Datendatei schreiben\n"
      "  write-test-package [DATEI] das Testpaket aus der Datendatei schreiben\n"
      "  recalc-ids                 alle IDs neu berechnen\n"
-     "  register VERZEICHNIS       die Installation in VERZEICHNIS eintragen, falls noch keine eingetragen ist\n"
+     "  register VERZEICHNIS       die Installation in VERZEICHNIS eintragen, falls noch keine eingetragen "
+     "ist\n"
      "  search TEXT                Serien und Figuren suchen wie der Suchdialog\n"
      "  list [--kind 0|1|2|3] [--category NUMMER] [--from JAHR] [--to JAHR] [--variants] [--count-x]\n"
      "       [--doubles-x] [--html DATEI | --text DATEI]\n"
@@ -84,21 +101,22 @@ constexpr StringResource kStrings[] = {
     {StringId::ToolVerzeichnisNichtGewechselt, "In das Verzeichnis \"%s\" kann nicht gewechselt werden."},
     {StringId::ToolPaketNichtGelesen, "Das Paket \"%s\" kann nicht gelesen werden."},
     {StringId::ToolDateiNichtGeschrieben, "Die Datei \"%s\" kann nicht geschrieben werden."},
-    {StringId::ToolAnhaengenAbgebrochen,
-     "Ein neuer Eintrag konnte nicht an die Datendatei angehängt werden; die Übernahme wurde abgebrochen."},
     {StringId::ToolIdsNichtNeuBerechnet, "Die IDs wurden nicht neu berechnet."},
     {StringId::ToolKeinVerzeichnis, "\"%s\" ist kein Verzeichnis."},
 
     // Package limits and checks
-    {StringId::PaketTexteNichtSchreibbar, "Das Paket wurde nicht geschrieben: Diese Einträge enthalten ein Komma, \"//\" oder einen "
-           "Zeilenumbruch und würden im Paket anders gelesen, als sie geschrieben wurden:"},
+    {StringId::PaketTexteNichtSchreibbar,
+     "Das Paket wurde nicht geschrieben: Diese Einträge enthalten ein Komma, \"//\" oder einen "
+     "Zeilenumbruch und würden im Paket anders gelesen, als sie geschrieben wurden:"},
     {StringId::PaketEintragKategorie, "Kategorie %d \"%s\""},
     {StringId::PaketEintragSerie, "Serie %d \"%s\""},
     {StringId::PaketEintragFigur, "Figur %d \"%s\""},
     {StringId::PaketKeineDatei, "Das Paket \"%s\" ist keine gewöhnliche Datei und wird nicht gelesen."},
     {StringId::PaketZuGross, "Das Paket \"%s\" ist größer als %d MB und wird nicht gelesen."},
-    {StringId::PaketZuVieleEintraege, "Das Paket \"%s\" enthält mehr als %d Einträge und wird nicht gelesen."},
-    {StringId::PaketIdWiederholt, "Die ID von %s kommt im Paket schon vorher vor; der Eintrag wird nicht übernommen."},
+    {StringId::PaketZuVieleEintraege,
+     "Das Paket \"%s\" enthält mehr als %d Einträge und wird nicht gelesen."},
+    {StringId::PaketIdWiederholt,
+     "Die ID von %s kommt im Paket schon vorher vor; der Eintrag wird nicht übernommen."},
     {StringId::DatendateiWirdAktualisiert,
      "Die Datendatei wird gerade von einem anderen Programm aktualisiert. Die neuen Serien wurden nicht "
      "übernommen; bitte versuchen Sie es später noch einmal."},

@@ -30,9 +30,13 @@ StartupMergeResult RunStartupMerge(const std::function<int()>& runMergeDialog) {
         settings.Get(vitrino::settings::DataVersion) >= dataVersion)
         return StartupMergeResult::NotDue;
 
-    const bool merged = runMergeDialog() == vitrino::IDOK;
-    if (merged)
+    const int result = runMergeDialog();
+    const bool merged = result == vitrino::IDOK;
+    const bool interrupted = result == vitrino::IDABORT;
+    if (merged || interrupted) // an interrupted merge may have inserted some
         RebuildTables();
+    if (interrupted)
+        return StartupMergeResult::Interrupted;
     settings.Set(vitrino::settings::DataVersion, dataVersion);
     registry.WriteProfileInt(vitrino::kRegistryProgramm, vitrino::kRegistryUpdate, 0);
     return merged ? StartupMergeResult::Merged : StartupMergeResult::NothingMerged;

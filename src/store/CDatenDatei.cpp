@@ -423,6 +423,7 @@ bool CDatenDatei::ProcessSlot(const std::uint8_t* bytes, int slot, CDatensatz& r
 int CDatenDatei::ReadNext(CDatensatz& record, bool includeFree) {
     int error = 0;
     if (!IsIterating()) {
+        m_lastPassComplete = false;
         if (m_recordSize <= 0 || !Open())
             return 0;
         m_cache.clear();
@@ -453,6 +454,7 @@ int CDatenDatei::ReadNext(CDatensatz& record, bool includeFree) {
     }
     if (delivered)
         return 1;
+    m_lastPassComplete = error == 0 && m_cursor >= m_slotTotal;
     EndIteration();
     ReportUnlessLockRefused(error); // a pass that could not read on must not look complete
     return 0;

@@ -51,6 +51,9 @@ public:
     virtual int GetRecordCount() const;
     // One step of a sequential pass; 0 ends it (and the next call starts again at slot 0).
     virtual int ReadNext(CDatensatz& record, bool includeFree);
+    // Whether the last pass that ended saw every slot, rather than stopping early at a read error, a
+    // range that stayed locked or a stop request.
+    bool LastPassComplete() const { return m_lastPassComplete; }
     virtual void StopIteration() { m_stopRequest = true; }
     virtual std::string GetFilePath() const { return m_fileName; }
 
@@ -110,6 +113,7 @@ private:
     int m_slotTotal = 0;
     bool m_stopRequest = false;
     bool m_progressOwner = false;
+    bool m_lastPassComplete = false;
 
     // One entry per slot up to kMaxIndexedSlots: the slot's "Nummer" if it is used, else 0.
     vitrino::FirstHolderIndex m_slotIndex;

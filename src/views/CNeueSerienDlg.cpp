@@ -78,11 +78,13 @@ void CNeueSerienDlg::OnFinished() {
 void CNeueSerienDlg::EndWhenFinished() {
     m_worker.Wait(); // its thread ends right after this report
     m_busy = false;
-    const int result = m_worker.GetResult();
-    if (result == IDOK)
-        ShowMessage(MergeReportText(m_worker.GetCounts()),
-                    {MessageIcon::Information, MessageButtons::Ok, IDOK});
-    done(result);
+    std::string report = MergeReportText(m_worker);
+    if (const std::string repeated = RepeatedIdsText(m_worker); !repeated.empty())
+        report += (report.empty() ? "" : "\n\n") + repeated;
+    if (!report.empty())
+        ShowMessage(report, {m_worker.AppendFailed() ? MessageIcon::Warning : MessageIcon::Information,
+                             MessageButtons::Ok, IDOK});
+    done(m_worker.GetResult());
 }
 
 } // namespace vitrino

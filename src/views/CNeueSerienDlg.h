@@ -12,8 +12,10 @@ namespace vitrino {
 
 // The catalogue merge (template 143): runs the merge worker on its thread from the moment the dialog
 // is shown and shows its phase and progress. While busy, Enter, Esc and the caption's close button do
-// nothing. At the end it reports what was inserted (text 151) and ends with IDOK, or, when nothing
-// was inserted (or the package is missing), silently with IDCANCEL.
+// nothing. At the end it reports what was inserted (text 151, or how far an insertion got that an
+// append stopped) and the package's entries left out for a repeated id, and ends with IDOK when
+// something was inserted, IDABORT when the merge stopped before it was done, else IDCANCEL; with
+// nothing to report (no package, nothing new) silently.
 class CNeueSerienDlg : public QDialog, private MergeObserver {
     Q_OBJECT
 

@@ -48,7 +48,7 @@ protected:
                 QuietMergeObserver observer;
                 NeueSerienWorker worker(DefaultPaketPath(), observer);
                 worker.Run();
-                ::_exit(worker.PaketFound() && !worker.AppendFailed() ? 0 : 1);
+                ::_exit(worker.PaketFound() && !worker.Interrupted() ? 0 : 1);
             }
             children.push_back(child);
         }

@@ -1,8 +1,9 @@
 #include "support/CollectionFixture.h"
 
 #include "interchange/NeueSerienWorker.h"
-#include "text/TextCodec.h"
+#include "support/EarlyPassEnd.h"
 #include "support/FileSizeLimit.h"
+#include "text/TextCodec.h"
 
 #include <thread>
 
@@ -54,7 +55,7 @@ TEST_F(NeueSerienWorkerTest, InsertsANewCategoryWithItsSeriesAndItemsParentsFirs
     const NeueSerienWorker& worker = RunMerge();
 
     EXPECT_EQ(worker.GetResult(), IDOK);
-    EXPECT_EQ(Utf8FromCp1252(MergeReportText(worker.GetCounts())),
+    EXPECT_EQ(Utf8FromCp1252(MergeReportText(worker)),
               "Es wurden 1 neue Kategorie(n), 2 neue Serie(n) und 6 neue Figur(en) eingefügt.");
     const std::vector<VitrinoObject> objects = AllObjects();
     ASSERT_EQ(objects.size(), 9u);
@@ -207,11 +208,58 @@ TEST_F(NeueSerienWorkerTest, StopsAtTheFirstAppendThatFails) {
     EXPECT_EQ(m_worker.GetCounts().kategorien, 1);
     EXPECT_EQ(m_worker.GetCounts().serien, 2);
     EXPECT_EQ(m_worker.GetCounts().figuren, 1);
-    EXPECT_EQ(m_worker.GetResult(), IDOK);
+    EXPECT_EQ(m_worker.GetResult(), IDABORT);
+    EXPECT_TRUE(m_worker.Interrupted());
+    EXPECT_EQ(
+        Utf8FromCp1252(MergeReportText(m_worker)),
+        "Das Einfügen wurde abgebrochen: Ein Eintrag konnte nicht an die Datendatei angehängt werden (sie "
+        "ist von einem anderen Programm belegt oder nicht beschreibbar). Bis dahin wurden 1 neue "
+        "Kategorie(n), 2 neue Serie(n) und 1 neue Figur(en) eingefügt; die übrigen werden beim nächsten "
+        "Abgleich eingefügt.");
     EXPECT_EQ(std::filesystem::file_size(m_dataFile), 4u * VitrinoObject::kRecordSize);
     EXPECT_EQ(m_messages.Texts().size(), 1u) << "one disk error, then no further append";
     EXPECT_EQ(m_observer.events.back(), "finished");
 }
+
+// A category, a series and 900 items: a data file of two blocks of a pass.
+std::string PaketOfTwoBlocks() {
+    std::string text =
+        "[Kategorie]\r\n100,Kategorie,,\r\n[Serien]\r\n200,2026,1,Serie,100,,\r\n[Figuren]\r\n";
+    for (int item = 0; item < 900; ++item)
+        text += std::to_string(1000 + item) + ",2,Figur " + std::to_string(item) + ",200,10,,,\r\n";
+    return text;
+}
+
+class MergeAfterEarlyPassEnd : public NeueSerienWorkerTest,
+                               public ::testing::WithParamInterface<EarlyPassEnd::Cause> {};
+
+// The entries the refresh did not see would all be inserted a second time.
+TEST_P(MergeAfterEarlyPassEnd, InsertsNothingAndSaysSo) {
+    WritePaket(PaketOfTwoBlocks());
+    ASSERT_EQ(RunMerge().GetCounts().Total(), 902);
+    const std::vector<unsigned char> merged = ReadAllBytes(m_dataFile);
+    ASSERT_GT(static_cast<std::int64_t>(merged.size()),
+              EarlyPassEnd::SecondBlock(VitrinoObject::kRecordSize));
+
+    {
+        const EarlyPassEnd cut(GetParam(), m_dataFile, VitrinoObject::kRecordSize);
+        RunMerge();
+    }
+    EXPECT_TRUE(m_worker.Interrupted());
+    EXPECT_EQ(m_worker.GetResult(), IDABORT);
+    EXPECT_EQ(m_worker.GetCounts().Total(), 0);
+    EXPECT_EQ(ReadAllBytes(m_dataFile), merged);
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Utf8Texts().back(),
+              "Die Datendatei konnte nicht vollständig gelesen werden. Damit nichts doppelt angelegt wird, "
+              "wurde nichts eingefügt; bitte versuchen Sie es später noch einmal.");
+    EXPECT_EQ(m_messages.Styles().back().icon, MessageIcon::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, MergeAfterEarlyPassEnd,
+                         ::testing::Values(EarlyPassEnd::Cause::ReadError,
+                                           EarlyPassEnd::Cause::LockedByOtherProcess),
+                         ::testing::PrintToStringParamName());
 
 } // namespace
 } // namespace vitrino::test

@@ -19,7 +19,7 @@ protected:
         s_paket = new PaketTabelle;
         vitrino::PaketReader reader(*s_paket);
         s_loaded = reader.ReadFile(VITRINO_DIST_DIR "/paket/vitrinodef.pak");
-        s_notes = reader.Notes().size();
+        s_notes = reader.RepeatedEntries().size();
     }
     static void TearDownTestSuite() {
         delete s_paket;

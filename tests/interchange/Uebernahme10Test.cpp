@@ -4,6 +4,7 @@
 #include "model/NamenTabelle.h"
 #include "model/RebuildTables.h"
 #include "store/CNameSatz.h"
+#include "support/EarlyPassEnd.h"
 #include "text/TextCodec.h"
 
 #include <algorithm>
@@ -379,6 +380,113 @@ TEST_F(Uebernahme10Test, TakingOverTwiceAddsNothingTheSecondTime) {
 
     EXPECT_EQ(DataFile(), once);
     EXPECT_EQ(again.kategorien + again.serien + again.figuren + again.anzahlen, 0);
+}
+
+// Figures are told apart by their series: a namesake in another series keeps its own count, and so
+// does a second figure of one name in one series.
+TEST_F(Uebernahme10Test, TakingOverAgainChangesNothingWhereFiguresShareAName) {
+    V1Files v1;
+    v1.Kategorie(1, "Kat");
+    v1.Serie(10, "Hunde", 1, 1, 2001);
+    v1.Serie(20, "Katzen", 2, 1, 2001);
+    v1.AddFigur({.id = 100, .name = "Hund", .serienId = 10, .anzahl = 1});
+    v1.AddFigur({.id = 101, .name = "Hund", .serienId = 20, .anzahl = 3});
+    v1.AddFigur({.id = 102, .name = "Bello", .serienId = 10, .anzahl = 2});
+    v1.AddFigur({.id = 103, .name = "bello", .serienId = 10, .anzahl = 0});
+    v1.WriteTo(m_v1.Path());
+    ASSERT_EQ(Datenuebernahme(V1()), 1);
+    const Bytes once = ReadAllBytes(m_dataFile);
+    EXPECT_EQ(DataFile(),
+              Described({{.typ = 0, .name = "Kat"},
+                         {.typ = 1, .name = "Hunde", .parent = "Kat", .anzahl = 1, .jahr = 2001},
+                         {.typ = 1, .name = "Katzen", .parent = "Kat", .anzahl = 2, .jahr = 2001},
+                         {.typ = 2, .name = "Hund", .parent = "Hunde", .anzahl = 1, .serienFigur = 1},
+                         {.typ = 2, .name = "Hund", .parent = "Katzen", .anzahl = 3, .serienFigur = 1},
+                         {.typ = 2, .name = "Bello", .parent = "Hunde", .anzahl = 2, .serienFigur = 1},
+                         {.typ = 2, .name = "bello", .parent = "Hunde", .anzahl = 0, .serienFigur = 1}}));
+
+    for (int run = 2; run <= 3; ++run) {
+        SCOPED_TRACE(run);
+        UebernahmeErgebnis again;
+        ASSERT_EQ(Datenuebernahme(V1(), &again), 1);
+        EXPECT_EQ(ReadAllBytes(m_dataFile), once);
+        EXPECT_EQ(again.kategorien + again.serien + again.figuren + again.anzahlen, 0);
+    }
+}
+
+class TakeoverAfterEarlyPassEnd : public Uebernahme10Test,
+                                  public ::testing::WithParamInterface<EarlyPassEnd::Cause> {};
+
+// The figures the pass did not see would all be added a second time.
+TEST_P(TakeoverAfterEarlyPassEnd, AddsNothingAndSaysSo) {
+    std::vector<Objekt> objects{{.typ = 0, .name = "Kat"}, {.typ = 1, .name = "Serie", .parent = "Kat"}};
+    V1Files v1;
+    v1.Kategorie(1, "Kat");
+    v1.Serie(10, "Serie", 1, 1, 2001);
+    for (int item = 0; item < 900; ++item) {
+        const std::string name = "Figur " + std::to_string(item);
+        objects.push_back({.typ = 2, .name = name, .parent = "Serie", .anzahl = 1, .serienFigur = 1});
+        v1.AddFigur({.id = 100 + item, .name = name, .serienId = 10, .anzahl = 1});
+    }
+    Fill(objects);
+    v1.WriteTo(m_v1.Path());
+    const Bytes before = ReadAllBytes(m_dataFile);
+    ASSERT_GT(static_cast<std::int64_t>(before.size()),
+              EarlyPassEnd::SecondBlock(VitrinoObject::kRecordSize));
+    g_namenTabelle.SetNeedsRebuild(true); // as in a process of its own
+
+    {
+        const EarlyPassEnd cut(GetParam(), m_dataFile, VitrinoObject::kRecordSize);
+        EXPECT_EQ(Datenuebernahme(V1()), 0);
+    }
+    EXPECT_EQ(ReadAllBytes(m_dataFile), before);
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Utf8Texts().back(),
+              "Die Datendatei konnte nicht vollständig gelesen werden. Damit nichts doppelt angelegt wird, "
+              "wurde nichts eingefügt; bitte versuchen Sie es später noch einmal.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, TakeoverAfterEarlyPassEnd,
+                         ::testing::Values(EarlyPassEnd::Cause::ReadError,
+                                           EarlyPassEnd::Cause::LockedByOtherProcess),
+                         ::testing::PrintToStringParamName());
+
+// Another program holds the data file's appends beyond the store's patience.
+TEST_F(Uebernahme10Test, AnAppendHeldUpByAnotherProcessStopsWithAMessage) {
+    Fill({{.typ = 0, .name = "Kat"}});
+    V1Files v1;
+    v1.Kategorie(1, "Kat");
+    v1.Serie(10, "Serie", 1, 1, 2001);
+    v1.WriteTo(m_v1.Path());
+    const Bytes before = ReadAllBytes(m_dataFile);
+
+    const OtherProcessLock appends(m_dataFile, kAppendLockByte, 1);
+    EXPECT_EQ(Datenuebernahme(V1()), 0);
+    EXPECT_EQ(ReadAllBytes(m_dataFile), before);
+    EXPECT_EQ(
+        m_messages.Utf8Texts(),
+        std::vector<std::string>{
+            "Die Datenübernahme wurde abgebrochen: Die Datendatei konnte nicht geschrieben werden (sie ist "
+            "von einem anderen Programm belegt oder nicht beschreibbar). Bis dahin wurden 0 Kategorie(n), 0 "
+            "Serie(n) und 0 Figur(en) neu angelegt, bei 0 Figur(en) wurde die Anzahl übernommen."});
+    EXPECT_EQ(m_messages.Styles().at(0).icon, MessageIcon::Warning);
+}
+
+// A sparse file of 2 GiB: refused before a byte of it is read.
+TEST_F(Uebernahme10Test, AVersion1FileOfAnImplausibleSizeIsRefused) {
+    Fill({{.typ = 0, .name = "Kat"}});
+    V1Files v1;
+    v1.Kategorie(1, "Neu");
+    v1.WriteTo(m_v1.Path());
+    fs::resize_file(m_v1.Path() / "figuren.dat", std::uintmax_t{2} << 30);
+    const Bytes before = ReadAllBytes(m_dataFile);
+
+    EXPECT_EQ(Datenuebernahme(V1()), 0);
+    EXPECT_EQ(ReadAllBytes(m_dataFile), before);
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{"Die Datei \"" + V1() +
+                                       "/figuren.dat\" ist größer als 64 MB und kann keine Datei des "
+                                       "Vitrino-Managers sein. Es wurden keine Daten übernommen."});
 }
 
 TEST_F(Uebernahme10Test, ADirectoryWithoutVersion1DataChangesNothing) {

@@ -4,11 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+
 namespace vitrino::test {
 namespace {
 
+// A data file described by each object's kind and the position of its parent in the file (none: -1);
+// a fresh file numbers its objects 1, 2, ... in that order.
+struct FileEntry {
+    int typ;
+    int parent;
+};
+
 class RecalculateIdsTest : public ObjectFileTest {
 protected:
+    void Fill(const std::vector<FileEntry>& file) {
+        for (const FileEntry& entry : file)
+            AddObject(entry.typ, "x", entry.parent < 0 ? 0 : entry.parent + 1);
+    }
+
     std::vector<std::int32_t> Ids() {
         std::vector<std::int32_t> ids;
         VitrinoObject object;
@@ -30,17 +45,81 @@ TEST_F(RecalculateIdsTest, NumbersCategoriesAndSeriesByHundredsAndItemsAfterThei
     EXPECT_EQ(Ids(), (std::vector<std::int32_t>{100, 200, 201, 202, 300, 301, 400}));
 }
 
-TEST_F(RecalculateIdsTest, RestartsWhenTheSeriesChangesAndUsesTheRunningNumberForUnknownSeries) {
-    const auto k = AddObject(TypKategorie, "K");
-    AddObject(TypFigur, "early", 4); // its series comes later in the file
-    const auto s1 = AddObject(TypSerie, "S1", k.Nummer);
-    const auto s2 = AddObject(TypSerie, "S2", k.Nummer);
-    AddObject(TypFigur, "a", s1.Nummer);
-    AddObject(TypFigur, "b", s2.Nummer);
-    AddObject(TypFigur, "c", s1.Nummer);
-    ASSERT_EQ(s2.Nummer, 4);
-    RecalculateIds();
-    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{100, 1, 200, 300, 201, 301, 201}));
+struct IdCase {
+    const char* what;
+    std::vector<FileEntry> file;
+    std::vector<std::int32_t> ids;
+};
+
+void PrintTo(const IdCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+constexpr int K = TypKategorie;
+constexpr int S = TypSerie;
+constexpr int F = TypFigur;
+
+const IdCase kIdCases[] = {
+    {"ItemsOfInterleavedSeriesEachCountOnInTheirOwnBlock",
+     {{K, -1}, {F, 3}, {S, 0}, {S, 0}, {F, 2}, {F, 3}, {F, 2}},
+     {100, 1, 200, 300, 201, 301, 202}},
+    {"ItemsBeforeTheirSeriesTakeTheirRunningNumbersAloneWithoutRepeats",
+     {{F, 5}, {K, -1}, {S, 1}, {F, 2}, {F, 5}, {S, 1}},
+     {1, 100, 200, 201, 2, 300}},
+    {"ItemsOfANamelessParentCountOnAmongThemselves", {{F, -1}, {K, -1}, {F, -1}}, {1, 100, 2}},
+};
+
+std::vector<std::int32_t> Repeated(const std::vector<std::int32_t>& ids) {
+    std::vector<std::int32_t> sorted = ids;
+    std::ranges::sort(sorted);
+    std::vector<std::int32_t> repeated;
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        if (sorted[i] == sorted[i - 1])
+            repeated.push_back(sorted[i]);
+    return repeated;
+}
+
+class RecalculateIdsCaseTest : public RecalculateIdsTest, public ::testing::WithParamInterface<IdCase> {};
+
+TEST_P(RecalculateIdsCaseTest, GivesEveryObjectAnIdOfItsOwn) {
+    const IdCase& c = GetParam();
+    Fill(c.file);
+    EXPECT_EQ(RecalculateIds(), 1);
+    EXPECT_EQ(Ids(), c.ids);
+    EXPECT_EQ(Repeated(Ids()), std::vector<std::int32_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RecalculateIdsCaseTest, ::testing::ValuesIn(kIdCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// 99 items fit the block of their series; 100 and more push the next block up to the next free
+// hundred; so do 100 and more items that come before their series.
+TEST_F(RecalculateIdsTest, ManyItemsPushTheNextBlockUp) {
+    std::vector<FileEntry> file;
+    std::vector<std::int32_t> ids;
+    for (int orphan = 0; orphan < 120; ++orphan) {
+        file.push_back({F, 120});
+        ids.push_back(orphan + 1);
+    }
+    file.push_back({K, -1}); // position 120
+    ids.push_back(200);
+    const struct {
+        int items;
+        std::int32_t id;
+    } series[] = {{99, 300}, {100, 400}, {150, 600}, {0, 800}};
+    for (const auto& serie : series) {
+        const int position = static_cast<int>(file.size());
+        file.push_back({S, 120});
+        ids.push_back(serie.id);
+        for (int item = 1; item <= serie.items; ++item) {
+            file.push_back({F, position});
+            ids.push_back(serie.id + item);
+        }
+    }
+    Fill(file);
+    EXPECT_EQ(RecalculateIds(), 1);
+    EXPECT_EQ(Ids(), ids);
+    EXPECT_EQ(Repeated(Ids()), std::vector<std::int32_t>{});
 }
 
 TEST_F(RecalculateIdsTest, MakesEveryFigurASeriesFigureAndLeavesOtherKinds) {

@@ -1,11 +1,14 @@
 #include "startup/StartupMerge.h"
-#include "support/ScopedEnvironment.h"
-#include "startup/CEinstellungsDatei.h"
+#include "interchange/NeueSerienWorker.h"
+#include "model/CObjektDatei.h"
 #include "model/NamenTabelle.h"
 #include "model/SummenTabelle.h"
 #include "platform/BaseDirectory.h"
 #include "platform/ConfigFileRegistry.h"
 #include "platform/Messages.h"
+#include "startup/CEinstellungsDatei.h"
+#include "support/OtherProcessLock.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -90,6 +93,34 @@ TEST_F(StartupMerge, AMergeThatInsertedSomethingRebuildsTheTables) {
     EXPECT_FALSE(g_namenTabelle.NeedsRebuild());
     EXPECT_EQ(DataVersion(), 200);
     EXPECT_EQ(Update(), 0);
+}
+
+TEST_F(StartupMerge, AMergeThatStoppedPartWayIsDueAgainAtTheNextStart) {
+    SetUpdate(1);
+    std::filesystem::create_directories(m_directory.Path() / "paket");
+    const std::string paket = "[Kategorie]\r\n100,K,,\r\n";
+    WriteAllBytes(m_directory.File("paket/vitrinodef.pak"), {paket.begin(), paket.end()});
+    WriteAllBytes(m_directory.File("daten/vitrino.dat"), {});
+    g_objektDatei.Reset();
+    {
+        // Another program holds the data file's appends: the merge cannot insert its category.
+        const OtherProcessLock appends(m_directory.File("daten/vitrino.dat"), kAppendLockByte, 1);
+        EXPECT_EQ(RunStartupMerge([] {
+                      QuietMergeObserver observer;
+                      NeueSerienWorker worker(DefaultPaketPath(), observer);
+                      worker.Run();
+                      return worker.GetResult();
+                  }),
+                  StartupMergeResult::Interrupted);
+    }
+    EXPECT_EQ(Update(), 1);
+    EXPECT_EQ(DataVersion(), -1);
+    EXPECT_FALSE(g_namenTabelle.NeedsRebuild());
+    g_objektDatei.Reset();
+
+    EXPECT_EQ(Run(IDABORT), StartupMergeResult::Interrupted);
+    EXPECT_EQ(m_dialogRuns, 1) << "due again";
+    EXPECT_EQ(Update(), 1);
 }
 
 TEST_F(StartupMerge, InTheSourceDirectoryItWarnsAndNeverMerges) {

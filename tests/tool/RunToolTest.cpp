@@ -4,6 +4,7 @@
 #include "platform/ConfigFileRegistry.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/CollectionFixture.h"
+#include "support/OtherProcessLock.h"
 #include "support/ScopedEnvironment.h"
 #include "support/WriteRefusal.h"
 
@@ -112,6 +113,20 @@ TEST_F(RunToolTest, MergeNotesTheRepeatsOfAnIdAndIgnoresThem) {
     EXPECT_EQ(again.out, "");
     EXPECT_EQ(again.err, note);
     EXPECT_EQ(AllObjects().size(), 1u);
+}
+
+TEST_F(RunToolTest, AMergeWhoseAppendsAnotherProcessHoldsSaysHowFarItGotAndFails) {
+    WritePaket("[Kategorie]\r\n100,K,,\r\n");
+    WriteAllBytes(m_dataFile, {});
+    const OtherProcessLock appends(m_dataFile, kAppendLockByte, 1);
+    const ToolRun run = Tool({"merge"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out,
+              "Das Einfügen wurde abgebrochen: Ein Eintrag konnte nicht an die Datendatei angehängt "
+              "werden (sie ist von einem anderen Programm belegt oder nicht beschreibbar). Bis dahin "
+              "wurden 0 neue Kategorie(n), 0 neue Serie(n) und 0 neue Figur(en) eingefügt; die übrigen "
+              "werden beim nächsten Abgleich eingefügt.\n");
+    EXPECT_EQ(std::filesystem::file_size(m_dataFile), 0u);
 }
 
 TEST_F(RunToolTest, MergeRefusesWhatIsNoPackageFile) {

@@ -3,6 +3,7 @@
 #include "app/ScopedMessageBoxes.h"
 #include "platform/SystemCalls.h"
 #include "support/CollectionFixture.h"
+#include "support/FileSizeLimit.h"
 #include "support/MessageBoxAnswerer.h"
 #include "text/TextCodec.h"
 #include "views/DialogBuilder.h"
@@ -137,14 +138,92 @@ TEST_F(CNeueSerienDlgTest, ADiskErrorOnTheWorkerThreadIsABoxOnTheUiThread) {
     MessageBoxAnswerer answerer({u"OK"_s});
     const ScopedSystemCallFault diskFull(SystemCall::Write, 1, ENOSPC);
 
-    // The failed append of the category stops the insertion: nothing inserted, nothing to report.
-    EXPECT_EQ(RunToEnd(), IDCANCEL);
+    // The failed append of the category stops the insertion before anything was inserted: the report
+    // says so.
+    EXPECT_EQ(RunToEnd(), IDABORT);
     EXPECT_TRUE(diskFull.Fired());
-    ASSERT_EQ(answerer.Shown().size(), 1u);
+    ASSERT_EQ(answerer.Shown().size(), 2u);
     EXPECT_EQ(answerer.Shown()[0].text,
               QString::fromStdString("Der folgende Fehler ist aufgetreten:\nFestplatte voll\n" + m_dataFile));
     EXPECT_EQ(answerer.Shown()[0].parent, &m_dialog);
+    EXPECT_TRUE(answerer.Shown()[1].text.startsWith(u"Das Einfügen wurde abgebrochen"_s));
+    EXPECT_TRUE(answerer.Shown()[1].text.contains(
+        u"Bis dahin wurden 0 neue Kategorie(n), 0 neue Serie(n) und 0 neue Figur(en) eingefügt"_s));
     EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+TEST_F(CNeueSerienDlgTest, AMergeAnAppendStoppedSaysHowFarItGotAndEndsAsInterrupted) {
+    WritePaket(kNeueKategorie);
+    {
+        const FileSizeLimit limit(4 * VitrinoObject::kRecordSize);
+        EXPECT_EQ(RunToEnd(), IDABORT);
+    }
+    ASSERT_EQ(m_messages.Texts().size(), 2u) << "the disk error, then the report";
+    EXPECT_EQ(
+        m_messages.Utf8Texts()[1],
+        "Das Einfügen wurde abgebrochen: Ein Eintrag konnte nicht an die Datendatei angehängt werden (sie "
+        "ist von einem anderen Programm belegt oder nicht beschreibbar). Bis dahin wurden 1 neue "
+        "Kategorie(n), 2 neue Serie(n) und 1 neue Figur(en) eingefügt; die übrigen werden beim nächsten "
+        "Abgleich eingefügt.");
+    EXPECT_EQ(m_messages.Styles()[1].icon, MessageIcon::Warning);
+    EXPECT_EQ(AllObjects().size(), 4u);
+}
+
+struct RepeatCase {
+    const char* what;
+    bool mergedBefore; // the package was merged once already
+    const char* report;
+    int result;
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const std::string kRepeats = "[Kategorie]\r\n100,K,,\r\n100,K nochmal,,\r\n"
+                             "[Serien]\r\n200,2026,1,S,100,,\r\n200,2026,2,S nochmal,100,,\r\n";
+
+const RepeatCase kRepeatCases[] = {
+    {"BesideWhatWasInserted", false,
+     "Es wurden 1 neue Kategorie(n), 1 neue Serie(n) und 0 neue Figur(en) eingefügt.\n\n"
+     "2 Einträge mit wiederholter ID übersprungen:\nKategorie 100 \"K nochmal\"\nSerie 200 \"S nochmal\"",
+     IDOK},
+    {"WhenNothingIsNew", true,
+     "2 Einträge mit wiederholter ID übersprungen:\nKategorie 100 \"K nochmal\"\nSerie 200 \"S nochmal\"",
+     IDCANCEL},
+};
+
+class CNeueSerienDlgRepeatTest : public CNeueSerienDlgTest,
+                                 public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(CNeueSerienDlgRepeatTest, ReportsTheEntriesLeftOutForARepeatedId) {
+    const RepeatCase& c = GetParam();
+    WritePaket(kRepeats);
+    if (c.mergedBefore) {
+        QuietMergeObserver observer;
+        NeueSerienWorker(DefaultPaketPath(), observer).Run();
+        m_messages.Clear();
+    }
+    EXPECT_EQ(RunToEnd(), c.result);
+    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{c.report});
+    EXPECT_EQ(m_messages.Styles().at(0).icon, MessageIcon::Information);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, CNeueSerienDlgRepeatTest, ::testing::ValuesIn(kRepeatCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(CNeueSerienDlgTest, ALongListOfRepeatsIsCutShortSoThatTheBoxStaysReadable) {
+    std::string paket = "[Kategorie]\r\n100,K,,\r\n";
+    for (int repeat = 1; repeat <= 26; ++repeat)
+        paket += "100,K" + std::to_string(repeat) + ",,\r\n";
+    WritePaket(paket);
+    EXPECT_EQ(RunToEnd(), IDOK);
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    std::string listed = "Es wurden 1 neue Kategorie(n), 0 neue Serie(n) und 0 neue Figur(en) eingefügt.\n\n"
+                         "26 Einträge mit wiederholter ID übersprungen:";
+    for (int repeat = 1; repeat <= 20; ++repeat)
+        listed += "\nKategorie 100 \"K" + std::to_string(repeat) + "\"";
+    EXPECT_EQ(m_messages.Utf8Texts()[0], listed + "\n... und 6 weitere");
 }
 
 } // namespace
