@@ -47,6 +47,7 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::DiskFehlerMeldung, "ss"}, // cause text, path
     {StringId::DiskFehlerNummer, "d"},
     {StringId::ControlSizeWarnung, "uus"}, // record size, expected size, path
+    {StringId::DatendateiErsetzt, "s"},    // path
     {StringId::BildNichtGeladen, "s"},
     {StringId::BilddateiLoeschenFrage, "s"},
     {StringId::FeldZahlBereich, "sdd"}, // field, lowest, highest

@@ -91,6 +91,7 @@ enum class StringId : int {
     DiskFehlerNummer = 3216,
     KeineNummerFrei = 3119, // no "Nummer" below the limit is left
     ControlSizeWarnung = 3220,
+    DatendateiErsetzt = 3221, // the file held open was replaced at its path: nothing more is written
 
     // Frame and view titles (1024 + view number)
     ProgrammTitel = 128,
