@@ -63,6 +63,7 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::FigurInfo, "ssds"},   // title, value, count, note
     {StringId::SerieMeineSammlung, "dddds"}, // my count, owned, missing, extras, my value
     {StringId::FigurLoeschenFrage, "s"},
+    {StringId::AnzahlHoechstwert, "ds"}, // limit, the figures' names one a line
     {StringId::AnzahlStueck, "d"},
     {StringId::AnzahlMalDoppelt, "d"},
     {StringId::ZwischenJahren, "dd"},

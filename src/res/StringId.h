@@ -138,6 +138,7 @@ enum class StringId : int {
     FigurLoeschenFrage = 152,
     SerieMeineSammlung = 185,
     StandardfigurNichtLoeschbar = 189,
+    AnzahlHoechstwert = 3270, // figures not counted further: their count is at the field's limit
 
     // Lists view
     AnzahlStueck = 160,
