@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -199,6 +200,9 @@ struct ForeignAppends {
     std::vector<Slot> file;
     int appends; // by the other process
 };
+void PrintTo(const ForeignAppends& appends, std::ostream* out) {
+    *out << appends.what;
+}
 
 class AppendsWithinOneTick : public ::testing::TestWithParam<ForeignAppends> {
 protected:
@@ -250,6 +254,9 @@ struct Replacement {
     bool replaced; // else removed
     bool append;   // else a record is rewritten
 };
+void PrintTo(const Replacement& replacement, std::ostream* out) {
+    *out << replacement.what;
+}
 
 class FileReplacedWhileHeldOpen : public ::testing::TestWithParam<Replacement> {
 protected:
