@@ -3,6 +3,7 @@
 #include "CObjektDatei.h"
 #include "ObjectEditor.h"
 
+#include <algorithm>
 #include <cstring>
 
 void VitrinoObject::Clear() {
@@ -24,6 +25,14 @@ void VitrinoObject::DescribeFields(CFeldAustausch& fields) const {
 }
 
 CDatenDatei* VitrinoObject::GetFile() const { return &g_objektDatei; }
+
+bool VitrinoObject::CountBy(int delta) {
+    const std::int64_t counted = std::int64_t{Anzahl} + delta;
+    if (counted > kMaxAnzahl)
+        return false;
+    Anzahl = static_cast<std::int32_t>(std::max<std::int64_t>(counted, 0));
+    return true;
+}
 
 bool VitrinoObject::Edit() {
     vitrino::ObjectEditor* editor = vitrino::GetObjectEditor();

@@ -32,6 +32,9 @@ public:
     static constexpr int kTextSize = 100;
     static constexpr int kPictureSize = 32;
     static constexpr int kReserveSize = 34;
+    // "Anzahl" is 16 bits in the slot: a figure is counted up to this many and never beyond, as a
+    // larger count would be stored as a negative one.
+    static constexpr std::int32_t kMaxAnzahl = 32'767;
 
     VitrinoObject() { Clear(); }
     VitrinoObject(const VitrinoObject&) = default;
@@ -43,6 +46,9 @@ public:
     CDatenDatei* GetFile() const override;
 
     bool IsFigureItem() const { return Typ >= TypFigur; }
+    // Counts the figure delta more (or fewer), never below 0. A count that would pass kMaxAnzahl stays
+    // as it is, and the result is false.
+    bool CountBy(int delta);
 
     // Lets the user change the object in the installed editor (the edit sheet of its Typ). True when
     // confirmed; false when cancelled or when no editor is installed, leaving the object as it was.

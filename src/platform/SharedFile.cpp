@@ -98,6 +98,16 @@ int SharedFile::Stamp(FileStamp& stamp) const {
     return 0;
 }
 
+int SharedFile::CheckStillAt(const std::string& path) const {
+    struct stat held {};
+    if (Sys().fstat(m_fd, &held) != 0)
+        return errno;
+    struct stat atPath {};
+    if (Sys().stat(path.c_str(), &atPath) != 0)
+        return errno == ENOENT ? ESTALE : errno;
+    return held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino ? 0 : ESTALE;
+}
+
 int SharedFile::ReadAt(std::int64_t position, void* buffer, std::size_t count, std::size_t& got) const {
     got = 0;
     auto* bytes = static_cast<char*>(buffer);

@@ -37,6 +37,9 @@ public:
 
     [[nodiscard]] int Length(std::int64_t& length) const;
     [[nodiscard]] int Stamp(FileStamp& stamp) const;
+    // Whether the open file is still the one at path: ESTALE when path names another file or none now
+    // (it was replaced or removed while open), else 0 or the errno of the check.
+    [[nodiscard]] int CheckStillAt(const std::string& path) const;
 
     // Reads up to count bytes; bytes beyond the end of the file are not touched.
     [[nodiscard]] int ReadAt(std::int64_t position, void* buffer, std::size_t count, std::size_t& got) const;

@@ -52,6 +52,7 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::DiskFehlerMeldung, "ss"},     // cause text, path
     {StringId::DiskFehlerNummer, "d"},
     {StringId::ControlSizeWarnung, "uus"}, // record size, expected size, path
+    {StringId::DatendateiErsetzt, "s"},    // path
     {StringId::BildNichtGeladen, "s"},
     {StringId::BilddateiLoeschenFrage, "s"},
     {StringId::FeldZahlBereich, "sdd"}, // field, lowest, highest
@@ -67,6 +68,7 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::FigurInfo, "ssds"},   // title, value, count, note
     {StringId::SerieMeineSammlung, "dddds"}, // my count, owned, missing, extras, my value
     {StringId::FigurLoeschenFrage, "s"},
+    {StringId::AnzahlHoechstwert, "ds"}, // limit, the figures' names one a line
     {StringId::AnzahlStueck, "d"},
     {StringId::AnzahlMalDoppelt, "d"},
     {StringId::ZwischenJahren, "dd"},

@@ -98,6 +98,7 @@ enum class StringId : int {
     DiskFehlerNummer = 3216,
     KeineNummerFrei = 3119, // no "Nummer" below the limit is left
     ControlSizeWarnung = 3220,
+    DatendateiErsetzt = 3221, // the file held open was replaced at its path: nothing more is written
 
     // Frame and view titles (1024 + view number)
     ProgrammTitel = 128,
@@ -144,6 +145,7 @@ enum class StringId : int {
     FigurLoeschenFrage = 152,
     SerieMeineSammlung = 185,
     StandardfigurNichtLoeschbar = 189,
+    AnzahlHoechstwert = 3270, // figures not counted further: their count is at the field's limit
 
     // Lists view
     AnzahlStueck = 160,

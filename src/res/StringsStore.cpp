@@ -31,6 +31,11 @@ constexpr StringResource kStrings[] = {
     {StringId::ControlSizeWarnung,
      "WARNUNG!!\nControlSize stimmt nicht überein.\nSize=%lu ControlSize=%lu\nDaten "
      "können beschädigt werden!!Datei %s"},
+
+    // A file replaced at its path while it was held open (a restore in another program)
+    {StringId::DatendateiErsetzt,
+     "Die Datei %s wurde während der Arbeit durch eine andere ersetzt, zum Beispiel beim Wiederherstellen "
+     "einer Datensicherung. In die ersetzte Datei wird nichts mehr geschrieben."},
 };
 
 } // namespace

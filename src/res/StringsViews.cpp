@@ -64,6 +64,8 @@ constexpr StringResource kStrings[] = {
     {StringId::SerieMeineSammlung,
      "Meine Anzahl:<tab95>%d  (%d versch.)<br>Fehlende:<tab95><red>%d</red><br>Zub.+Varianten:<tab95>%d<br>"
      "Mein Gesamtwert:<tab95>%s"},
+    {StringId::AnzahlHoechstwert,
+     "Eine Figur kann höchstens %d-mal gezählt werden. Diese Figuren wurden nicht weitergezählt:\n%s"},
     {StringId::StandardfigurNichtLoeschbar,
      "Diese Figur ist eine vordefinierte Standardfigur. Sie können nur Objekte löschen, die Sie selbst "
      "eingegeben haben."},

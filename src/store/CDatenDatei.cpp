@@ -31,6 +31,9 @@ constexpr std::int64_t kAppendLockPosition = INT64_MAX - 1;
 // the operation just fails, as the other opener will be done soon.
 constexpr int kLockRefused = EAGAIN;
 
+// What a write into a file that another program replaced (or removed) while we held it open gives.
+constexpr int kReplacedWhileOpen = ESTALE;
+
 // The numbers a pass over all slots takes from one slot: repaired as the pass repairs a used record.
 vitrino::NumberingCache::SlotNumbers EffectiveNumbers(const std::uint8_t* bytes, int length, int recordSize) {
     CDatenPuffer buffer(bytes, std::min(length, recordSize));
@@ -51,9 +54,19 @@ void CDatenDatei::ReportError(vitrino::FileErrorCause cause) const {
     vitrino::ShowDiskError(cause, GetFilePath());
 }
 
+void CDatenDatei::ReportFailure(int error) const {
+    if (error != kReplacedWhileOpen) {
+        ReportError(vitrino::CauseFromErrno(error));
+        return;
+    }
+    vitrino::ShowMessage(
+        vitrino::FormatString(vitrino::StringId::DatendateiErsetzt, vitrino::Cp1252FromUtf8(GetFilePath())),
+        {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
+}
+
 void CDatenDatei::ReportUnlessLockRefused(int error) const {
     if (error != 0 && error != kLockRefused)
-        ReportError(vitrino::CauseFromErrno(error));
+        ReportFailure(error);
 }
 
 template <typename Visit> int CDatenDatei::ScanSlots(CDatensatz& record, bool includeFree, Visit visit) {
@@ -251,7 +264,7 @@ int CDatenDatei::WriteRecord(CDatensatz& record) {
 
 int CDatenDatei::Conclude(int error, const CDatensatz& record) {
     if (error != 0) {
-        ReportError(vitrino::CauseFromErrno(error));
+        ReportFailure(error);
         return 0;
     }
     IndexIfNumbered(record);
@@ -268,6 +281,12 @@ int CDatenDatei::WriteSerialised(CDatensatz& record) {
 
 int CDatenDatei::WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length) {
     const std::int64_t position = std::int64_t{record.Dnr} * m_recordSize;
+    // A file held open across many operations may have been replaced at its path meanwhile (a restore
+    // renames a new file over it): what we wrote into the old one would be lost without a word.
+    if (const int error = m_file.CheckStillAt(GetFilePath())) {
+        m_numbering.Invalidate();
+        return error;
+    }
     vitrino::FileStamp before;
     const bool known =
         m_file.Stamp(before) == 0 &&
@@ -340,10 +359,7 @@ int CDatenDatei::AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExt
         wantedExtern = 1;
 
     // Numbers from a pass that could not read every slot would be given twice: no append then.
-    vitrino::FileStamp stamp;
-    int error = 0;
-    if (m_file.Stamp(stamp) != 0 || !m_numbering.IsCurrentFor(stamp, slotCount))
-        error = RebuildNumbering(slotCount);
+    const int error = BringNumberingUpToDate(slotCount);
     if (error == 0) {
         if (const int firstFree = m_numbering.FirstFreeSlot(); firstFree >= 0)
             freeSlot = firstFree;
@@ -359,6 +375,30 @@ void CDatenDatei::ReportNumbersExhausted() const {
     vitrino::ShowMessage(
         vitrino::FormatString(vitrino::StringId::KeineNummerFrei, vitrino::Cp1252FromUtf8(GetFilePath())),
         {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
+}
+
+int CDatenDatei::BringNumberingUpToDate(int slotCount) {
+    vitrino::FileStamp stamp;
+    if (m_file.Stamp(stamp) == 0 && m_numbering.IsCurrentFor(stamp, slotCount)) {
+        bool asCached = false;
+        if (const int error = CheckFirstFreeSlot(asCached))
+            return error;
+        if (asCached)
+            return 0;
+    }
+    return RebuildNumbering(slotCount);
+}
+
+int CDatenDatei::CheckFirstFreeSlot(bool& asCached) {
+    asCached = true;
+    const int slot = m_numbering.FirstFreeSlot();
+    if (slot < 0)
+        return 0; // the append goes behind the end, which the slot count already tells
+    std::vector<std::uint8_t> bytes;
+    if (const int error = LoadBlock(slot, 1, bytes))
+        return error;
+    asCached = EffectiveNumbers(bytes.data(), m_recordSize, m_recordSize) == m_numbering.At(slot);
+    return 0;
 }
 
 int CDatenDatei::RebuildNumbering(int slotCount) {

@@ -72,6 +72,8 @@ private:
     bool IsIterating() const { return m_cachedCount > 0; }
     void EndIteration();
     void ReportError(vitrino::FileErrorCause cause) const;
+    // The message for the errno of a failed operation: a disk error, or the file replaced under us.
+    void ReportFailure(int error) const;
     // Shows the disk error of an errno, except for a range that stayed locked (that fails silently).
     void ReportUnlessLockRefused(int error) const;
     // The number of slots (a short last one counts); 0 or the errno of the failure.
@@ -97,6 +99,14 @@ private:
     // What an append assigns (see NextNumbers); 0 or the errno that kept the numbers from being known.
     int AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot,
                       std::int32_t& externNr);
+    // Makes the numbering cache describe the file, under the append lock. An unchanged stamp is no
+    // proof: with coarse timestamps another opener's append into a free slot within the same tick
+    // leaves it as it was. Such an append takes the first free slot, so that slot is read as well.
+    // 0 or the errno that kept the numbers from being known.
+    int BringNumberingUpToDate(int slotCount);
+    // Whether the first free slot the cache knows still holds what the cache says (true without one).
+    // 0 or the errno of the read.
+    int CheckFirstFreeSlot(bool& asCached);
     // 0 or the errno of the pass.
     int RebuildNumbering(int slotCount);
 

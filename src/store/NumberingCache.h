@@ -12,7 +12,9 @@ namespace vitrino {
 
 // What an append needs to know about every slot of a record file ("Belegt", "Nummer", "Extern"),
 // kept between appends so that numbering a record does not read the whole file each time. It is
-// tied to the file's stamp: any write by another opener changes the stamp and forces a new pass.
+// tied to the file's stamp: a write by another opener that changes the stamp forces a new pass. With
+// coarse timestamps a write may leave the stamp as it was, so the file checks the slot it is about
+// to fill as well.
 class NumberingCache {
 public:
     // "Nummer" values from here on are left to other schemes and do not raise the next number.
@@ -22,6 +24,7 @@ public:
         std::int32_t belegt = 0;
         std::int32_t nummer = 0;
         std::int32_t externNr = 0;
+        friend bool operator==(const SlotNumbers&, const SlotNumbers&) = default;
     };
 
     // The cache no longer describes the file. What a running pass has collected stays usable for the
@@ -40,6 +43,7 @@ public:
     }
     bool IsComplete() const { return m_complete; }
     int SlotCount() const { return static_cast<int>(m_slots.size()); }
+    const SlotNumbers& At(int slot) const { return m_slots[static_cast<std::size_t>(slot)]; }
 
     // Our own write of a slot the cache knows (or the slot just behind its end).
     void UpdateSlot(int slot, const SlotNumbers& numbers);

@@ -16,7 +16,6 @@
 #include "res/StringFormat.h"
 #include "res/StringTable.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace vitrino {
@@ -261,12 +260,15 @@ void CSerieView::EditSeries() {
     FullRefresh();
 }
 
-bool CSerieView::ChangeCount(std::int32_t nummer, int delta) {
+bool CSerieView::ChangeCount(std::int32_t nummer, int delta, std::vector<std::string>& atLimit) {
     VitrinoObject figure;
     if (nummer < 1 || !figure.LoadByNummer(nummer))
         return false;
     const VitrinoObject before = figure;
-    figure.Anzahl = std::max(0, figure.Anzahl + delta);
+    if (!figure.CountBy(delta)) {
+        atLimit.push_back(figure.GetName());
+        return true;
+    }
     if (figure.Anzahl == before.Anzahl)
         return true; // already at 0: nothing to write
     if (!figure.Save())
@@ -280,8 +282,10 @@ bool CSerieView::ChangeCount(std::int32_t nummer, int delta) {
 }
 
 void CSerieView::ChangeCurrentCount(int delta) {
-    if (ChangeCount(m_currentFigure, delta))
+    std::vector<std::string> atLimit;
+    if (ChangeCount(m_currentFigure, delta, atLimit))
         RefreshSeriesPanels();
+    ReportCountsAtLimit(atLimit);
 }
 
 void CSerieView::ChangeAllCounts(int delta) {
@@ -289,10 +293,23 @@ void CSerieView::ChangeAllCounts(int delta) {
     figures.reserve(static_cast<std::size_t>(m_figures->GetItemCount()));
     for (int row = 0; row < m_figures->GetItemCount(); ++row)
         figures.push_back(m_figures->GetItemData(row));
+    // A figure at the limit stays there; the others are counted all the same.
+    std::vector<std::string> atLimit;
     for (const std::int32_t nummer : figures)
-        if (!ChangeCount(nummer, delta))
+        if (!ChangeCount(nummer, delta, atLimit))
             break; // the disk refused: the rest stays as the file has it
     RefreshSeriesPanels();
+    ReportCountsAtLimit(atLimit);
+}
+
+void CSerieView::ReportCountsAtLimit(const std::vector<std::string>& names) {
+    if (names.empty())
+        return;
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : "\n") + name;
+    ShowMessage(FormatString(StringId::AnzahlHoechstwert, VitrinoObject::kMaxAnzahl, list),
+                {MessageIcon::Warning, MessageButtons::Ok, IDOK});
 }
 
 } // namespace vitrino

@@ -3,6 +3,8 @@
 #include "CViewDlg.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class VitrinoObject;
 
@@ -46,9 +48,11 @@ private:
     void DeleteFigure();
     void EditSeries();
     // Adds delta to the figure's count, never below 0; false when the figure is not there to change.
-    bool ChangeCount(std::int32_t nummer, int delta);
+    // A figure whose count would pass the limit stays as it is, and its name goes to atLimit.
+    bool ChangeCount(std::int32_t nummer, int delta, std::vector<std::string>& atLimit);
     void ChangeCurrentCount(int delta);
     void ChangeAllCounts(int delta);
+    void ReportCountsAtLimit(const std::vector<std::string>& names);
     // The list that shows a figure item of this series: the icons for series figures, else the extras.
     CObjektListe& ListOf(const VitrinoObject& figure) const;
     void RemoveFromLists(std::int32_t nummer);

@@ -3,11 +3,15 @@
 #include "StoreFixtures.h"
 
 #include "platform/SharedFile.h"
+#include "platform/SystemCalls.h"
 
 #include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -142,6 +146,174 @@ TEST_F(Locking, TwoProcessesAppendingAndRewritingNeverShareOrTearASlot) {
     }
     EXPECT_EQ(records, 2 * kEach) << "no record was overwritten by the other process's append";
 }
+
+// Runs body in a child process and waits for it; the child's exit code.
+template <typename Body> int InChildProcess(Body body) {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(body());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// Appends count records named prefix-0, prefix-1, ...; the number that failed.
+int AppendNamed(CDatenDatei& file, const char* prefix, int count) {
+    int failed = 0;
+    for (int i = 0; i < count; ++i) {
+        CNameSatz record;
+        record.SetName(std::string(prefix) + "-" + std::to_string(i));
+        failed += file.AppendRecord(record) ? 0 : 1;
+    }
+    return failed;
+}
+
+// A file system with coarse timestamps, where another process's write within the same tick leaves
+// the file's times as they were: here they stay at what the first look saw. Sizes stay real.
+class CoarseTimestamps {
+public:
+    CoarseTimestamps() : m_calls(Calls()) { s_frozen.reset(); }
+
+private:
+    static int FrozenFstat(int fd, struct stat* info) {
+        if (RealSystemCalls().fstat(fd, info) != 0)
+            return -1;
+        if (!s_frozen)
+            s_frozen.emplace(info->st_mtim, info->st_ctim);
+        info->st_mtim = s_frozen->first;
+        info->st_ctim = s_frozen->second;
+        return 0;
+    }
+    static SystemCalls Calls() {
+        SystemCalls calls = RealSystemCalls();
+        calls.fstat = FrozenFstat;
+        return calls;
+    }
+
+    static inline std::optional<std::pair<timespec, timespec>> s_frozen;
+    ScopedSystemCalls m_calls;
+};
+
+struct ForeignAppends {
+    const char* what;
+    std::vector<Slot> file;
+    int appends; // by the other process
+};
+void PrintTo(const ForeignAppends& appends, std::ostream* out) {
+    *out << appends.what;
+}
+
+class AppendsWithinOneTick : public ::testing::TestWithParam<ForeignAppends> {
+protected:
+    TempDir m_directory;
+    std::string m_path = m_directory.File("geteilt.dat");
+    RecordingMessages m_messages;
+};
+
+TEST_P(AppendsWithinOneTick, NeitherOverwriteNorRepeatTheOtherProcesssRecords) {
+    WriteSlots(m_path, GetParam().file);
+    const CoarseTimestamps coarse;
+    NameFile file(m_path);
+    std::int32_t nummer = 0, externNr = 0, slot = 0;
+    file.NextNumbers(nummer, externNr, slot); // from here on the file's numbering is known
+    ASSERT_EQ(InChildProcess([&] {
+                  NameFile other(m_path);
+                  return AppendNamed(other, "fremd", GetParam().appends);
+              }),
+              0);
+    EXPECT_EQ(AppendNamed(file, "eigen", 2), 0);
+
+    NameFile check(m_path);
+    CNameSatz record;
+    std::set<std::int32_t> nummern, externe;
+    std::multiset<std::string> names;
+    while (check.ReadNext(record, false)) {
+        EXPECT_TRUE(nummern.insert(record.Nummer).second) << "Nummer " << record.Nummer << " given twice";
+        EXPECT_TRUE(externe.insert(record.Extern).second) << "Extern " << record.Extern << " given twice";
+        names.insert(record.GetName().substr(0, 5));
+    }
+    EXPECT_EQ(names.count("fremd"), std::size_t(GetParam().appends)) << "the other process's records stay";
+    EXPECT_EQ(names.count("eigen"), 2u);
+    EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CoarseTimestamps, AppendsWithinOneTick,
+    ::testing::Values(
+        ForeignAppends{"the_only_free_slot", {{1, 1, 1, "alt"}, {0, 2, 2}, {1, 3, 3, "alt"}}, 1},
+        ForeignAppends{"the_first_of_two_free_slots", {{0, 1, 1}, {1, 2, 2, "alt"}, {0, 3, 3}}, 1},
+        ForeignAppends{"both_free_slots", {{0, 1, 1}, {1, 2, 2, "alt"}, {0, 3, 3}}, 2},
+        ForeignAppends{"behind_the_end", {{1, 1, 1, "alt"}}, 1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// A program holding the file open across many operations (a take-over, a merge) while another
+// program replaces the file at its path (a restore renames a new one over it) or removes it.
+struct Replacement {
+    const char* what;
+    bool replaced; // else removed
+    bool append;   // else a record is rewritten
+};
+void PrintTo(const Replacement& replacement, std::ostream* out) {
+    *out << replacement.what;
+}
+
+class FileReplacedWhileHeldOpen : public ::testing::TestWithParam<Replacement> {
+protected:
+    TempDir m_directory;
+    std::string m_path = m_directory.File("geteilt.dat");
+    RecordingMessages m_messages;
+};
+
+TEST_P(FileReplacedWhileHeldOpen, NothingMoreIsWrittenIntoTheOldFile) {
+    const Replacement& replacement = GetParam();
+    WriteSlots(m_path, {{1, 1, 1, "alt"}});
+    NameFile file(m_path);
+    ASSERT_TRUE(file.Open());
+    ASSERT_EQ(AppendNamed(file, "vorher", 1), 0);
+    const std::string oldFile = m_directory.File("alt.dat"); // keeps the old file readable
+    ASSERT_EQ(::link(m_path.c_str(), oldFile.c_str()), 0);
+    const std::vector<unsigned char> oldBytes = ReadAllBytes(oldFile);
+    ASSERT_EQ(InChildProcess([&] {
+                  if (!replacement.replaced)
+                      return ::unlink(m_path.c_str()) == 0 ? 0 : 1;
+                  const std::string fresh = m_directory.File("neu.tmp");
+                  WriteSlots(fresh, {{1, 7, 7, "neu"}});
+                  return ::rename(fresh.c_str(), m_path.c_str()) == 0 ? 0 : 1;
+              }),
+              0);
+
+    if (replacement.append) {
+        EXPECT_EQ(AppendNamed(file, "nachher", 1), 1);
+    } else {
+        CNameSatz record;
+        ASSERT_TRUE(file.ReadRecord(0, record));
+        record.SetName("geaendert");
+        EXPECT_FALSE(file.WriteRecord(record));
+    }
+    EXPECT_EQ(
+        m_messages.Utf8Texts(),
+        std::vector<std::string>{"Die Datei " + m_path +
+                                 " wurde während der Arbeit durch eine andere ersetzt, zum Beispiel beim "
+                                 "Wiederherstellen einer Datensicherung. In die ersetzte Datei wird nichts "
+                                 "mehr geschrieben."});
+    file.Close();
+    EXPECT_EQ(ReadAllBytes(oldFile), oldBytes) << "nothing went into the file that was replaced";
+    if (replacement.replaced) {
+        EXPECT_EQ(ReadAllBytes(m_path), SlotBytes({1, 7, 7, "neu"}));
+        CNameSatz record;
+        record.SetName("danach");
+        EXPECT_TRUE(file.AppendRecord(record)) << "the next operation opens the file now at the path";
+        EXPECT_EQ(record.Nummer, 8);
+        EXPECT_EQ(record.Dnr, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Restore, FileReplacedWhileHeldOpen,
+                         ::testing::Values(Replacement{"replaced_append", true, true},
+                                           Replacement{"replaced_rewrite", true, false},
+                                           Replacement{"removed_append", false, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace vitrino::test

@@ -222,6 +222,57 @@ TEST_F(SerieViewTest, CountsAllSeriesFiguresAndLeavesTheExtras) {
     ExpectTablesAsRebuilt();
 }
 
+// "Anzahl" is 16 bits in the slot: counting stops at 32767 with a message instead of storing a
+// negative count that the tallies would not know of. "Alle Figuren +1" counts the other figures all
+// the same: each count stands for itself, and the one at the limit is named in the message.
+TEST_F(SerieViewTest, CountingStopsAtTheLimitOfTheCountField) {
+    struct Case {
+        const char* what;
+        int command;
+        std::vector<std::int32_t> before; // Moos, Pilz, Zapfen
+        std::vector<std::int32_t> after;
+        const char* notCounted; // the names in the message, or nullptr for none
+    };
+    const Case cases[] = {
+        {"one up to the limit", command::FigurePlusOne, {32766, 1, 2}, {32767, 1, 2}, nullptr},
+        {"one at the limit", command::FigurePlusOne, {32767, 1, 2}, {32767, 1, 2}, "Moos"},
+        {"one down from the limit", command::FigureMinusOne, {32767, 1, 2}, {32766, 1, 2}, nullptr},
+        {"one down at 0", command::FigureMinusOne, {0, 1, 2}, {0, 1, 2}, nullptr},
+        {"all up, one at the limit",
+         command::AllFiguresPlusOne,
+         {32767, 1, 32767},
+         {32767, 2, 32767},
+         "Moos\nZapfen"},
+        {"all down, one at the limit", command::AllFiguresMinusOne, {32767, 0, 2}, {32766, 0, 1}, nullptr},
+    };
+    const std::int32_t figures[] = {m_moos, m_pilz, m_zapfen};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t i = 0; i < std::size(figures); ++i) {
+            VitrinoObject figure;
+            ASSERT_TRUE(figure.LoadByNummer(figures[i]));
+            figure.Anzahl = c.before[i];
+            ASSERT_TRUE(figure.Save());
+        }
+        Open(m_series);
+        Select(Figures(), m_moos);
+        m_messages.Clear();
+        Run(c.command);
+        EXPECT_EQ(StoredCounts(), (std::vector<std::int32_t>{c.after[0], c.after[1], c.after[2], 1, 0}));
+        EXPECT_EQ(Figures().GetItemText(Figures().FindItemByData(m_moos), 0),
+                  "Moos (" + std::to_string(c.after[0]) + ")");
+        if (c.notCounted)
+            EXPECT_EQ(
+                m_messages.Utf8Texts(),
+                std::vector<std::string>{std::string("Eine Figur kann höchstens 32767-mal gezählt werden. "
+                                                     "Diese Figuren wurden nicht weitergezählt:\n") +
+                                         c.notCounted});
+        else
+            EXPECT_TRUE(m_messages.Texts().empty());
+        ExpectTablesAsRebuilt();
+    }
+}
+
 TEST_F(SerieViewTest, AnEmptySeriesCannotBeCountedAsAWhole) {
     Open(m_otherSeries);
     EXPECT_EQ(Figures().GetItemCount(), 0);

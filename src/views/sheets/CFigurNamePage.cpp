@@ -21,7 +21,7 @@ constexpr const char* kFigurenTypen[] = {"Figur/Spielzeug", "Beipackzettel", "Au
                                          "Variante",        "Puzzel",        "Comic"};
 
 // "Anzahl" is stored in 16 bits: a larger count would not survive being saved.
-constexpr NumberField kAnzahl{"Anzahl", 0, 32767};
+constexpr NumberField kAnzahl{"Anzahl", 0, VitrinoObject::kMaxAnzahl};
 // What the count field lets the user step and type; more than the page takes, so that a count
 // above 32767 is refused with a message that names the limit instead of vanishing.
 constexpr int kAnzahlSpinHighest = 60000;
