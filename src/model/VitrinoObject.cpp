@@ -2,6 +2,8 @@
 
 #include "CObjektDatei.h"
 #include "ObjectEditor.h"
+#include "platform/Messages.h"
+#include "res/StringTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,6 +39,18 @@ bool VitrinoObject::CountBy(int delta) {
 bool VitrinoObject::Edit() {
     vitrino::ObjectEditor* editor = vitrino::GetObjectEditor();
     return editor && editor->Edit(*this);
+}
+
+bool VitrinoObject::EditAndAdd() {
+    if (!Edit())
+        return false;
+    constexpr vitrino::MessageStyle kRetry{vitrino::MessageIcon::Warning, vitrino::MessageButtons::RetryCancel,
+                                           vitrino::IDRETRY};
+    while (!Add())
+        if (vitrino::ShowMessage(vitrino::LoadString(vitrino::StringId::NeuerEintragNichtGespeichert), kRetry) !=
+            vitrino::IDRETRY)
+            return false;
+    return true;
 }
 
 void VitrinoObject::SetZubehoer(std::string_view text) { vitrino::CopyToField(m_zubehoer, kZubehoerSize, text); }

@@ -146,6 +146,7 @@ enum class StringId : int {
     SerieMeineSammlung = 185,
     StandardfigurNichtLoeschbar = 189,
     AnzahlHoechstwert = 3270, // figures not counted further: their count is at the field's limit
+    NeuerEintragNichtGespeichert = 3271, // a new object's append failed; retry or give it up
 
     // Lists view
     AnzahlStueck = 160,

@@ -225,7 +225,7 @@ void CHauptmenueView::ShowCategoryOfIconList() {
 
 void CHauptmenueView::NewCategory() {
     VitrinoObject category; // Typ 0
-    if (!category.Edit() || !category.Add())
+    if (!category.EditAndAdd())
         return;
     AddToTallies(category);
     AddName(category);
@@ -242,7 +242,7 @@ void CHauptmenueView::NewSeries() {
     series.Parent = m_currentCategory;
     series.Jahr = Today().year;
     series.Anzahl = 1; // the series' number within its year
-    if (!series.Edit() || !series.Add())
+    if (!series.EditAndAdd())
         return;
     AddToTallies(series);
     AddName(series);

@@ -197,7 +197,7 @@ void CSerieView::NewFigure() {
     VitrinoObject figure;
     figure.Typ = TypFigur;
     figure.Parent = m_currentSeries;
-    if (!figure.Edit() || !figure.Add())
+    if (!figure.EditAndAdd())
         return;
     AddToTallies(figure);
     AddName(figure);

@@ -7,6 +7,7 @@
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
 #include "res/CommandIds.h"
+#include "support/OtherProcessLock.h"
 #include "support/ScriptedObjectEditor.h"
 #include "views/CMainChildFrame.h"
 #include "views/CMainFrame.h"
@@ -296,6 +297,26 @@ TEST_F(SerieViewTest, TheKeyboardCountsTheSelectedFigure) {
     QTest::keyClick(icons, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(StoredCounts(), (std::vector<std::int32_t>{1, 3, 3, 1, 0}));
     EXPECT_TRUE(Figures().IsSelected(Figures().FindItemByData(m_pilz)));
+}
+
+// Another program holds the appends: the collector hears that the new figure was not stored and may
+// try again instead of losing what was typed without a word.
+TEST_F(SerieViewTest, ANewFigureThatCannotBeAppendedIsReported) {
+    Open(m_series);
+    const std::vector<std::string> extras = Labels(Extras());
+    m_messages.Clear();
+    {
+        const OtherProcessLock appends(m_dataFile, kAppendLockByte, 1);
+        m_editor.ConfirmNext([](VitrinoObject& figure) { figure.SetName("Eichel"); });
+        m_messages.AnswerNext(IDCANCEL);
+        Run(command::New);
+    }
+    ASSERT_EQ(m_messages.Utf8Texts().size(), 1u);
+    EXPECT_EQ(m_messages.Utf8Texts()[0].rfind("Der neue Eintrag konnte nicht gespeichert werden.", 0), 0u);
+    EXPECT_EQ(m_messages.Styles()[0].buttons, MessageButtons::RetryCancel);
+    EXPECT_EQ(m_messages.Styles()[0].defaultAnswer, IDRETRY);
+    EXPECT_EQ(Labels(Extras()), extras);
+    ExpectTablesAsRebuilt();
 }
 
 TEST_F(SerieViewTest, EveryCommandOfTheFiguresMenuHasAShortcut) {
