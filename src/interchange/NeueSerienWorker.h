@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataFileLock.h"
 #include "MergeObserver.h"
 
 #include <atomic>
@@ -35,7 +36,7 @@ std::string MergeReportText(const MergeCounts& counts);
 // inserts nothing) and then finds the first one's records.
 class NeueSerienWorker {
 public:
-    static constexpr std::chrono::milliseconds kLockPatience{30'000};
+    static constexpr std::chrono::milliseconds kLockPatience = kDataFileLockPatience;
 
     NeueSerienWorker(std::string paketPath, MergeObserver& observer,
                      std::chrono::milliseconds lockPatience = kLockPatience);
