@@ -5,6 +5,7 @@
 #include "UpdateDownload.h"
 #include "controls/CMarkupTextControl.h"
 #include "controls/QtText.h"
+#include "interchange/Datensicherung.h"
 #include "model/RebuildTables.h"
 #include "platform/ComponentSystem.h"
 #include "platform/Messages.h"
@@ -80,6 +81,7 @@ bool CVitrinoApp::InitInstance() {
     m_frame->showMaximized();
     m_frame->repaint();
 
+    CleanUpAbandonedWrites();
     RebuildTables();
     m_frame->SetView(1, -1);
 

@@ -11,10 +11,12 @@
 #include "res/StringFormat.h"
 #include "res/StringTable.h"
 #include "store/CDatenPuffer.h"
+#include "store/CNameSatz.h"
 #include "store/DiskError.h"
 #include "text/TextCodec.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
@@ -25,41 +27,73 @@ namespace {
 constexpr std::string_view kBackupDataFile = "vitrino.dat";
 // A person finding it in "daten/" should see what it is.
 constexpr std::string_view kSafetyCopyName = "vitrino-sicherheitskopie.dat";
-// How many slots from the start must be valid records: enough to tell a foreign file.
-constexpr int kCheckedSlots = 16;
 constexpr int kSlotSize = VitrinoObject::kRecordSize;
 
 constexpr MessageStyle kWarning{MessageIcon::Warning, MessageButtons::Ok, IDOK};
 constexpr MessageStyle kInformation{MessageIcon::Information, MessageButtons::Ok, IDOK};
 
-// Calls visit(object) for every used slot of a data file's bytes, in file order.
+// How many slots the store sees in a data file's bytes: a short last slot counts.
+std::size_t SlotCount(std::string_view bytes) {
+    return (bytes.size() + kSlotSize - 1) / kSlotSize;
+}
+
+// Loads slot n of a data file's bytes as the store reads it: the bytes a short last slot lacks read
+// as zero, and a record that is not valid is repaired.
+void LoadSlot(std::string_view bytes, std::size_t slot, CDatensatz& record) {
+    std::array<std::uint8_t, kSlotSize> padded{};
+    const std::string_view present = bytes.substr(slot * kSlotSize, kSlotSize);
+    std::copy(present.begin(), present.end(), padded.begin());
+    CDatenPuffer buffer(padded.data(), kSlotSize);
+    record.Exchange(buffer);
+    if (!record.IsValid())
+        record.Repair();
+}
+
+char BelegtByte(std::string_view bytes, std::size_t slot) {
+    return bytes[slot * kSlotSize];
+}
+
+// Calls visit(object) for every used slot of a data file's bytes, in file order. A "Belegt" byte
+// other than 0 or 1 is a slot the store's passes skip, so it is none.
 template <typename Visit> void ForEachUsedSlot(std::string_view bytes, Visit visit) {
     UnboundVitrinoObject object;
-    for (std::size_t offset = 0; offset + kSlotSize <= bytes.size(); offset += kSlotSize) {
-        if (bytes[offset] != 1)
+    for (std::size_t slot = 0; slot < SlotCount(bytes); ++slot) {
+        if (BelegtByte(bytes, slot) != 1)
             continue;
-        CDatenPuffer buffer(reinterpret_cast<const std::uint8_t*>(bytes.data() + offset), kSlotSize);
-        object.Exchange(buffer);
+        LoadSlot(bytes, slot, object);
         visit(object);
     }
 }
 
-bool IsValidSlot(std::string_view slot) {
-    if (slot[0] == 0)
-        return true;
-    UnboundVitrinoObject object;
-    CDatenPuffer buffer(reinterpret_cast<const std::uint8_t*>(slot.data()), kSlotSize);
-    object.Exchange(buffer);
-    return object.IsValid() && object.Nummer > 0 && object.Typ <= TypComic;
+// Whether bytes are a data file of this program; shows why when not. The store reads any file,
+// repairing what it can; what it cannot make a collection of is refused: nothing at all, no slot
+// marked used or free, an object of a kind this program never writes (used or free: a deleted
+// object keeps its bytes).
+bool CheckOwnDataFile(const std::string& path, std::string_view bytes) {
+    const std::string shownPath = Cp1252FromUtf8(path);
+    if (bytes.empty()) {
+        ShowMessage(FormatString(StringId::SicherungLeer, shownPath), kWarning);
+        return false;
+    }
+    CNameSatz head; // the kind is all that is looked at: no need to read the texts
+    bool anyMarked = false;
+    for (std::size_t slot = 0; slot < SlotCount(bytes); ++slot) {
+        LoadSlot(bytes, slot, head);
+        if (head.Typ > TypComic) {
+            ShowMessage(FormatString(StringId::SicherungUnbekannteArt, shownPath, static_cast<int>(slot) + 1,
+                                     static_cast<int>(head.Typ)),
+                        kWarning);
+            return false;
+        }
+        anyMarked = anyMarked || BelegtByte(bytes, slot) == 0 || BelegtByte(bytes, slot) == 1;
+    }
+    if (!anyMarked)
+        ShowMessage(FormatString(StringId::SicherungOhneDatensatz, shownPath), kWarning);
+    return anyMarked;
 }
 
 int Fail(StringId text) {
     ShowMessage(LoadString(text), kWarning);
-    return 0;
-}
-
-int FailOnDisk(int error, const std::string& path) {
-    ShowDiskError(CauseFromErrno(error), path);
     return 0;
 }
 
@@ -88,29 +122,22 @@ std::string SafetyCopyPath() {
     return GetBaseDirectory() + "daten/" + std::string(kSafetyCopyName);
 }
 
-int MakeSafetyCopy() {
+int CopyToSafetyCopy() {
     const std::string dataFile = g_objektDatei.GetFilePath();
-    if (!IsRegularFile(dataFile))
-        return 1;
-    if (const int error = CopyWholeFile(dataFile, SafetyCopyPath()))
-        return FailOnDisk(error, SafetyCopyPath());
+    return IsRegularFile(dataFile) ? CopyWholeFile(dataFile, SafetyCopyPath()) : 0;
+}
+
+int MakeSafetyCopy() {
+    if (const int error = CopyToSafetyCopy()) {
+        ShowDiskError(CauseFromErrno(error), SafetyCopyPath());
+        return 0;
+    }
     return 1;
 }
 
-bool IsReadableDataFile(std::string_view bytes) {
-    if (bytes.empty() || bytes.size() % kSlotSize != 0)
-        return false;
-    bool anyUsed = false;
-    for (std::size_t offset = 0; offset < bytes.size(); offset += kSlotSize) {
-        if (bytes[offset] != 0 && bytes[offset] != 1)
-            return false;
-        anyUsed = anyUsed || bytes[offset] == 1;
-    }
-    const std::size_t checked = std::min<std::size_t>(bytes.size() / kSlotSize, kCheckedSlots);
-    for (std::size_t slot = 0; slot < checked; ++slot)
-        if (!IsValidSlot(bytes.substr(slot * kSlotSize, kSlotSize)))
-            return false;
-    return anyUsed;
+void CleanUpAbandonedWrites() {
+    RemoveAbandonedTemporaryFiles(GetBaseDirectory() + "daten/");
+    RemoveAbandonedTemporaryFiles(PictureDirectory());
 }
 
 std::vector<std::string> OwnPictures(std::string_view dataFileBytes) {
@@ -147,38 +174,35 @@ int DatenSichern(std::string_view directory) {
     return 1;
 }
 
-int DatenWiederherstellen(std::string_view directory) {
+int DatenWiederherstellen(std::string_view directory, std::chrono::milliseconds lockPatience) {
     if (directory.empty())
         return Fail(StringId::WiederherstellungFehler);
+    MergeLock lock; // no merge or take-over may fill the file this one replaces
+    if (!LockDataFile(lock, StringId::WiederherstellungDatendateiBelegt, lockPatience))
+        return 0;
+    CleanUpAbandonedWrites();
     const std::string source = WithTrailingSeparator(directory);
     const std::string backupFile = source + std::string(kBackupDataFile);
     std::string dataFile;
     if (ReadFileContents(backupFile, dataFile) != 0)
         return Fail(StringId::WiederherstellungFehler);
-    if (!IsReadableDataFile(dataFile)) {
-        ShowMessage(FormatString(StringId::SicherungUnlesbar, Cp1252FromUtf8(backupFile)), kWarning);
+    if (!CheckOwnDataFile(backupFile, dataFile))
         return 0;
-    }
     const std::vector<std::string> pictures = OwnPictures(dataFile);
-    if (!AllPicturesPresent(source, pictures))
+    if (!AllPicturesPresent(source, pictures) || CopyToSafetyCopy() != 0)
         return Fail(StringId::WiederherstellungFehler);
-    if (!MakeSafetyCopy())
-        return 0;
 
     EnsurePictureDirectory();
     for (const std::string& picture : pictures) {
         std::string contents;
-        if (ReadFileContents(source + picture, contents) != 0)
+        if (ReadFileContents(source + picture, contents) != 0 ||
+            ReplaceFileContents(PicturePath(picture), contents, Durability::Deferred) != 0)
             return Fail(StringId::WiederherstellungFehler);
-        if (const int error = ReplaceFileContents(PicturePath(picture), contents, Durability::Deferred))
-            return FailOnDisk(error, PicturePath(picture));
     }
     // The pictures are on the disk before the data file that names them replaces the old one.
-    if (const int error = SyncFileSystem(PictureDirectory()))
-        return FailOnDisk(error, PictureDirectory());
-    const std::string dataPath = g_objektDatei.GetFilePath();
-    if (const int error = ReplaceFileContents(dataPath, dataFile))
-        return FailOnDisk(error, dataPath);
+    if (SyncFileSystem(PictureDirectory()) != 0 ||
+        ReplaceFileContents(g_objektDatei.GetFilePath(), dataFile) != 0)
+        return Fail(StringId::WiederherstellungFehler);
     g_objektDatei.Reset();
     RebuildTables();
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DataFileLock.h"
+
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,23 +18,30 @@ std::string SafetyCopyPath();
 // Copies the data file to its safety copy (nothing to do without a data file). 1, or 0 after the disk
 // error was shown; the data file is never touched.
 int MakeSafetyCopy();
-
-// Whether bytes are a data file this program can read: a whole number of slots, every "Belegt" 0
-// or 1, at least one used slot, and the first slots valid records.
-bool IsReadableDataFile(std::string_view bytes);
+// The same without a message: 0 or the errno of the failure.
+int CopyToSafetyCopy();
 
 // The pictures of the collector's own objects (used, "id" 0, a picture) in a data file's bytes, in
 // file order, each name once. A name that could leave "bilder/" is left out.
 std::vector<std::string> OwnPictures(std::string_view dataFileBytes);
 
+// Removes the temporary files that writes ended early (a restore killed, the computer switched off)
+// left in "daten/" and "bilder/"; a write still running keeps its own. Run at every start and
+// restore.
+void CleanUpAbandonedWrites();
+
 // Backup: the data file and the own pictures into directory (UTF-8). Shows text 197 and returns 1;
 // after a failed copy text 196 and 0 (what was copied stays).
 int DatenSichern(std::string_view directory);
 
-// Restore from directory (UTF-8). Checks the backup's data file and that its pictures are there
-// before anything is changed, keeps the safety copy, copies the pictures, then replaces the data file
-// as a whole and rebuilds the tally and name tables. Shows text 205 and returns 1; otherwise shows why
-// and returns 0, with the data file as it was.
-int DatenWiederherstellen(std::string_view directory);
+// Restore from directory (UTF-8). Holds the data file's merge lock throughout (waiting up to
+// lockPatience for another merge, restore or take-over). Checks that the backup's data file is one
+// of this program's (any file the store reads, refused only when it cannot be a collection, saying
+// why) and that its pictures are there before anything is changed, keeps the safety copy, copies the
+// pictures, then replaces the data file as a whole and rebuilds the tally and name tables. Shows text
+// 205 and returns 1; otherwise shows why (text 204 for any file that cannot be read or written) and
+// returns 0, with the data file as it was.
+int DatenWiederherstellen(std::string_view directory,
+                          std::chrono::milliseconds lockPatience = kDataFileLockPatience);
 
 } // namespace vitrino

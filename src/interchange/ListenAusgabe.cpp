@@ -1,7 +1,11 @@
 #include "ListenAusgabe.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileCopy.h"
+#include "platform/Messages.h"
+#include "res/StringFormat.h"
 #include "text/CaseFold.h"
+#include "text/TextCodec.h"
 
 #include <algorithm>
 #include <utility>
@@ -179,6 +183,17 @@ std::string TextBytes(const ListenTabelle& liste) {
     return out.TakeBytes();
 }
 
+// A list file replaces a regular file or makes a new one. A device, a pipe or a folder in its place
+// is refused with a message before it is opened: writing there would hang or replace the node.
+bool WriteListFile(const std::string& path, std::string_view bytes) {
+    if (!IsRegularOrMissing(path)) {
+        ShowMessage(FormatString(StringId::AusgabeKeineDatei, Cp1252FromUtf8(path)),
+                    {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+        return false;
+    }
+    return ReplaceWritableFileContents(path, bytes) == 0;
+}
+
 } // namespace
 
 void WriteHtml(std::ostream& out, std::string_view title, const ListenTabelle& liste) {
@@ -190,11 +205,11 @@ void WriteText(std::ostream& out, const ListenTabelle& liste) {
 }
 
 bool WriteHtml(const std::string& path, std::string_view title, const ListenTabelle& liste) {
-    return ReplaceWritableFileContents(path, HtmlBytes(title, liste)) == 0;
+    return WriteListFile(path, HtmlBytes(title, liste));
 }
 
 bool WriteText(const std::string& path, const ListenTabelle& liste) {
-    return ReplaceWritableFileContents(path, TextBytes(liste)) == 0;
+    return WriteListFile(path, TextBytes(liste));
 }
 
 } // namespace vitrino

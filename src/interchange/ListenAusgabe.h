@@ -21,8 +21,9 @@ void WriteHtml(std::ostream& out, std::string_view title, const ListenTabelle& l
 // The text file: the column titles, then each row, cells joined by ";" (a ";" inside a text becomes ",").
 void WriteText(std::ostream& out, const ListenTabelle& liste);
 
-// The same into a file, replaced as a whole; false (nothing shown to the user, the file as it was)
-// when it cannot be written.
+// The same into a file, replaced as a whole (a link is followed to its file); false (nothing shown
+// to the user, the file as it was) when it cannot be written. A device, a pipe or a folder in its
+// place is refused at once, with a message.
 bool WriteHtml(const std::string& path, std::string_view title, const ListenTabelle& liste);
 bool WriteText(const std::string& path, const ListenTabelle& liste);
 

@@ -1,5 +1,6 @@
 #include "NeueSerienWorker.h"
 
+#include "DataFileLock.h"
 #include "PaketReader.h"
 #include "PaketTabelle.h"
 #include "model/CObjektDatei.h"
@@ -7,11 +8,9 @@
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
 #include "res/StringFormat.h"
-#include "store/DiskError.h"
 #include "store/MergeLock.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <system_error>
 
 namespace vitrino {
@@ -113,13 +112,8 @@ void NeueSerienWorker::Work() {
 
 void NeueSerienWorker::Merge(PaketTabelle& paket) {
     MergeLock lock;
-    const std::string path = g_objektDatei.GetFilePath();
-    if (const int error = lock.Acquire(path, m_lockPatience)) {
+    if (!LockDataFile(lock, StringId::DatendateiWirdAktualisiert, m_lockPatience)) {
         m_interrupted = true;
-        if (error == ETIMEDOUT)
-            ShowMessage(LoadString(StringId::DatendateiWirdAktualisiert), {MessageIcon::Warning, MessageButtons::Ok, IDOK});
-        else // as the store reports an open that fails: a missing directory is a bad path
-            ShowDiskError(error == ENOENT ? FileErrorCause::BadPath : CauseFromErrno(error), path);
         return;
     }
     // What the file holds is read only now: the store's caches see another merge's appends by the

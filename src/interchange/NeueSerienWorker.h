@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DataFileLock.h"
 #include "MergeObserver.h"
 
 #include <atomic>
@@ -42,7 +43,7 @@ std::string RepeatedIdsText(const NeueSerienWorker& worker);
 // data file inserts nothing either (with a message): what it missed would be inserted a second time.
 class NeueSerienWorker {
 public:
-    static constexpr std::chrono::milliseconds kLockPatience{30'000};
+    static constexpr std::chrono::milliseconds kLockPatience = kDataFileLockPatience;
 
     NeueSerienWorker(std::string paketPath, MergeObserver& observer,
                      std::chrono::milliseconds lockPatience = kLockPatience);

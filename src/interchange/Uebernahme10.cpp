@@ -2,6 +2,7 @@
 
 #include "CV1Datei.h"
 #include "CV1Satz.h"
+#include "DataFileLock.h"
 #include "Datensicherung.h"
 #include "model/CObjektDatei.h"
 #include "model/RebuildTables.h"
@@ -337,6 +338,9 @@ bool ConfirmDatenuebernahme() {
 }
 
 int Datenuebernahme(std::string_view directory, UebernahmeErgebnis* ergebnis) {
+    MergeLock lock; // no merge or restore may fill or replace the data file meanwhile
+    if (!LockDataFile(lock, StringId::UebernahmeDatendateiBelegt))
+        return 0;
     const std::string v1Directory = WithTrailingSeparator(directory);
     std::error_code error;
     if (!std::filesystem::is_directory(v1Directory, error))

@@ -1,13 +1,30 @@
 #include "AtomicFile.h"
 
+#include "FileCopy.h"
 #include "SystemCalls.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace vitrino {
 namespace {
+
+namespace fs = std::filesystem;
+
+// Our temporary files are the target's name, this mark and six random characters, so that a
+// leftover is known as ours and never taken for someone else's file.
+constexpr std::string_view kTemporaryMark = ".~vitrino-";
+constexpr std::string_view kRandomPart = "XXXXXX";
+// The writer of a temporary file holds this byte of it until the file is renamed into place: a
+// leftover nobody holds was left by a writer that died. Far behind any data and apart from the
+// bytes the record store and the merge lock use.
+constexpr std::int64_t kWriterLockPosition = INT64_MAX - 3;
+// Links followed in a row before giving up, as the kernel does.
+constexpr int kMaxLinks = 40;
 
 int WriteAll(int fd, std::string_view contents) {
     while (!contents.empty()) {
@@ -39,39 +56,133 @@ void SyncDirectoryOf(const std::string& path) {
     Sys().close(fd);
 }
 
+int LockWriterByte(int fd, short type) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kWriterLockPosition;
+    lock.l_len = 1;
+#ifdef F_OFD_SETLK
+    constexpr int kSetLock = F_OFD_SETLK;
+#else
+    constexpr int kSetLock = F_SETLK;
+#endif
+    return Sys().setLock(fd, kSetLock, &lock) == 0 ? 0 : errno;
+}
+
+// A temporary file beside target, opened, its writer byte held. Returns the descriptor or -1 with
+// errno set.
+int CreateTemporaryFile(const std::string& target, std::string& temporary) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        temporary = target + std::string(kTemporaryMark) + std::string(kRandomPart);
+        const int fd = Sys().mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        // A cleaner may have removed the file in the moment between its creation and its lock.
+        const int error = LockWriterByte(fd, F_WRLCK);
+        if (error == 0 && IsOpenFileAt(fd, temporary))
+            return fd;
+        // Held or removed by a cleaner that came first: that file is lost, a new one is not.
+        Sys().unlink(temporary.c_str());
+        Sys().close(fd);
+        if (error != 0 && error != EAGAIN && error != EACCES) {
+            errno = error;
+            return -1;
+        }
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+// The file a write to path lands in: path itself, or the file its links lead to, so that a link
+// stays a link and the file it names gets the new contents. A link that leads nowhere is followed
+// to where it points; a chain of more than kMaxLinks fails with ELOOP.
+int FollowLinks(const std::string& path, std::string& target) {
+    fs::path current = path;
+    for (int followed = 0; followed <= kMaxLinks; ++followed) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(current, error))) {
+            target = current.string();
+            return 0;
+        }
+        const fs::path next = fs::read_symlink(current, error);
+        if (error)
+            return error.value();
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return ELOOP;
+}
+
+bool IsOurTemporaryName(std::string_view name) {
+    const std::size_t mark = name.size() - std::min(name.size(), kTemporaryMark.size() + kRandomPart.size());
+    return mark > 0 && name.substr(mark, kTemporaryMark.size()) == kTemporaryMark;
+}
+
+// Removes the temporary file at path when its writer is gone: nobody holds its writer byte.
+void RemoveIfAbandoned(const std::string& path) {
+    const int fd = Sys().open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (Sys().fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && LockWriterByte(fd, F_WRLCK) == 0 &&
+        IsOpenFileAt(fd, path))
+        Sys().unlink(path.c_str());
+    Sys().close(fd);
+}
+
 } // namespace
 
 int ReplaceFileContents(const std::string& path, std::string_view contents, Durability durability) {
+    std::string target;
+    if (const int error = FollowLinks(path, target))
+        return error;
+    if (!IsRegularOrMissing(target))
+        return EINVAL;
     const bool flushed = durability == Durability::Flushed;
-    std::string temporary = path + ".XXXXXX";
-    const int fd = Sys().mkostemp(temporary.data(), O_CLOEXEC);
+    std::string temporary;
+    const int fd = CreateTemporaryFile(target, temporary);
     if (fd < 0)
         return errno;
-    int error = Sys().fchmod(fd, static_cast<mode_t>(PermissionsFor(path))) == 0 ? 0 : errno;
+    int error = Sys().fchmod(fd, static_cast<mode_t>(PermissionsFor(target))) == 0 ? 0 : errno;
     if (error == 0)
         error = WriteAll(fd, contents);
     if (error == 0 && flushed && Sys().fsync(fd) != 0)
         error = errno;
-    if (Sys().close(fd) != 0 && error == 0)
+    if (error == 0 && Sys().rename(temporary.c_str(), target.c_str()) != 0)
         error = errno;
-    if (error == 0 && Sys().rename(temporary.c_str(), path.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
+    if (error != 0)
         Sys().unlink(temporary.c_str());
+    // Closing gives the writer byte back, only once the file has its final name or is gone; once
+    // renamed, the new contents are in place whatever the close says.
+    Sys().close(fd);
+    if (error != 0)
         return error;
-    }
     if (flushed)
-        SyncDirectoryOf(path);
+        SyncDirectoryOf(target);
     return 0;
 }
 
 int ReplaceWritableFileContents(const std::string& path, std::string_view contents) {
-    const int fd = Sys().open(path.c_str(), O_WRONLY | O_CLOEXEC, 0);
+    std::string target;
+    if (const int error = FollowLinks(path, target))
+        return error;
+    if (!IsRegularOrMissing(target))
+        return EINVAL;
+    // Non-blocking, so that a pipe put in place meanwhile cannot hold the open up.
+    const int fd = Sys().open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0 && errno != ENOENT)
         return errno;
     if (fd >= 0)
         Sys().close(fd);
-    return ReplaceFileContents(path, contents);
+    return ReplaceFileContents(target, contents);
+}
+
+void RemoveAbandonedTemporaryFiles(const std::string& directory) {
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error))
+        if (IsOurTemporaryName(entry->path().filename().string()))
+            RemoveIfAbandoned(entry->path().string());
 }
 
 } // namespace vitrino

@@ -76,4 +76,16 @@ bool IsRegularFile(const std::string& path) {
     return Sys().stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsRegularOrMissing(const std::string& path) {
+    struct stat info {};
+    return Sys().stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
+}
+
+bool IsOpenFileAt(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return Sys().fstat(fd, &held) == 0 && Sys().stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 } // namespace vitrino

@@ -24,5 +24,11 @@ namespace vitrino {
 
 // Whether path names a regular file (following links).
 bool IsRegularFile(const std::string& path);
+// Whether path names a regular file or nothing yet (following links): a file of ours may be made
+// there, where a device, a pipe or a folder must be left alone.
+bool IsRegularOrMissing(const std::string& path);
+// Whether the open descriptor fd is the file path names now: false once that file was replaced
+// (renamed over) or removed.
+bool IsOpenFileAt(int fd, const std::string& path);
 
 } // namespace vitrino

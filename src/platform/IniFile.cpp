@@ -1,18 +1,27 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "FileCopy.h"
+#include "ReplaceableFileLock.h"
+#include "SharedFile.h"
 #include "text/CaseFold.h"
 #include "text/NumberText.h"
 
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
+#include <chrono>
+#include <cstdint>
 #include <vector>
 
 namespace vitrino {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::string_view kBlanks = " \t";
+// Writers of one file take turns on its first byte; readers never wait, as a write replaces the file
+// as a whole.
+constexpr std::int64_t kWriterLockPosition = 0;
+constexpr auto kWriterPatience = 5s;
 constexpr std::string_view kLineEnd = "\r\n";
 
 std::string_view Trimmed(std::string_view text) {
@@ -43,23 +52,17 @@ std::optional<KeyLine> KeyLineOf(std::string_view line) {
     return KeyLine{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
 }
 
-// The file's lines without their line ends; none when it exists but cannot be read or is too large.
+// The file's lines without their line ends; none when it exists but cannot be read, is too large or
+// is no regular file (a pipe would never end, a device never either).
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     std::vector<std::string> lines;
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return lines;
-    std::ifstream in(path, std::ios::binary);
-    if (error || !in)
+    if (SharedFile::SizeOf(path) > std::int64_t{IniFile::kMaxFileSize})
         return std::nullopt;
     std::string contents;
-    char block[8192];
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        contents.append(block, static_cast<std::size_t>(in.gcount()));
-        if (contents.size() > IniFile::kMaxFileSize)
-            return std::nullopt;
-    }
+    if (const int error = ReadFileContents(path, contents); error == ENOENT)
+        return lines;
+    else if (error != 0 || contents.size() > IniFile::kMaxFileSize)
+        return std::nullopt;
     std::string_view rest = contents;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
@@ -111,6 +114,11 @@ int IniFile::ReadInt(std::string_view section, std::string_view key, int default
 }
 
 int IniFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
+    // Held from the read to the replacement, so that two programs writing keys at once both keep
+    // theirs.
+    ReplaceableFileLock lock;
+    if (const int error = lock.Acquire(m_path, kWriterLockPosition, kWriterPatience))
+        return error;
     auto lines = ReadLines(m_path);
     if (!lines)
         return EIO;

@@ -9,7 +9,10 @@ namespace vitrino {
 // A private profile file (INI format): "[section]" lines and "key=value" lines below them. Sections
 // and keys are compared without regard to case, the first match counts, values are raw text with
 // the blanks around them dropped. Nothing is cached: every call reads the file anew, and every write
-// replaces the whole file atomically, so a failed write leaves the old file intact.
+// replaces the whole file atomically, so a failed write leaves the old file intact. Writers in this
+// and other processes take turns from the read to the replacement, so none loses another's key. A
+// link is followed to its file; anything but a regular file (a pipe, a device, a folder) reads as
+// damaged and is never written.
 class IniFile {
 public:
     // Files larger than this are taken as damaged: they read as empty and are never overwritten.

@@ -1,5 +1,6 @@
 #include "SharedFile.h"
 
+#include "FileCopy.h"
 #include "SystemCalls.h"
 
 #include <cerrno>
@@ -27,13 +28,8 @@ int SetLock(int fd, short type, std::int64_t position, std::int64_t count) {
     return Sys().setLock(fd, kSetLock, &lock) == 0 ? 0 : errno;
 }
 
-// Only a regular file holds slots; anything else is refused before it is opened, and again after,
-// in case the path was swapped in between.
-bool IsRegularOrMissing(const std::string& path) {
-    struct stat info {};
-    return Sys().stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
-}
-
+// Only a regular file holds slots; anything else is refused before it is opened (IsRegularOrMissing),
+// and again after, in case the path was swapped in between.
 int CheckRegular(int fd) {
     struct stat info {};
     if (Sys().fstat(fd, &info) != 0)
@@ -151,6 +147,10 @@ int SharedFile::TryLock(std::int64_t position, std::int64_t count) {
 }
 
 int SharedFile::Unlock(std::int64_t position, std::int64_t count) { return SetLock(m_fd, F_UNLCK, position, count); }
+
+bool SharedFile::IsStillAt(const std::string& path) const {
+    return IsOpenFileAt(m_fd, path);
+}
 
 bool SharedFile::Exists(const std::string& path) {
     struct stat info {};

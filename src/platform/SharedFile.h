@@ -50,6 +50,10 @@ public:
     [[nodiscard]] int TryLock(std::int64_t position, std::int64_t count);
     [[nodiscard]] int Unlock(std::int64_t position, std::int64_t count);
 
+    // Whether path still names the file this open holds: false once it was replaced (renamed over)
+    // or removed.
+    bool IsStillAt(const std::string& path) const;
+
     static bool Exists(const std::string& path);
     // Size of the file at path, or -1 when there is none.
     static std::int64_t SizeOf(const std::string& path);

@@ -29,7 +29,11 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::WeitereEintraege, "d"},            // entries not listed
     {StringId::SicherungFertig, "ds"},            // files, directory
     {StringId::WiederherstellungFertig, "d"},
-    {StringId::SicherungUnlesbar, "s"},          // path
+    {StringId::SicherungLeer, "s"},              // path
+    {StringId::SicherungOhneDatensatz, "s"},     // path
+    {StringId::SicherungUnbekannteArt, "sdd"},   // path, slot counted from 1, "Typ"
+    {StringId::AusgabeKeineDatei, "s"},          // path
+    {StringId::EinstellungenKeineDatei, "s"},    // path
     {StringId::UebernahmeVerzeichnisFehlt, "s"}, // directory
     {StringId::UebernahmeKeineDaten, "s"},       // directory
     {StringId::UebernahmeFertig, "dddd"},        // categories, series, figures added, counts taken over

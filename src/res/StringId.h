@@ -46,7 +46,17 @@ enum class StringId : int {
     SicherungFertig = 197,
     WiederherstellungFehler = 204,
     WiederherstellungFertig = 205,
-    SicherungUnlesbar = 3470, // a backup's data file this program cannot read
+    // A backup's data file that is none of this program's: empty, no slot marked used or free, a
+    // record of an unknown kind
+    SicherungLeer = 3490,
+    SicherungOhneDatensatz = 3491,
+    SicherungUnbekannteArt = 3492,
+    // Restore and take-over wait for another program's merge, restore or take-over only so long
+    WiederherstellungDatendateiBelegt = 3493,
+    UebernahmeDatendateiBelegt = 3494,
+    // Lists and settings are files of their own, never a device, a pipe or a folder
+    AusgabeKeineDatei = 3495,
+    EinstellungenKeineDatei = 3496,
 
     // Version-1 take-over: what the version-1 directory held, and what was taken over
     UebernahmeVerzeichnisFehlt = 3471,

@@ -55,9 +55,27 @@ constexpr StringResource kStrings[] = {
      "Fehler beim Wiederherstellen. Eine Datei konnte nicht kopiert werden. Bitte prüfen Sie, ob Sie das "
      "angegebene Verzeichnis wirklich die Datensicherung enthält."},
     {StringId::WiederherstellungFertig, "%d Datei(en) wurden erfolgreich wiederhergestellt."},
-    {StringId::SicherungUnlesbar,
-     "Die Datei \"%s\" ist keine Datensicherung, die dieses Programm lesen kann: Sie ist beschädigt oder "
-     "stammt aus einem anderen Programm. Es wurde nichts verändert."},
+    {StringId::SicherungLeer,
+     "Die Datei \"%s\" ist leer: Sie enthält keine Daten, die wiederhergestellt werden könnten. Es wurde "
+     "nichts verändert."},
+    {StringId::SicherungOhneDatensatz,
+     "Die Datei \"%s\" ist keine Datensicherung dieses Programms: Keiner ihrer Datensätze ist als belegt "
+     "oder frei gekennzeichnet. Es wurde nichts verändert."},
+    {StringId::SicherungUnbekannteArt,
+     "Die Datei \"%s\" ist keine Datensicherung dieses Programms: Ihr %d. Datensatz ist ein Objekt der "
+     "unbekannten Art %d. Es wurde nichts verändert."},
+    {StringId::WiederherstellungDatendateiBelegt,
+     "Die Datendatei wird gerade von einem anderen Programm aktualisiert. Es wurde nichts wiederhergestellt; "
+     "bitte versuchen Sie es später noch einmal."},
+    {StringId::UebernahmeDatendateiBelegt,
+     "Die Datendatei wird gerade von einem anderen Programm aktualisiert. Es wurden keine Daten übernommen; "
+     "bitte versuchen Sie es später noch einmal."},
+    {StringId::AusgabeKeineDatei,
+     "\"%s\" ist keine gewöhnliche Datei, sondern ein Verzeichnis, ein Gerät oder eine Pipe, und wird nicht "
+     "überschrieben. Bitte wählen Sie einen anderen Dateinamen."},
+    {StringId::EinstellungenKeineDatei,
+     "Die Einstellungsdatei \"%s\" ist keine gewöhnliche Datei. Die Einstellungen werden weder gelesen "
+     "noch gespeichert."},
     {StringId::UebernahmeVerzeichnisFehlt,
      "Das Verzeichnis \"%s\" gibt es nicht. Es wurden keine Daten übernommen."},
     {StringId::UebernahmeKeineDaten,

@@ -1,7 +1,38 @@
 #include "CEinstellungsDatei.h"
 
 #include "platform/BaseDirectory.h"
+#include "platform/FileCopy.h"
 #include "platform/IniFile.h"
+#include "platform/Messages.h"
+#include "res/StringFormat.h"
+#include "text/TextCodec.h"
+
+#include <mutex>
+#include <set>
+
+namespace {
+
+// Whether the settings file is a regular file or none yet (a link is followed). Anything else (a
+// pipe, a device, a folder) is read as no settings and never written; the collector hears it once
+// per program run, not at every setting.
+bool IsUsable(const std::string& path) {
+    if (vitrino::IsRegularOrMissing(path))
+        return true;
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    bool first = false;
+    {
+        const std::lock_guard lock(mutex);
+        first = reported.insert(path).second;
+    }
+    if (first)
+        vitrino::ShowMessage(
+            vitrino::FormatString(vitrino::StringId::EinstellungenKeineDatei, vitrino::Cp1252FromUtf8(path)),
+            {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
+    return false;
+}
+
+} // namespace
 
 CEinstellungsDatei::CEinstellungsDatei()
     : CEinstellungsDatei(vitrino::GetBaseDirectory() + "daten/vitrino.ini", "vitrino3") {}
@@ -10,6 +41,8 @@ CEinstellungsDatei::CEinstellungsDatei(std::string path, std::string section)
     : m_path(std::move(path)), m_section(std::move(section)) {}
 
 std::string CEinstellungsDatei::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (!IsUsable(m_path))
+        return std::string(defaultValue);
     std::string value = vitrino::IniFile(m_path).Read(m_section, key).value_or(std::string(defaultValue));
     if (value.size() > kMaxValueLength)
         value.resize(kMaxValueLength);
@@ -17,10 +50,12 @@ std::string CEinstellungsDatei::GetString(std::string_view key, std::string_view
 }
 
 int CEinstellungsDatei::SetString(std::string_view key, std::string_view value) const {
-    return vitrino::IniFile(m_path).Write(m_section, key, value) == 0 ? 1 : 0;
+    return IsUsable(m_path) && vitrino::IniFile(m_path).Write(m_section, key, value) == 0 ? 1 : 0;
 }
 
 int CEinstellungsDatei::GetInt(std::string_view key, int defaultValue) const {
+    if (!IsUsable(m_path))
+        return defaultValue;
     return vitrino::IniFile(m_path).ReadInt(m_section, key, defaultValue);
 }
 

@@ -6,6 +6,7 @@
 #include "model/RebuildTables.h"
 #include "platform/SystemCalls.h"
 #include "store/CNameSatz.h"
+#include "store/MergeLock.h"
 #include "text/TextCodec.h"
 
 #include <array>
@@ -174,62 +175,74 @@ TEST_F(DatensicherungTest, RestoreKeepsOneSafetyCopyOfThePreviousDataFile) {
     EXPECT_EQ(dataFiles, 2) << "the data file and one safety copy";
 }
 
+Bytes Slots(int count, unsigned char fill) {
+    return Bytes(std::size_t(count) * VitrinoObject::kRecordSize, fill);
+}
+
+// Changes the backup's data file in place.
+void Spoil(const std::string& backupDirectory, void (*change)(Bytes& bytes)) {
+    Bytes bytes = ReadAllBytes(backupDirectory + "/vitrino.dat");
+    change(bytes);
+    WriteAllBytes(backupDirectory + "/vitrino.dat", bytes);
+}
+
+std::size_t SlotStart(int slot) {
+    return std::size_t(slot) * VitrinoObject::kRecordSize;
+}
+
 // A backup the restore refuses: nothing of the program changes and no safety copy is made.
 struct RefusedBackup {
     const char* what;
     void (*spoil)(const std::string& backupDirectory);
-    bool unreadable; // refused as no data file of this program, else with the restore error
+    std::string message; // after the file's path, or the whole text when it does not start with a blank
 };
 
 void PrintTo(const RefusedBackup& backup, std::ostream* os) {
     *os << backup.what;
 }
 
-class RestoreRefusalTest : public DatensicherungTest, public ::testing::WithParamInterface<RefusedBackup> {};
-
-Bytes Slots(int count, unsigned char fill) {
-    return Bytes(std::size_t(count) * VitrinoObject::kRecordSize, fill);
+std::string TestName(const char* what) {
+    std::string name = what;
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
 }
 
+class RestoreRefusalTest : public DatensicherungTest, public ::testing::WithParamInterface<RefusedBackup> {};
+
+const std::string kNotOurs = " ist keine Datensicherung dieses Programms: ";
+
 const RefusedBackup kRefusedBackups[] = {
-    {"no data file", [](const std::string& dir) { fs::remove(dir + "/vitrino.dat"); }, false},
-    {"a picture missing", [](const std::string& dir) { fs::remove(dir + "/figur.png"); }, false},
-    {"cut short",
+    {"no data file", [](const std::string& dir) { fs::remove(dir + "/vitrino.dat"); }, kRestoreError},
+    {"a picture missing", [](const std::string& dir) { fs::remove(dir + "/figur.png"); }, kRestoreError},
+    {"the data file a directory",
      [](const std::string& dir) {
-         Bytes bytes = ReadAllBytes(dir + "/vitrino.dat");
-         bytes.pop_back();
-         WriteAllBytes(dir + "/vitrino.dat", bytes);
+         fs::remove(dir + "/vitrino.dat");
+         fs::create_directory(dir + "/vitrino.dat");
      },
-     true},
-    {"empty", [](const std::string& dir) { WriteAllBytes(dir + "/vitrino.dat", {}); }, true},
-    {"only free slots", [](const std::string& dir) { WriteAllBytes(dir + "/vitrino.dat", Slots(3, 0)); },
-     true},
+     kRestoreError},
+    {"empty", [](const std::string& dir) { WriteAllBytes(dir + "/vitrino.dat", {}); },
+     " ist leer: Sie enthält keine Daten, die wiederhergestellt werden könnten. Es wurde nichts verändert."},
     {"foreign text", [](const std::string& dir) { WriteAllBytes(dir + "/vitrino.dat", Slots(2, 'x')); },
-     true},
-    {"a slot marked 2",
+     kNotOurs + "Ihr 1. Datensatz ist ein Objekt der unbekannten Art 30840. Es wurde nichts verändert."},
+    {"a short text",
+     [](const std::string& dir) { WriteAllBytes(dir + "/vitrino.dat", BytesOf("Hallo Welt")); },
+     kNotOurs +
+         "Keiner ihrer Datensätze ist als belegt oder frei gekennzeichnet. Es wurde nichts verändert."},
+    {"every slot marked neither used nor free",
      [](const std::string& dir) {
-         Bytes bytes = ReadAllBytes(dir + "/vitrino.dat");
-         bytes.at(VitrinoObject::kRecordSize) = 2;
-         WriteAllBytes(dir + "/vitrino.dat", bytes);
+         Spoil(dir, [](Bytes& bytes) {
+             for (int slot = 0; slot < 3; ++slot)
+                 bytes.at(SlotStart(slot)) = 7;
+         });
      },
-     true},
-    {"a first record of an unknown kind",
-     [](const std::string& dir) {
-         Bytes bytes = ReadAllBytes(dir + "/vitrino.dat");
-         bytes.at(49) = 8; // "Typ"
-         WriteAllBytes(dir + "/vitrino.dat", bytes);
-     },
-     true},
-    {"a name without its end",
-     [](const std::string& dir) {
-         Bytes bytes = ReadAllBytes(dir + "/vitrino.dat");
-         std::fill(bytes.begin() + 9, bytes.begin() + 49, 'N');
-         WriteAllBytes(dir + "/vitrino.dat", bytes);
-     },
-     true},
+     kNotOurs +
+         "Keiner ihrer Datensätze ist als belegt oder frei gekennzeichnet. Es wurde nichts verändert."},
+    {"a record of an unknown kind",
+     [](const std::string& dir) { Spoil(dir, [](Bytes& bytes) { bytes.at(SlotStart(2) + 49) = 8; }); },
+     kNotOurs + "Ihr 3. Datensatz ist ein Objekt der unbekannten Art 8. Es wurde nichts verändert."},
 };
 
-TEST_P(RestoreRefusalTest, ChangesNothing) {
+TEST_P(RestoreRefusalTest, ChangesNothingAndSaysWhy) {
     ASSERT_EQ(DatenSichern(Backup()), 1);
     GetParam().spoil(Backup());
     AddOwn(TypKategorie, "Nach der Sicherung", "");
@@ -238,28 +251,140 @@ TEST_P(RestoreRefusalTest, ChangesNothing) {
 
     EXPECT_EQ(DatenWiederherstellen(Backup()), 0);
 
+    const std::string& message = GetParam().message;
     const std::string expected =
-        GetParam().unreadable
-            ? "Die Datei \"" + Backup() +
-                  "/vitrino.dat\" ist keine Datensicherung, die dieses "
-                  "Programm lesen kann: Sie ist beschädigt oder stammt aus einem anderen Programm. "
-                  "Es wurde nichts verändert."
-            : kRestoreError;
+        message.starts_with(' ') ? "Die Datei \"" + Backup() + "/vitrino.dat\"" + message : message;
     EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{expected});
     ExpectUnchanged(dataFile);
     EXPECT_FALSE(fs::exists(SafetyCopy()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backups, RestoreRefusalTest, ::testing::ValuesIn(kRefusedBackups),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             std::erase_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name;
-                         });
+                         [](const auto& info) { return TestName(info.param.what); });
+
+// A backup of a data file the store reads every day, repairing as it reads: restored byte for byte,
+// with the pictures of the objects a pass over it sees as used.
+struct AcceptedBackup {
+    const char* what;
+    void (*change)(Bytes& bytes);
+    int files; // the data file and the pictures restored
+};
+
+void PrintTo(const AcceptedBackup& backup, std::ostream* os) {
+    *os << backup.what;
+}
+
+const AcceptedBackup kAcceptedBackups[] = {
+    {"the last slot one byte short", [](Bytes& bytes) { bytes.pop_back(); }, 3},
+    {"the last slot cut to its name", [](Bytes& bytes) { bytes.resize(SlotStart(2) + 30); }, 3},
+    {"an own object last, cut behind its picture",
+     [](Bytes& bytes) {
+         std::swap_ranges(bytes.begin() + SlotStart(1) + 9, bytes.begin() + SlotStart(2),
+                          bytes.begin() + SlotStart(2) + 9);
+         bytes.resize(SlotStart(2) + 270);
+     },
+     3},
+    {"a Belegt byte garbled", [](Bytes& bytes) { bytes.at(SlotStart(1)) = 5; }, 2},
+    {"no used slot left",
+     [](Bytes& bytes) {
+         for (int slot = 0; slot < 3; ++slot)
+             bytes.at(SlotStart(slot)) = 0;
+     },
+     1},
+    {"a name without its end", [](Bytes& bytes) { std::fill(bytes.begin() + 9, bytes.begin() + 49, 'N'); },
+     3},
+    {"numbers and symbol out of range",
+     [](Bytes& bytes) {
+         std::fill(bytes.begin() + 1, bytes.begin() + 9, 0xF0); // "Nummer" and "Extern" negative
+         bytes.at(49) = 0xFF;                                   // "Typ" negative
+         bytes.at(50) = 0xFF;
+         bytes.at(52) = 0x7F; // "Symbol" far above 999
+     },
+     3},
+};
+
+class RestoreAcceptanceTest : public DatensicherungTest,
+                              public ::testing::WithParamInterface<AcceptedBackup> {};
+
+TEST_P(RestoreAcceptanceTest, RestoresTheBackupAsItIs) {
+    ASSERT_EQ(DatenSichern(Backup()), 1);
+    Spoil(Backup(), GetParam().change);
+    const Bytes backup = ReadAllBytes(BackupFile("vitrino.dat"));
+    fs::remove_all(m_directory.Path() / "bilder");
+    AddOwn(TypKategorie, "Nach der Sicherung", "");
+    m_messages.Clear();
+
+    EXPECT_EQ(DatenWiederherstellen(Backup()), 1);
+
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{std::to_string(GetParam().files) +
+                                       " Datei(en) wurden erfolgreich wiederhergestellt."});
+    // The rebuild after the restore repairs the head of a used record as every pass does ("Belegt"
+    // to "Symbol", the first 53 bytes of slot 0 in two cases); all else is the backup's.
+    const Bytes restored = ReadAllBytes(m_dataFile);
+    ASSERT_EQ(restored.size(), backup.size());
+    EXPECT_TRUE(std::equal(restored.begin() + 53, restored.end(), backup.begin() + 53));
+    EXPECT_EQ(fs::exists(PictureFile("figur.png")), GetParam().files == 3);
+    CNameSatz entry;
+    EXPECT_FALSE(FindByName("Nach der Sicherung", entry, -1));
+    m_messages.Clear();
+    AllObjects();
+    EXPECT_TRUE(m_messages.Texts().empty()) << "the store reads the restored file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, RestoreAcceptanceTest, ::testing::ValuesIn(kAcceptedBackups),
+                         [](const auto& info) { return TestName(info.param.what); });
+
+// A data file kept elsewhere behind a link: the restore writes into that file and the link stays.
+TEST_F(DatensicherungTest, ARestoreWritesThroughALinkedDataFile) {
+    ASSERT_EQ(DatenSichern(Backup()), 1);
+    const TempDir elsewhere;
+    const std::string linked = elsewhere.File("vitrino.dat");
+    fs::rename(m_dataFile, linked);
+    fs::create_symlink(linked, m_dataFile);
+    g_objektDatei.Reset();
+    AddOwn(TypKategorie, "Nach der Sicherung", "");
+
+    ASSERT_EQ(DatenWiederherstellen(Backup()), 1);
+
+    EXPECT_TRUE(fs::is_symlink(m_dataFile));
+    EXPECT_EQ(ReadAllBytes(linked), ReadAllBytes(BackupFile("vitrino.dat")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), 1);
+}
+
+// A picture two own objects share is one file: copied once and counted once, both ways.
+TEST_F(DatensicherungTest, APictureTwoObjectsShareIsCopiedAndCountedOnce) {
+    AddOwn(TypFigur, "Zweite Figur mit demselben Bild", "figur.png");
+    ASSERT_EQ(DatenSichern(Backup()), 1);
+    ASSERT_EQ(DatenWiederherstellen(Backup()), 1);
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              (std::vector<std::string>{"3 Datei(en) wurden erfolgreich gesichert nach " + Backup() + "/.",
+                                        "3 Datei(en) wurden erfolgreich wiederhergestellt."}));
+}
+
+// While another program merges, restores or takes over, a restore waits for it; one that cannot get
+// the file in time changes nothing and says why.
+TEST_F(DatensicherungTest, ARestoreThatCannotGetTheFileInTimeChangesNothing) {
+    ASSERT_EQ(DatenSichern(Backup()), 1);
+    AddOwn(TypKategorie, "Nach der Sicherung", "");
+    const Bytes dataFile = ReadAllBytes(m_dataFile);
+    MergeLock other;
+    ASSERT_EQ(other.Acquire(m_dataFile, std::chrono::milliseconds(0)), 0);
+    m_messages.Clear();
+
+    EXPECT_EQ(DatenWiederherstellen(Backup(), std::chrono::milliseconds(100)), 0);
+
+    EXPECT_EQ(
+        m_messages.Utf8Texts(),
+        std::vector<std::string>{"Die Datendatei wird gerade von einem anderen Programm aktualisiert. Es "
+                                 "wurde nichts wiederhergestellt; bitte versuchen Sie es später noch "
+                                 "einmal."});
+    ExpectUnchanged(dataFile);
+    EXPECT_FALSE(fs::exists(SafetyCopy()));
+}
 
 // Every call of these kinds that the restore makes fails in turn (a full disk, a rename refused):
-// the data file stays the previous one, whole, and the failure is shown.
+// the data file stays the previous one, whole, and the restore error is shown.
 TEST_F(DatensicherungTest, AFailingDiskDuringTheRestoreLeavesThePreviousDataFile) {
     ASSERT_EQ(DatenSichern(Backup()), 1);
     AddOwn(TypKategorie, "Nach der Sicherung", "");
@@ -289,10 +414,7 @@ TEST_F(DatensicherungTest, AFailingDiskDuringTheRestoreLeavesThePreviousDataFile
             if (result == 1)
                 continue; // only the folder's sync failed, which the copy survives
             EXPECT_EQ(ReadAllBytes(m_dataFile), dataFile);
-            ASSERT_EQ(m_messages.Texts().size(), 1u);
-            EXPECT_NE(m_messages.Utf8Texts()[0].find("Der folgende Fehler ist aufgetreten"),
-                      std::string::npos)
-                << m_messages.Utf8Texts()[0];
+            EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{kRestoreError});
         }
     }
 }

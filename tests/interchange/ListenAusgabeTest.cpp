@@ -158,11 +158,23 @@ TEST_F(ListenDatei, ATargetThatCannotBeWrittenGivesFalseAndNoMessage) {
         EXPECT_FALSE(WriteText(m_path, SmallList()));
     }
     EXPECT_EQ(ReadAllBytes(m_path), (std::vector<unsigned char>{'a', 'l', 't'}));
-    EXPECT_FALSE(WriteHtml(m_directory.Path().string(), "T", SmallList())) << "a directory";
     EXPECT_FALSE(WriteText(m_directory.File("fehlt/listen.txt"), SmallList())) << "no such folder";
     EXPECT_TRUE(m_messages.Texts().empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_directory.Path()), {}), 1)
         << "no temporary file is left";
+}
+
+// A folder, a device or a pipe is no list file: refused before it is opened, with the reason.
+TEST_F(ListenDatei, ATargetThatIsNoFileIsRefusedWithAMessage) {
+    const std::string folder = m_directory.Path().string();
+    EXPECT_FALSE(WriteHtml(folder, "T", SmallList()));
+    EXPECT_FALSE(WriteText(folder, SmallList()));
+    const std::string refusal =
+        "\"" + folder +
+        "\" ist keine gewöhnliche Datei, sondern ein Verzeichnis, ein Gerät oder eine "
+        "Pipe, und wird nicht überschrieben. Bitte wählen Sie einen anderen Dateinamen.";
+    EXPECT_EQ(m_messages.Utf8Texts(), (std::vector<std::string>{refusal, refusal}));
+    EXPECT_EQ(m_messages.Styles().at(0).icon, MessageIcon::Warning);
 }
 
 } // namespace

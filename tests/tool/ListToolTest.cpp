@@ -6,6 +6,9 @@
 #include "support/CollectionFixture.h"
 
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace vitrino::test {
 namespace {
@@ -136,13 +139,113 @@ TEST_F(ListToolTest, WrongArgumentsExitWithTwo) {
     }
 }
 
-TEST_F(ListToolTest, AFileThatCannotBeWrittenFails) {
-    const std::string folder = m_directory.Path().string();
-    for (const char* command : {"list", "stats"}) {
-        const ToolRun run = Tool({command, "--text", folder});
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.err, "Die Datei \"" + folder + "\" kann nicht geschrieben werden.\n");
+// What a list file may not replace, made in the test's directory (a device only as root, who could
+// replace the system's: a node of its own; otherwise the system's null device, which the test cannot
+// change).
+struct NoListFile {
+    const char* what;
+    std::string (*make)(const std::filesystem::path& directory);
+};
+
+std::string MakeFifo(const std::filesystem::path& directory) {
+    const std::string path = (directory / "pipe").string();
+    EXPECT_EQ(::mkfifo(path.c_str(), 0666), 0);
+    return path;
+}
+
+std::string MakeDevice(const std::filesystem::path& directory) {
+    if (::geteuid() != 0)
+        return "/dev/null";
+    const std::string path = (directory / "geraet").string();
+    EXPECT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    return path;
+}
+
+std::string MakeLink(const std::filesystem::path& directory, const std::string& target) {
+    std::filesystem::create_symlink(target, directory / "verweis");
+    return (directory / "verweis").string();
+}
+
+const NoListFile kNoListFiles[] = {
+    {"fifo", MakeFifo},
+    {"device", MakeDevice},
+    {"directory",
+     [](const std::filesystem::path& directory) {
+         std::filesystem::create_directory(directory / "ordner");
+         return (directory / "ordner").string();
+     }},
+    {"link to a fifo",
+     [](const std::filesystem::path& directory) { return MakeLink(directory, MakeFifo(directory)); }},
+    {"link to a device",
+     [](const std::filesystem::path& directory) { return MakeLink(directory, MakeDevice(directory)); }},
+};
+
+// Each entry of a directory with the kind of node it is.
+std::vector<std::string> Entries(const std::filesystem::path& directory) {
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        entries.push_back(entry.path().filename().string() + " " +
+                          std::to_string(static_cast<int>(entry.symlink_status().type())));
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// Refused at once with the reason, the node as it was: a pipe would hang the tool, a device would be
+// replaced by a plain file.
+TEST_F(ListToolTest, AListIsWrittenIntoARegularFileOnly) {
+    for (const NoListFile& target : kNoListFiles) {
+        for (const char* command : {"list", "stats"}) {
+            for (const char* kind : {"--text", "--html"}) {
+                SCOPED_TRACE(std::string(target.what) + " " + command + " " + kind);
+                const TempDir directory;
+                const std::string path = target.make(directory.Path());
+                const std::filesystem::file_type type = std::filesystem::status(path).type();
+                const std::vector<std::string> entries = Entries(directory.Path());
+
+                const ToolRun run = Tool({command, kind, path});
+
+                EXPECT_EQ(run.exitCode, 1);
+                EXPECT_EQ(run.err, "\"" + path +
+                                       "\" ist keine gewöhnliche Datei, sondern ein Verzeichnis, ein Gerät "
+                                       "oder eine Pipe, und wird nicht überschrieben. Bitte wählen Sie einen "
+                                       "anderen Dateinamen.\nDie Datei \"" +
+                                       path + "\" kann nicht geschrieben werden.\n");
+                EXPECT_EQ(std::filesystem::status(path).type(), type);
+                EXPECT_EQ(Entries(directory.Path()), entries);
+            }
+        }
     }
+}
+
+// A list file that is a link to a file: the link stays, the file it leads to gets the list.
+TEST_F(ListToolTest, AListIsWrittenThroughALink) {
+    const std::string file = m_directory.File("woanders.txt");
+    WriteAllBytes(file, {'a', 'l', 't'});
+    const std::string link = MakeLink(m_directory.Path(), file);
+    ASSERT_EQ(Tool({"list", "--text", link}).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(FileText(file).starts_with("Name der Figur;")) << FileText(file);
+}
+
+// A settings file that is a pipe would hang every command that reads a setting: it is passed over
+// as no settings at all, once with a message (a warning, so the command ends with 1), and never
+// written.
+TEST_F(ListToolTest, ASettingsFileThatIsNoFileIsNeitherReadNorWritten) {
+    const std::string settings = m_directory.File("daten/vitrino.ini");
+    ASSERT_EQ(::mkfifo(settings.c_str(), 0666), 0);
+    const std::string message = "Die Einstellungsdatei \"" + settings +
+                                "\" ist keine gewöhnliche Datei. Die Einstellungen werden weder gelesen "
+                                "noch gespeichert.\n";
+
+    const ToolRun list = Tool({"list"});
+    EXPECT_EQ(list.exitCode, 1);
+    EXPECT_EQ(list.err, message);
+    EXPECT_FALSE(list.out.empty());
+
+    const TempDir backup;
+    const ToolRun saved = Tool({"backup", backup.Path().string()});
+    EXPECT_TRUE(saved.err.starts_with("1 Datei(en) wurden erfolgreich gesichert")) << saved.err;
+    EXPECT_EQ(std::filesystem::status(settings).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(ListToolTest, StatsPrintsTheCountsAndTheSentence) {

@@ -1,0 +1,38 @@
+#include "ReplaceableFileLock.h"
+
+#include <cerrno>
+#include <thread>
+
+namespace vitrino {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Short against the seconds a holder may take, long against the cost of one attempt.
+constexpr auto kRetryPause = 20ms;
+
+} // namespace
+
+int ReplaceableFileLock::Acquire(const std::string& path, std::int64_t position,
+                                 std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (!m_file.IsOpen())
+            if (const int error = m_file.OpenOrCreate(path))
+                return error;
+        const int error = m_file.TryLock(position, 1);
+        if (error == 0 && m_file.IsStillAt(path))
+            return 0;
+        if (error == 0) { // held on the file that was replaced meanwhile: the next attempt opens the new one
+            m_file.Close();
+            continue;
+        }
+        if ((error != EAGAIN && error != EACCES) || std::chrono::steady_clock::now() >= deadline) {
+            m_file.Close();
+            return error == EAGAIN || error == EACCES ? ETIMEDOUT : error;
+        }
+        std::this_thread::sleep_for(kRetryPause);
+    }
+}
+
+} // namespace vitrino
