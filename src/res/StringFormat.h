@@ -27,6 +27,7 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::SicherungFertig, "ds"},       // files, directory
     {StringId::WiederherstellungFertig, "d"},
     {StringId::SicherungUnlesbar, "s"},          // path
+    {StringId::BildWieSicherungsdatei, "s"},     // picture name
     {StringId::UebernahmeVerzeichnisFehlt, "s"}, // directory
     {StringId::UebernahmeKeineDaten, "s"},       // directory
     {StringId::UebernahmeFertig, "dddd"},        // categories, series, figures added, counts taken over
@@ -53,6 +54,8 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::BildnameNichtErlaubt, "s"},
     {StringId::BilddateiNichtGeloescht, "s"},
     {StringId::BilddateiAusserhalb, "s"},
+    {StringId::BildnameNichtSpeicherbar, "s"},
+    {StringId::BildnameWieSicherungsdatei, "s"},
     {StringId::KategorieInfo, "ssdss"}, // name, note, figures, catalogue value, my value
     {StringId::VersionInfo, "ss"},
     {StringId::KategorieLoeschenFrage, "s"},

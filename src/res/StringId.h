@@ -40,7 +40,8 @@ enum class StringId : int {
     SicherungFertig = 197,
     WiederherstellungFehler = 204,
     WiederherstellungFertig = 205,
-    SicherungUnlesbar = 3470, // a backup's data file this program cannot read
+    SicherungUnlesbar = 3470,      // a backup's data file this program cannot read
+    BildWieSicherungsdatei = 3480, // an own picture named like the backup's data file is not copied
 
     // Version-1 take-over: what the version-1 directory held, and what was taken over
     UebernahmeVerzeichnisFehlt = 3471,
@@ -116,7 +117,9 @@ enum class StringId : int {
     FeldZahlBereich = 3240,      // a number field of a page holds no number in its range
     BildnameNichtErlaubt = 3241, // a chosen picture's name could leave "bilder/"
     BilddateiNichtGeloescht = 3242,
-    BilddateiAusserhalb = 3243, // an old record's picture name points out of "bilder/"
+    BilddateiAusserhalb = 3243,        // an old record's picture name points out of "bilder/"
+    BildnameNichtSpeicherbar = 3246,   // a chosen picture's name holds a letter Windows-1252 has not
+    BildnameWieSicherungsdatei = 3247, // a chosen picture's name is the backup's data file's
 
     // Category overview
     AlleKategorienTitel = 147,

@@ -49,6 +49,9 @@ constexpr StringResource kStrings[] = {
     {StringId::SicherungUnlesbar,
      "Die Datei \"%s\" ist keine Datensicherung, die dieses Programm lesen kann: Sie ist beschädigt oder "
      "stammt aus einem anderen Programm. Es wurde nichts verändert."},
+    {StringId::BildWieSicherungsdatei,
+     "Das Bild „%s“ wurde nicht kopiert, weil die Datensicherung unter diesem Namen ihre Daten ablegt. "
+     "Bitte geben Sie der Bilddatei einen anderen Namen und wählen Sie sie neu aus."},
     {StringId::UebernahmeVerzeichnisFehlt,
      "Das Verzeichnis \"%s\" gibt es nicht. Es wurden keine Daten übernommen."},
     {StringId::UebernahmeKeineDaten,

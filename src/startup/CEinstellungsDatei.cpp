@@ -2,6 +2,13 @@
 
 #include "platform/BaseDirectory.h"
 #include "platform/IniFile.h"
+#include "text/TextCodec.h"
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+} // namespace
 
 CEinstellungsDatei::CEinstellungsDatei()
     : CEinstellungsDatei(vitrino::GetBaseDirectory() + "daten/vitrino.ini", "vitrino3") {}
@@ -26,4 +33,18 @@ int CEinstellungsDatei::GetInt(std::string_view key, int defaultValue) const {
 
 int CEinstellungsDatei::SetInt(std::string_view key, int value) const {
     return SetString(key, std::to_string(value));
+}
+
+std::string CEinstellungsDatei::Get(const vitrino::PathSetting& setting) const {
+    const std::string value = GetString(setting.key, "");
+    if (value.starts_with(kUtf8Mark))
+        return value.substr(kUtf8Mark.size());
+    return vitrino::Utf8FromCp1252(value);
+}
+
+int CEinstellungsDatei::Set(const vitrino::PathSetting& setting, std::string_view path) const {
+    const std::optional<std::string> cp1252 = vitrino::ExactCp1252FromUtf8(path);
+    if (cp1252 && !path.starts_with(vitrino::Utf8FromCp1252(kUtf8Mark)))
+        return SetString(setting.key, *cp1252);
+    return SetString(setting.key, std::string(kUtf8Mark).append(path));
 }
