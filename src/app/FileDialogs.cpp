@@ -56,16 +56,16 @@ private:
 
 bool Choose(FileRequest request, std::string_view initialDirectory, std::string& fileName,
             std::string& path) {
-    const QString proposed = ToQString(fileName);
+    const QString proposed = PathToQString(fileName);
     request.fileName = LooksLikePattern(proposed) ? QString() : proposed;
-    const WorkingDirectorySwitch directorySwitch(ToQString(initialDirectory));
+    const WorkingDirectorySwitch directorySwitch(PathToQString(initialDirectory));
     request.directory = QDir::currentPath();
     const std::optional<QString> chosen = CurrentChooser().Choose(request);
     if (!chosen || chosen->isEmpty())
         return false;
     const QFileInfo file(QDir::current(), *chosen);
-    path = FromQString(file.absoluteFilePath());
-    fileName = FromQString(file.fileName());
+    path = PathFromQString(file.absoluteFilePath());
+    fileName = PathFromQString(file.fileName());
     return true;
 }
 
@@ -137,12 +137,12 @@ bool ChooseSaveFile(std::string_view filter, std::string_view initialDirectory,
 std::optional<std::string> ChooseDirectory(const std::string& initialDirectory) {
     FileRequest request;
     request.kind = FileRequest::Kind::Directory;
-    const QFileInfo start(QString::fromStdString(initialDirectory));
+    const QFileInfo start(PathToQString(initialDirectory));
     request.directory = start.isDir() ? start.absoluteFilePath() : QDir::homePath();
     const std::optional<QString> chosen = CurrentChooser().Choose(request);
     if (!chosen || chosen->isEmpty())
         return std::nullopt;
-    return QFileInfo(*chosen).absoluteFilePath().toStdString();
+    return PathFromQString(QFileInfo(*chosen).absoluteFilePath());
 }
 
 } // namespace vitrino

@@ -42,10 +42,12 @@ QString QtFileFilter(std::string_view windowsFilter);
 // overwrites a file.
 void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request);
 
-// The file dialogs of the program (Windows-1252 texts). The working directory is switched to the
-// initial directory, if one is given, while the dialog is open and restored afterwards. On OK the
-// chosen file's name (without directory) and full path are returned and the result is true; on
-// Cancel both stay as they were. fileName proposes a name; a pattern such as "*.jpg" proposes none.
+// The file dialogs of the program (filters are Windows-1252 texts; directories, names and paths are
+// spelt as the file system spells them, UTF-8, so that any folder can be chosen). The working
+// directory is switched to the initial directory, if one is given, while the dialog is open and
+// restored afterwards. On OK the chosen file's name (without directory) and full path are returned
+// and the result is true; on Cancel both stay as they were. fileName proposes a name; a pattern such
+// as "*.jpg" proposes none.
 bool ChooseOpenFile(std::string_view filter, std::string_view initialDirectory, std::string& fileName,
                     std::string& path);
 bool ChooseSaveFile(std::string_view filter, std::string_view initialDirectory,

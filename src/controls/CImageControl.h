@@ -14,8 +14,8 @@ class CImageControl : public QWidget {
 public:
     explicit CImageControl(QWidget* parent = nullptr);
 
-    // Decodes the file (Windows-1252 path; JPEG and every other format Qt reads). On failure the
-    // control stays white and false is returned.
+    // Decodes the file (a path as the file system spells it; JPEG and every other format Qt reads).
+    // On failure the control stays white and false is returned.
     bool LoadPicture(const std::string& path);
     void ClearPicture();
     bool HasPicture() const { return !m_picture.isNull(); }

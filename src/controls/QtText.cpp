@@ -1,6 +1,5 @@
 #include "QtText.h"
 
-#include "platform/BaseDirectory.h"
 #include "text/TextCodec.h"
 
 #include <QFile>
@@ -16,11 +15,11 @@ std::string FromQString(const QString& text) {
 }
 
 QString PathToQString(std::string_view path) {
-    const std::string& base = GetBaseDirectory();
-    if (!path.starts_with(base))
-        return ToQString(path);
-    return QFile::decodeName(QByteArray(base.data(), static_cast<qsizetype>(base.size()))) +
-           ToQString(path.substr(base.size()));
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string PathFromQString(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace vitrino

@@ -12,9 +12,10 @@ namespace vitrino {
 QString ToQString(std::string_view cp1252);
 std::string FromQString(const QString& text);
 
-// A file path of the program for Qt. Paths are the base directory, as the file system spells it,
-// followed by Windows-1252 names ("bilder/" + a picture name); so a base directory with letters
-// beyond ASCII in it (a home folder "jürgen") still leads to the right files.
+// File paths are kept as the file system spells them (UTF-8), never as Windows-1252 texts: a
+// folder may hold letters Windows-1252 has not ("Łukasz"). Picture names become paths through
+// PicturePath; a path is converted to Windows-1252 only to be shown in a text.
 QString PathToQString(std::string_view path);
+std::string PathFromQString(const QString& path);
 
 } // namespace vitrino

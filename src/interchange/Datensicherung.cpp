@@ -24,7 +24,7 @@
 namespace vitrino {
 namespace {
 
-constexpr std::string_view kBackupDataFile = "vitrino.dat";
+constexpr std::string_view kBackupDataFile = kBackupDataFileName;
 // A person finding it in "daten/" should see what it is.
 constexpr std::string_view kSafetyCopyName = "vitrino-sicherheitskopie.dat";
 constexpr int kSlotSize = VitrinoObject::kRecordSize;
@@ -99,14 +99,27 @@ int Fail(StringId text) {
 
 // The pictures of a backup, checked to be there before anything changes.
 bool AllPicturesPresent(const std::string& directory, const std::vector<std::string>& pictures) {
-    return std::ranges::all_of(pictures,
-                               [&](const std::string& name) { return IsRegularFile(directory + name); });
+    return std::ranges::all_of(
+        pictures, [&](const std::string& name) { return IsRegularFile(PicturePathIn(directory, name)); });
 }
 
 // "bilder/" of a new installation may be gone; the pictures need it.
 void EnsurePictureDirectory() {
     std::error_code ignored;
     std::filesystem::create_directories(PictureDirectory(), ignored);
+}
+
+// The own pictures a backup or restore copies. A picture named like the backup's data file would
+// overwrite it there (or be read from it): it is left out, with a message naming it.
+std::vector<std::string> PicturesToCopy(std::string_view dataFileBytes) {
+    std::vector<std::string> copied;
+    for (std::string& picture : OwnPictures(dataFileBytes)) {
+        if (IsBackupDataFileName(picture))
+            ShowMessage(FormatString(StringId::BildWieSicherungsdatei, picture), kWarning);
+        else
+            copied.push_back(std::move(picture));
+    }
+    return copied;
 }
 
 } // namespace
@@ -163,8 +176,8 @@ int DatenSichern(std::string_view directory) {
         ReplaceFileContents(target + std::string(kBackupDataFile), dataFile, Durability::Deferred) != 0)
         return Fail(StringId::SicherungKopierfehler);
     int copied = 1;
-    for (const std::string& picture : OwnPictures(dataFile)) {
-        if (CopyWholeFile(PicturePath(picture), target + picture, Durability::Deferred) != 0)
+    for (const std::string& picture : PicturesToCopy(dataFile)) {
+        if (CopyWholeFile(PicturePath(picture), PicturePathIn(target, picture), Durability::Deferred) != 0)
             return Fail(StringId::SicherungKopierfehler);
         ++copied;
     }
@@ -188,14 +201,14 @@ int DatenWiederherstellen(std::string_view directory, std::chrono::milliseconds 
         return Fail(StringId::WiederherstellungFehler);
     if (!CheckOwnDataFile(backupFile, dataFile))
         return 0;
-    const std::vector<std::string> pictures = OwnPictures(dataFile);
+    const std::vector<std::string> pictures = PicturesToCopy(dataFile);
     if (!AllPicturesPresent(source, pictures) || CopyToSafetyCopy() != 0)
         return Fail(StringId::WiederherstellungFehler);
 
     EnsurePictureDirectory();
     for (const std::string& picture : pictures) {
         std::string contents;
-        if (ReadFileContents(source + picture, contents) != 0 ||
+        if (ReadFileContents(PicturePathIn(source, picture), contents) != 0 ||
             ReplaceFileContents(PicturePath(picture), contents, Durability::Deferred) != 0)
             return Fail(StringId::WiederherstellungFehler);
     }

@@ -1,6 +1,8 @@
 #include "PictureName.h"
 
 #include "platform/BaseDirectory.h"
+#include "text/CaseFold.h"
+#include "text/TextCodec.h"
 
 #include <algorithm>
 
@@ -14,12 +16,28 @@ bool IsPlainFileName(std::string_view name) {
     });
 }
 
+bool IsBackupDataFileName(std::string_view name) {
+    return EqualsIgnoringCase(name, kBackupDataFileName);
+}
+
+std::string PictureFileName(std::string_view name) {
+    return Utf8FromCp1252(name);
+}
+
+std::optional<std::string> PictureNameOf(std::string_view fileName) {
+    return ExactCp1252FromUtf8(fileName);
+}
+
 std::string PictureDirectory() {
     return GetBaseDirectory() + "bilder/";
 }
 
 std::string PicturePath(std::string_view name) {
-    return PictureDirectory().append(name);
+    return PicturePathIn(PictureDirectory(), name);
+}
+
+std::string PicturePathIn(std::string_view directory, std::string_view name) {
+    return std::string(directory) + PictureFileName(name);
 }
 
 std::string ShownPicturePath(std::string_view name) {

@@ -34,6 +34,7 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::SicherungUnbekannteArt, "sdd"},   // path, slot counted from 1, "Typ"
     {StringId::AusgabeKeineDatei, "s"},          // path
     {StringId::EinstellungenKeineDatei, "s"},    // path
+    {StringId::BildWieSicherungsdatei, "s"},     // picture name
     {StringId::UebernahmeVerzeichnisFehlt, "s"}, // directory
     {StringId::UebernahmeKeineDaten, "s"},       // directory
     {StringId::UebernahmeFertig, "dddd"},        // categories, series, figures added, counts taken over
@@ -63,6 +64,8 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::BildnameNichtErlaubt, "s"},
     {StringId::BilddateiNichtGeloescht, "s"},
     {StringId::BilddateiAusserhalb, "s"},
+    {StringId::BildnameNichtSpeicherbar, "s"},
+    {StringId::BildnameWieSicherungsdatei, "s"},
     {StringId::KategorieInfo, "ssdss"}, // name, note, figures, catalogue value, my value
     {StringId::VersionInfo, "ss"},
     {StringId::KategorieLoeschenFrage, "s"},

@@ -57,6 +57,7 @@ enum class StringId : int {
     // Lists and settings are files of their own, never a device, a pipe or a folder
     AusgabeKeineDatei = 3495,
     EinstellungenKeineDatei = 3496,
+    BildWieSicherungsdatei = 3497, // an own picture named like the backup's data file is not copied
 
     // Version-1 take-over: what the version-1 directory held, and what was taken over
     UebernahmeVerzeichnisFehlt = 3471,
@@ -134,7 +135,9 @@ enum class StringId : int {
     FeldZahlBereich = 3240,      // a number field of a page holds no number in its range
     BildnameNichtErlaubt = 3241, // a chosen picture's name could leave "bilder/"
     BilddateiNichtGeloescht = 3242,
-    BilddateiAusserhalb = 3243, // an old record's picture name points out of "bilder/"
+    BilddateiAusserhalb = 3243,        // an old record's picture name points out of "bilder/"
+    BildnameNichtSpeicherbar = 3246,   // a chosen picture's name holds a letter Windows-1252 has not
+    BildnameWieSicherungsdatei = 3247, // a chosen picture's name is the backup's data file's
 
     // Category overview
     AlleKategorienTitel = 147,

@@ -76,6 +76,9 @@ constexpr StringResource kStrings[] = {
     {StringId::EinstellungenKeineDatei,
      "Die Einstellungsdatei \"%s\" ist keine gewöhnliche Datei. Die Einstellungen werden weder gelesen "
      "noch gespeichert."},
+    {StringId::BildWieSicherungsdatei,
+     "Das Bild „%s“ wurde nicht kopiert, weil die Datensicherung unter diesem Namen ihre Daten ablegt. "
+     "Bitte geben Sie der Bilddatei einen anderen Namen und wählen Sie sie neu aus."},
     {StringId::UebernahmeVerzeichnisFehlt,
      "Das Verzeichnis \"%s\" gibt es nicht. Es wurden keine Daten übernommen."},
     {StringId::UebernahmeKeineDaten,

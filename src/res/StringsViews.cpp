@@ -35,6 +35,12 @@ constexpr StringResource kStrings[] = {
     {StringId::BilddateiNichtGeloescht, "Die Bilddatei „%s“ konnte nicht gelöscht werden."},
     {StringId::BilddateiAusserhalb,
      "Die Bilddatei „%s“ liegt nicht im Ordner „bilder“ und wird deshalb nicht gelöscht."},
+    {StringId::BildnameNichtSpeicherbar,
+     "Der Dateiname „%s“ kann nicht als Bildname verwendet werden, weil er ein Zeichen enthält, das das "
+     "Programm nicht speichern kann (hier als „?“ gezeigt). Bitte benennen Sie die Datei um."},
+    {StringId::BildnameWieSicherungsdatei,
+     "Der Dateiname „%s“ kann nicht als Bildname verwendet werden, weil die Datensicherung ihre Daten "
+     "unter diesem Namen ablegt. Bitte benennen Sie die Datei um."},
 
     // Category overview
     {StringId::AlleKategorienTitel, "Kategorie: Alle Kategorien"},

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 // Whether the settings file is a regular file or none yet (a link is followed). Anything else (a
 // pipe, a device, a folder) is read as no settings and never written; the collector hears it once
 // per program run, not at every setting.
@@ -61,4 +63,18 @@ int CEinstellungsDatei::GetInt(std::string_view key, int defaultValue) const {
 
 int CEinstellungsDatei::SetInt(std::string_view key, int value) const {
     return SetString(key, std::to_string(value));
+}
+
+std::string CEinstellungsDatei::Get(const vitrino::PathSetting& setting) const {
+    const std::string value = GetString(setting.key, "");
+    if (value.starts_with(kUtf8Mark))
+        return value.substr(kUtf8Mark.size());
+    return vitrino::Utf8FromCp1252(value);
+}
+
+int CEinstellungsDatei::Set(const vitrino::PathSetting& setting, std::string_view path) const {
+    const std::optional<std::string> cp1252 = vitrino::ExactCp1252FromUtf8(path);
+    if (cp1252 && !path.starts_with(vitrino::Utf8FromCp1252(kUtf8Mark)))
+        return SetString(setting.key, *cp1252);
+    return SetString(setting.key, std::string(kUtf8Mark).append(path));
 }

@@ -14,6 +14,10 @@ struct TextSetting {
     std::string_view key;
     std::string_view fallback;
 };
+// A folder, read and written as the file system spells it (UTF-8); empty by default.
+struct PathSetting {
+    std::string_view key;
+};
 
 } // namespace vitrino
 
@@ -21,7 +25,7 @@ struct TextSetting {
 namespace vitrino::settings {
 inline constexpr IntSetting DataVersion{"DataVersion", 0}; // data version last merged
 inline constexpr IntSetting LastObject{"LastObject", -1};  // object the category overview showed last
-inline constexpr TextSetting Backup{"Backup", ""};         // directory of the last backup
+inline constexpr PathSetting Backup{"Backup"};             // directory of the last backup
 inline constexpr IntSetting ListenTyp{"ListenTyp", 3};     // 0 mine, 1 doubles, 2 missing, 3 all figures
 inline constexpr IntSetting ListenKategorie{"ListenKategorie", -1}; // -1 = all categories
 inline constexpr IntSetting ListenAnfang{"ListenAnfang", 1981};     // first year of the list
@@ -65,6 +69,12 @@ public:
     int Set(const vitrino::TextSetting& setting, std::string_view value) const {
         return SetString(setting.key, value);
     }
+    // The file holds Windows-1252 text. A folder Windows-1252 can spell is written so (as the program
+    // always did); any other is written in UTF-8 behind the UTF-8 byte order mark, which no folder
+    // name spelt in Windows-1252 begins with ("ï»¿"; one that does is marked too). So every folder
+    // reads back as it was written, and existing files read as before.
+    std::string Get(const vitrino::PathSetting& setting) const;
+    int Set(const vitrino::PathSetting& setting, std::string_view path) const;
 
 private:
     std::string m_path;

@@ -96,4 +96,11 @@ std::string Cp1252FromUtf8(std::string_view utf8) {
     return out;
 }
 
+std::optional<std::string> ExactCp1252FromUtf8(std::string_view utf8) {
+    std::string cp1252 = Cp1252FromUtf8(utf8);
+    if (Utf8FromCp1252(cp1252) != utf8)
+        return std::nullopt;
+    return cp1252;
+}
+
 } // namespace vitrino

@@ -3,7 +3,6 @@
 #include "interchange/Datensicherung.h"
 #include "interchange/Uebernahme10.h"
 #include "startup/CEinstellungsDatei.h"
-#include "text/TextCodec.h"
 
 namespace vitrino::tool {
 namespace {
@@ -28,7 +27,7 @@ int BackupCommand(Arguments args, const ToolContext& context) {
         return WrongArguments("backup", context);
     if (!DatenSichern(directory))
         return kExitFailed;
-    CEinstellungsDatei().Set(settings::Backup, Cp1252FromUtf8(WithTrailingSeparator(directory)));
+    CEinstellungsDatei().Set(settings::Backup, WithTrailingSeparator(directory));
     return kExitOk;
 }
 

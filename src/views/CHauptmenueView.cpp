@@ -13,7 +13,6 @@
 #include "model/PictureName.h"
 #include "model/SummenTabelle.h"
 #include "model/VitrinoObject.h"
-#include "platform/BaseDirectory.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
@@ -173,7 +172,7 @@ void CHauptmenueView::ShowPicture(const std::string& path) {
 void CHauptmenueView::Refresh() {
     if (m_currentCategory < 0) {
         m_heading->SetWindowText(LoadString(StringId::AlleKategorienTitel));
-        ShowPicture(GetBaseDirectory() + "bilder/kt_all.jpg");
+        ShowPicture(PicturePath("kt_all.jpg"));
         m_panel->SetWindowText(FormatString(StringId::VersionInfo, GetVersionText(), std::string()));
         m_list->FillByKind(kCategoryReport, 0);
     } else {

@@ -9,14 +9,12 @@
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CTotalsBar.h"
-#include "controls/QtText.h"
 #include "model/NamenTabelle.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
 #include "res/StringFormat.h"
 #include "startup/ListenEinstellungen.h"
-
-#include <QFile>
+#include "text/TextCodec.h"
 
 #include <algorithm>
 
@@ -35,11 +33,6 @@ constexpr int kOptions = 32847;
 constexpr int kOutputMenu = 150;
 
 constexpr int kThumbnailSize = 16;
-
-// The file system's spelling of a path the file dialog gave (Windows-1252).
-std::string FileSystemPath(const std::string& path) {
-    return QFile::encodeName(PathToQString(path)).toStdString();
-}
 
 } // namespace
 
@@ -132,9 +125,8 @@ void CListenView::SaveHtml() {
     std::string path;
     if (!ChooseSaveFile("*.html | Htmldokumente ||", "", ".html", fileName, path))
         return;
-    const std::string written = FileSystemPath(path);
-    if (m_list->WriteHtml(written, m_caption->WindowText()))
-        OpenInBrowser(written);
+    if (m_list->WriteHtml(path, m_caption->WindowText()))
+        OpenInBrowser(path);
 }
 
 void CListenView::PrintList() {
@@ -148,8 +140,8 @@ void CListenView::SaveText() {
     std::string path;
     if (!ChooseSaveFile("*.txt | Textdateien ||", "", "txt", fileName, path))
         return;
-    if (m_list->WriteText(FileSystemPath(path)))
-        ShowMessage(FormatString(StringId::TextdateiErstellt, path),
+    if (m_list->WriteText(path))
+        ShowMessage(FormatString(StringId::TextdateiErstellt, Cp1252FromUtf8(path)),
                     {MessageIcon::Information, MessageButtons::Ok, IDOK});
 }
 

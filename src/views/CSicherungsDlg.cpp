@@ -5,7 +5,6 @@
 #include "controls/QtText.h"
 #include "interchange/Datensicherung.h"
 #include "startup/CEinstellungsDatei.h"
-#include "text/TextCodec.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,14 +26,13 @@ CSicherungsDlg::CSicherungsDlg(int templateId, QWidget* parent) : QDialog(parent
         label->setWordWrap(true);
     m_directory = DlgItem<QLineEdit>(this, kDirectoryEdit);
     ConnectDirectoryButton(*DlgItem<QPushButton>(this, kDirectoryButton), *m_directory);
-    // The settings file holds Windows-1252; paths are UTF-8.
-    m_directory->setText(QString::fromStdString(Utf8FromCp1252(CEinstellungsDatei().Get(settings::Backup))));
+    m_directory->setText(PathToQString(CEinstellungsDatei().Get(settings::Backup)));
     connect(DlgItem<QPushButton>(this, kOk), &QPushButton::clicked, this, &QDialog::accept);
     connect(DlgItem<QPushButton>(this, kCancel), &QPushButton::clicked, this, &QDialog::reject);
 }
 
 std::string CSicherungsDlg::GetVerzeichnis() const {
-    return m_directory->text().toStdString();
+    return PathFromQString(m_directory->text());
 }
 
 void CSicherungsDlg::accept() {
@@ -50,7 +48,7 @@ CDatenSichernDlg::CDatenSichernDlg(QWidget* parent) : CSicherungsDlg(167, parent
 bool CDatenSichernDlg::Run(const std::string& directory) {
     if (!DatenSichern(directory))
         return false;
-    CEinstellungsDatei().Set(settings::Backup, Cp1252FromUtf8(WithTrailingSeparator(directory)));
+    CEinstellungsDatei().Set(settings::Backup, WithTrailingSeparator(directory));
     return true;
 }
 

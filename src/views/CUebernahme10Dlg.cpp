@@ -2,6 +2,7 @@
 
 #include "DialogBuilder.h"
 #include "DirectoryButton.h"
+#include "controls/QtText.h"
 #include "interchange/Uebernahme10.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ CUebernahme10Dlg::CUebernahme10Dlg(QWidget* parent) : QDialog(parent) {
 }
 
 std::string CUebernahme10Dlg::GetVerzeichnis() const {
-    return m_directory->text().toStdString();
+    return PathFromQString(m_directory->text());
 }
 
 bool RunDatenuebernahme(QWidget* parent) {

@@ -1,6 +1,7 @@
 #include "DirectoryButton.h"
 
 #include "app/FileDialogs.h"
+#include "controls/QtText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,8 +11,8 @@ namespace vitrino {
 void ConnectDirectoryButton(QPushButton& button, QLineEdit& field) {
     button.setToolTip(QStringLiteral("Verzeichnis auswählen"));
     QObject::connect(&button, &QPushButton::clicked, &field, [&field] {
-        if (const std::optional<std::string> chosen = ChooseDirectory(field.text().toStdString())) {
-            field.setText(QString::fromStdString(*chosen));
+        if (const std::optional<std::string> chosen = ChooseDirectory(PathFromQString(field.text()))) {
+            field.setText(PathToQString(*chosen));
             field.setFocus();
         }
     });

@@ -3,9 +3,9 @@
 #include "controls/PictureFitting.h"
 #include "controls/QtText.h"
 #include "model/PictureName.h"
-#include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
 #include "res/StringFormat.h"
+#include "text/TextCodec.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -61,7 +61,7 @@ int ThumbnailList::IndexOf(const std::string& pictureName) {
 }
 
 int ThumbnailList::Make(const std::string& pictureName) {
-    const std::string path = GetBaseDirectory() + "bilder/" + pictureName;
+    const std::string path = PicturePath(pictureName);
     // A name that would lead out of "bilder/" is not opened: it fails like an unreadable picture.
     const Thumbnail thumbnail =
         IsPlainFileName(pictureName) ? MakeThumbnail(path, m_size) : Thumbnail{{}, ThumbnailFault::Picture};
@@ -70,7 +70,7 @@ int ThumbnailList::Make(const std::string& pictureName) {
         ShowMessage(LoadString(StringId::BitmapNichtErstellt), kFaultStyle);
         return -1;
     case ThumbnailFault::Picture:
-        ShowMessage(FormatString(StringId::BildNichtGeladen, path), kFaultStyle);
+        ShowMessage(FormatString(StringId::BildNichtGeladen, Cp1252FromUtf8(path)), kFaultStyle);
         return -1;
     case ThumbnailFault::None:
         break;

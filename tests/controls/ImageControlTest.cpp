@@ -2,6 +2,7 @@
 #include "controls/CImageControl.h"
 #include "controls/PictureFitting.h"
 #include "controls/QtText.h"
+#include "model/PictureName.h"
 #include "platform/BaseDirectory.h"
 #include "support/TestSupport.h"
 
@@ -100,7 +101,7 @@ namespace vitrino {
 namespace {
 
 // The base directory comes as the file system spells it (UTF-8 here), the picture name in
-// Windows-1252: both must lead to the one file.
+// Windows-1252: the picture's path leads to the one file, and paths pass to Qt and back unchanged.
 TEST(PicturePaths, BaseDirectoryBeyondAsciiAndAWindows1252Name) {
     test::TempDir folder;
     const std::filesystem::path base = folder.Path() / "j\xC3\xBCrgen";
@@ -111,8 +112,9 @@ TEST(PicturePaths, BaseDirectoryBeyondAsciiAndAWindows1252Name) {
 
     test::ScopedBaseDirectory scoped(base);
     CImageControl control;
-    EXPECT_TRUE(control.LoadPicture(GetBaseDirectory() + "bilder/B\xE4r.png"));
-    EXPECT_EQ(PathToQString("/anderswo/B\xE4r.png"), QString::fromUtf8("/anderswo/B\xC3\xA4r.png"));
+    EXPECT_TRUE(control.LoadPicture(PicturePath("B\xE4r.png")));
+    EXPECT_EQ(PathToQString("/anderswo/\xC5\x81ukasz"), QString::fromUtf8("/anderswo/\xC5\x81ukasz"));
+    EXPECT_EQ(PathFromQString(QString::fromUtf8("/anderswo/\xC5\x81ukasz")), "/anderswo/\xC5\x81ukasz");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <set>
 
 namespace vitrino::test {
 namespace {
@@ -138,6 +139,39 @@ TEST_F(DatensicherungTest, PictureNamesThatCouldLeaveTheFolderAreNeverFollowed) 
     EXPECT_EQ(DatenWiederherstellen(Backup() + "/innen"), 1);
     EXPECT_EQ(ReadAllBytes(m_directory.File("geheim.txt")), BytesOf("not a picture"));
 }
+
+// A picture named like the backup's data file, in any case (a stick's file system may ignore it):
+// the backup keeps its data file, and neither backup nor restore copies or counts that picture.
+class PictureNamedLikeTheDataFileTest : public DatensicherungTest,
+                                        public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PictureNamedLikeTheDataFileTest, IsSkippedWithAMessage) {
+    const std::string name = GetParam();
+    AddOwn(TypFigur, "Namensvetter", name);
+    const std::string skipped = "Das Bild „" + name +
+                                "“ wurde nicht kopiert, weil die Datensicherung unter diesem Namen ihre "
+                                "Daten ablegt. Bitte geben Sie der Bilddatei einen anderen Namen und wählen "
+                                "Sie sie neu aus.";
+
+    EXPECT_EQ(DatenSichern(Backup()), 1);
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              (std::vector<std::string>{skipped,
+                                        "3 Datei(en) wurden erfolgreich gesichert nach " + Backup() + "/."}));
+    EXPECT_EQ(ReadAllBytes(BackupFile("vitrino.dat")), ReadAllBytes(m_dataFile));
+    std::set<std::string> files;
+    for (const fs::directory_entry& file : fs::directory_iterator(m_backup.Path()))
+        files.insert(file.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"figur.png", "serie.jpg", "vitrino.dat"}));
+
+    m_messages.Clear();
+    EXPECT_EQ(DatenWiederherstellen(Backup()), 1);
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              (std::vector<std::string>{skipped, "3 Datei(en) wurden erfolgreich wiederhergestellt."}));
+    EXPECT_EQ(ReadAllBytes(PictureFile(name)), BytesOf("picture " + name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PictureNamedLikeTheDataFileTest,
+                         ::testing::Values("vitrino.dat", "VITRINO.DAT", "Vitrino.Dat"));
 
 TEST_F(DatensicherungTest, RoundTripGivesBackTheSameBytesAndPictures) {
     const Bytes dataFile = ReadAllBytes(m_dataFile);

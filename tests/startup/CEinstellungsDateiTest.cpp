@@ -1,6 +1,8 @@
 #include "startup/CEinstellungsDatei.h"
 #include "platform/BaseDirectory.h"
+#include "support/NameCases.h"
 #include "support/TestSupport.h"
+#include "text/TextCodec.h"
 
 #include <gtest/gtest.h>
 #include <variant>
@@ -30,7 +32,7 @@ TEST_F(Einstellungen, LiveInSectionVitrino3OfDatenVitrinoIni) {
     EXPECT_EQ(settings.Get(settings::SuchText), "Happy Hippo");
 }
 
-using AnySetting = std::variant<IntSetting, TextSetting>;
+using AnySetting = std::variant<IntSetting, TextSetting, PathSetting>;
 
 struct DefaultCase {
     AnySetting setting;
@@ -71,6 +73,40 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsFile{"EmptyValues", "[vitrino3]\nDataVersion=\nListenTyp=\nLastObject=\n"},
                       SettingsFile{"Garbage", std::string("\x00\x01\xFF\xFE[vitrino3=\n\n]]]", 16)}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The backup folder is kept as the file system spells it, whatever letters it holds; a folder
+// Windows-1252 can spell is written so, as before. (folder UTF-8, the value the file holds)
+struct FolderCase {
+    std::string folder;
+    std::string stored;
+};
+
+class BackupFolder : public Einstellungen, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(BackupFolder, ReadsBackAsWritten) {
+    const CEinstellungsDatei settings;
+    ASSERT_TRUE(settings.Set(settings::Backup, GetParam().folder));
+    const std::vector<unsigned char> bytes = ReadAllBytes(m_file);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "[vitrino3]\r\nBackup=" + GetParam().stored + "\r\n");
+    EXPECT_EQ(settings.Get(settings::Backup), GetParam().folder);
+}
+
+std::vector<FolderCase> BackupFolders() {
+    std::vector<FolderCase> cases;
+    for (const NameCase& c : kNameCases)
+        cases.push_back({"/home/" + c.name + "/", c.storable ? "/home/" + Cp1252FromUtf8(c.name) + "/"
+                                                             : "\xEF\xBB\xBF/home/" + c.name + "/"});
+    // A folder that looks like the mark in Windows-1252 is marked itself.
+    cases.push_back({"\xC3\xAF\xC2\xBB\xC2\xBF/x/", "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF/x/"});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, BackupFolder, ::testing::ValuesIn(BackupFolders()));
+
+TEST_F(Einstellungen, ABackupFolderOfAnExistingFileReadsAsItsWindows1252Text) {
+    WriteSettings("[vitrino3]\nBackup=/home/j\xFCrgen/Sicherung \x80/\n");
+    EXPECT_EQ(CEinstellungsDatei().Get(settings::Backup), "/home/j\xC3\xBCrgen/Sicherung \xE2\x82\xAC/");
+}
 
 TEST_F(Einstellungen, IntegersAreTheLeadingNumberOfTheText) {
     WriteSettings("[vitrino3]\nListenTyp=2 Doppelte\nListenBis=bald\nLastObject=-17\n");

@@ -22,6 +22,7 @@ class TextCodecCases : public ::testing::TestWithParam<CodecCase> {};
 TEST_P(TextCodecCases, ConvertsBothWays) {
     EXPECT_EQ(Utf8FromCp1252(GetParam().cp1252), GetParam().utf8);
     EXPECT_EQ(Cp1252FromUtf8(GetParam().utf8), GetParam().cp1252);
+    EXPECT_EQ(ExactCp1252FromUtf8(GetParam().utf8), GetParam().cp1252);
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanTexts, TextCodecCases,
@@ -32,6 +33,13 @@ INSTANTIATE_TEST_SUITE_P(GermanTexts, TextCodecCases,
 
 TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(Cp1252FromUtf8("Figur 😀 Ω"), "Figur ? ?");
+}
+
+// Where a "?" would change what a text names (a file's name), the conversion gives nothing instead.
+TEST(TextCodec, ExactConversionRefusesWhatTheCodePageCannotHold) {
+    for (const char* utf8 : {"\xC5\x81ukasz.jpg", "Figur 😀", "a\xC3", "\xFF.jpg"})
+        EXPECT_EQ(ExactCp1252FromUtf8(utf8), std::nullopt) << utf8;
+    EXPECT_EQ(ExactCp1252FromUtf8("wer?.jpg"), "wer?.jpg");
 }
 
 TEST(TextCodec, MalformedUtf8NeverReadsPastTheEnd) {

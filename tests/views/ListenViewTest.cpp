@@ -8,6 +8,7 @@
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
 #include "startup/CEinstellungsDatei.h"
+#include "support/NameCases.h"
 #include "support/PdfPrinterChooser.h"
 #include "support/RecordingStarter.h"
 #include "support/ScopedEnvironment.h"
@@ -269,6 +270,32 @@ TEST_F(ListenViewTest, AFileThatCannotBeWrittenShowsNothing) {
     EXPECT_TRUE(starter.started.empty());
     EXPECT_TRUE(m_messages.Texts().empty());
 }
+
+// Both list files go into a folder named with any letters, as the file system spells it.
+class ListenViewFolderTest : public ListenViewTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(ListenViewFolderTest, TakesTheListFiles) {
+    Open();
+    const std::filesystem::path folder = m_directory.Path() / GetParam().name;
+    std::filesystem::create_directories(folder);
+    const std::string html = (folder / "listen.html").string();
+    const std::string text = (folder / "listen.txt").string();
+    ScriptedFileChooser chooser;
+    chooser.AnswerNext(QString::fromStdString(html));
+    chooser.AnswerNext(QString::fromStdString(text));
+    const ScopedEnvironment browser("BROWSER", "testbrowser");
+    RecordingStarter starter;
+    Run(kHtmlPage);
+    Run(kTextFile);
+    EXPECT_TRUE(std::filesystem::is_regular_file(html));
+    EXPECT_TRUE(std::filesystem::is_regular_file(text));
+    const std::vector<Started> expected{{QStringLiteral("testbrowser"), {QString::fromStdString(html)}}};
+    EXPECT_EQ(starter.started, expected);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{Cp1252FromUtf8(
+                                      "Die Textdatei wurde erfolgreich erstellt unter " + text + ".")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ListenViewFolderTest, ::testing::ValuesIn(kNameCases), NameCaseLabel);
 
 // No two controls of a dialog overlap.
 void ExpectNoOverlap(const QWidget& dialog) {

@@ -5,6 +5,7 @@
 #include "controls/GuiTestHelpers.h"
 #include "model/TallyFixture.h"
 #include "startup/CEinstellungsDatei.h"
+#include "support/NameCases.h"
 #include "support/ScriptedFileChooser.h"
 #include "text/TextCodec.h"
 #include "views/CHauptmenueView.h"
@@ -66,7 +67,7 @@ protected:
     SafekeepingDialogsTest() { AddObject(TypKategorie, "Vorhanden"); }
 
     std::string Backup() const { return m_backup.Path().string(); }
-    std::string BackupSetting() const { return Utf8FromCp1252(CEinstellungsDatei().Get(settings::Backup)); }
+    std::string BackupSetting() const { return CEinstellungsDatei().Get(settings::Backup); }
 
     TempDir m_backup;
 };
@@ -89,9 +90,32 @@ TEST_F(SafekeepingDialogsTest, BackupOffersTheLastDirectoryAndRemembersTheNewOne
     EXPECT_TRUE(fs::exists(m_backup.Path() / "vitrino.dat"));
 }
 
+// A backup folder named with any letters, chosen with the "..." button, is backed up into, remembered
+// and offered again as it is.
+class BackupFolderNameTest : public SafekeepingDialogsTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(BackupFolderNameTest, IsOfferedAgainAsItWasTyped) {
+    const fs::path folder = m_backup.Path() / GetParam().name;
+    fs::create_directories(folder);
+    {
+        CDatenSichernDlg backup;
+        ShowActive(backup);
+        ScriptedFileChooser chooser;
+        chooser.AnswerNext(QString::fromStdString(folder.string()));
+        Click(backup, kDirectoryButton);
+        Click(backup, kOk);
+        ASSERT_EQ(backup.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(fs::is_regular_file(folder / "vitrino.dat"));
+    CDatenRestoreDlg restore;
+    EXPECT_EQ(DirectoryOf(restore)->text(), QString::fromStdString(folder.string() + "/"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BackupFolderNameTest, ::testing::ValuesIn(kNameCases), NameCaseLabel);
+
 // The "..." button beside the field chooses the folder in a dialog, in each of the three dialogs.
 TEST_F(SafekeepingDialogsTest, TheFolderCanBeChosenInsteadOfTyped) {
-    CEinstellungsDatei().Set(settings::Backup, Cp1252FromUtf8(Backup()));
+    CEinstellungsDatei().Set(settings::Backup, Backup());
     const std::vector<std::function<std::unique_ptr<QDialog>()>> dialogs{
         [] { return std::make_unique<CDatenSichernDlg>(); },
         [] { return std::make_unique<CDatenRestoreDlg>(); },

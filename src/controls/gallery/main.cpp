@@ -12,6 +12,7 @@
 #include "controls/CTextField.h"
 #include "controls/CTotalsBar.h"
 #include "controls/CViewToolBar.h"
+#include "controls/QtText.h"
 #include "platform/Progress.h"
 #include "res/StringFormat.h"
 #include "text/TextCodec.h"
@@ -210,7 +211,7 @@ void Picture(Gallery& gallery, const QDir& folder) {
     picture.save(path, "JPEG");
     CImageControl control;
     control.resize(200, 200);
-    control.LoadPicture(Cp1252FromUtf8(path.toStdString()));
+    control.LoadPicture(PathFromQString(path));
     gallery.Save(control, QStringLiteral("image_control"));
 }
 

@@ -9,10 +9,12 @@
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
 #include "res/StringFormat.h"
+#include "text/TextCodec.h"
 #include "views/DialogBuilder.h"
 
 #include <QPushButton>
 
+#include <optional>
 #include <utility>
 
 namespace vitrino {
@@ -23,6 +25,23 @@ constexpr std::size_t kLongestPictureName = 30;
 
 constexpr MessageStyle kNotice{MessageIcon::Warning, MessageButtons::Ok, IDOK};
 constexpr MessageStyle kQuestion{MessageIcon::Question, MessageButtons::YesNo, IDNO};
+
+// The picture name a chosen file gets, or nothing after the message why it cannot be one: the name
+// is stored as it is, never changed to fit.
+std::optional<std::string> ChosenPictureName(const std::string& fileName) {
+    const std::optional<std::string> name = PictureNameOf(fileName);
+    if (!name)
+        ShowMessage(FormatString(StringId::BildnameNichtSpeicherbar, Cp1252FromUtf8(fileName)), kNotice);
+    else if (name->size() > kLongestPictureName)
+        ShowMessage(LoadString(StringId::DateinameZuLang), kNotice);
+    else if (!IsPlainFileName(*name))
+        ShowMessage(FormatString(StringId::BildnameNichtErlaubt, *name), kNotice);
+    else if (IsBackupDataFileName(*name))
+        ShowMessage(FormatString(StringId::BildnameWieSicherungsdatei, *name), kNotice);
+    else
+        return name;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -55,23 +74,18 @@ void CFigurBildPage::ShowPicture() {
 }
 
 void CFigurBildPage::ChoosePicture() {
-    std::string name = "*.jpg";
+    std::string fileName = "*.jpg";
     std::string path;
-    if (!ChooseOpenFile("*.jpg | Bilddateien ||", "", name, path))
+    if (!ChooseOpenFile("*.jpg | Bilddateien ||", "", fileName, path))
         return;
-    if (name.size() > kLongestPictureName) {
-        ShowMessage(LoadString(StringId::DateinameZuLang), kNotice);
+    std::optional<std::string> name = ChosenPictureName(fileName);
+    if (!name)
         return;
-    }
-    if (!IsPlainFileName(name)) {
-        ShowMessage(FormatString(StringId::BildnameNichtErlaubt, name), kNotice);
-        return;
-    }
-    if (!CopyIntoPictureFolder(path, name)) {
+    if (!CopyIntoPictureFolder(path, *name)) {
         ShowMessage(LoadString(StringId::DateiNichtKopiert), kNotice);
         return;
     }
-    m_picture = name;
+    m_picture = std::move(*name);
     ShowPicture();
 }
 

@@ -4,8 +4,9 @@
 
 namespace vitrino {
 
-// The picture files in "bilder/" under the base directory. Names must be plain file names
-// (IsPlainFileName); paths and names are Windows-1252 like every text of the program.
+// The picture files in "bilder/" under the base directory. Names are stored picture names (plain
+// file names in Windows-1252, see PictureName.h); other paths are spelt as the file system spells
+// them (UTF-8).
 
 // Copies the file into "bilder/" under the name, replacing a file of that name. A file that already
 // is that picture is left alone. False when the copy failed.
