@@ -44,8 +44,9 @@ bool VitrinoObject::Edit() {
 bool VitrinoObject::EditAndAdd() {
     if (!Edit())
         return false;
+    // Cancel by default: a full disk must not keep a script or a held-down Enter key in the loop.
     constexpr vitrino::MessageStyle kRetry{vitrino::MessageIcon::Warning, vitrino::MessageButtons::RetryCancel,
-                                           vitrino::IDRETRY};
+                                           vitrino::IDCANCEL};
     while (!Add())
         if (vitrino::ShowMessage(vitrino::LoadString(vitrino::StringId::NeuerEintragNichtGespeichert), kRetry) !=
             vitrino::IDRETRY)

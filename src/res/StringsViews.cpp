@@ -73,9 +73,9 @@ constexpr StringResource kStrings[] = {
     {StringId::AnzahlHoechstwert,
      "Eine Figur kann höchstens %d-mal gezählt werden. Diese Figuren wurden nicht weitergezählt:\n%s"},
     {StringId::NeuerEintragNichtGespeichert,
-     "Der neue Eintrag konnte nicht gespeichert werden. Eventuell bearbeitet gerade ein anderes Programm "
-     "die Daten. Wählen Sie \"Wiederholen\", um es erneut zu versuchen; mit \"Abbrechen\" wird der "
-     "Eintrag verworfen."},
+     "Der neue Eintrag konnte nicht gespeichert werden. Falls gerade ein anderes Programm die Daten "
+     "bearbeitet, versuchen Sie es mit \"Wiederholen\" erneut; mit \"Abbrechen\" wird der Eintrag "
+     "verworfen."},
     {StringId::StandardfigurNichtLoeschbar,
      "Diese Figur ist eine vordefinierte Standardfigur. Sie können nur Objekte löschen, die Sie selbst "
      "eingegeben haben."},

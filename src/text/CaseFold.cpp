@@ -60,7 +60,8 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
     // Iterator form: clang's ranges support rejects libstdc++'s subrange of a string_view here.
-    return std::search(text.begin(), text.end(), part.begin(), part.end(), SameIgnoringCase) != text.end();
+    return part.empty() ||
+           std::search(text.begin(), text.end(), part.begin(), part.end(), SameIgnoringCase) != text.end();
 }
 
 } // namespace vitrino

@@ -308,13 +308,12 @@ TEST_F(SerieViewTest, ANewFigureThatCannotBeAppendedIsReported) {
     {
         const OtherProcessLock appends(m_dataFile, kAppendLockByte, 1);
         m_editor.ConfirmNext([](VitrinoObject& figure) { figure.SetName("Eichel"); });
-        m_messages.AnswerNext(IDCANCEL);
         Run(command::New);
     }
     ASSERT_EQ(m_messages.Utf8Texts().size(), 1u);
     EXPECT_EQ(m_messages.Utf8Texts()[0].rfind("Der neue Eintrag konnte nicht gespeichert werden.", 0), 0u);
     EXPECT_EQ(m_messages.Styles()[0].buttons, MessageButtons::RetryCancel);
-    EXPECT_EQ(m_messages.Styles()[0].defaultAnswer, IDRETRY);
+    EXPECT_EQ(m_messages.Styles()[0].defaultAnswer, IDCANCEL);
     EXPECT_EQ(Labels(Extras()), extras);
     ExpectTablesAsRebuilt();
 }
