@@ -204,12 +204,15 @@ void PrintTo(const ForeignAppends& appends, std::ostream* out) {
     *out << appends.what;
 }
 
-class AppendsWithinOneTick : public ::testing::TestWithParam<ForeignAppends> {
+// A record file shared with another process, in a fresh folder, with the messages recorded.
+template <typename Case> class SharedFileTest : public ::testing::TestWithParam<Case> {
 protected:
     TempDir m_directory;
     std::string m_path = m_directory.File("geteilt.dat");
     RecordingMessages m_messages;
 };
+
+class AppendsWithinOneTick : public SharedFileTest<ForeignAppends> {};
 
 TEST_P(AppendsWithinOneTick, NeitherOverwriteNorRepeatTheOtherProcesssRecords) {
     WriteSlots(m_path, GetParam().file);
@@ -258,12 +261,7 @@ void PrintTo(const Replacement& replacement, std::ostream* out) {
     *out << replacement.what;
 }
 
-class FileReplacedWhileHeldOpen : public ::testing::TestWithParam<Replacement> {
-protected:
-    TempDir m_directory;
-    std::string m_path = m_directory.File("geteilt.dat");
-    RecordingMessages m_messages;
-};
+class FileReplacedWhileHeldOpen : public SharedFileTest<Replacement> {};
 
 TEST_P(FileReplacedWhileHeldOpen, NothingMoreIsWrittenIntoTheOldFile) {
     const Replacement& replacement = GetParam();
