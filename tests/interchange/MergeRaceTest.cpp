@@ -12,6 +12,7 @@
 #include "store/MergeLock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -323,17 +324,33 @@ TEST_F(SafekeepingRaceTest, ARestoreKilledAtAnyMomentLeavesNothingBehind) {
     const std::vector<std::string> daten = {"vitrino.dat", "vitrino-sicherheitskopie.dat"};
     const std::vector<std::string> bilder = {"eigen.jpg"};
 
-    int interrupted = 0;
-    for (int round = 0; round < 30; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        const Bytes before = MakeCollection();
+    const auto startRestore = [&] {
         const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
         if (child == 0) {
             g_objektDatei.Reset();
             ::_exit(DatenWiederherstellen(m_backup.Path().string()) ? 0 : 1);
         }
-        Pause(round * 7);
+        return child;
+    };
+    // The kills are spread over the time one restore takes in this build (a sanitizer build is
+    // many times slower).
+    MakeCollection();
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t timed = startRestore();
+    ASSERT_GE(timed, 0);
+    int timedStatus = 0;
+    ASSERT_EQ(::waitpid(timed, &timedStatus, 0), timed);
+    const auto restoreTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - started);
+
+    constexpr int kRounds = 20;
+    int interrupted = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Bytes before = MakeCollection();
+        const pid_t child = startRestore();
+        ASSERT_GE(child, 0);
+        Pause(static_cast<int>(restoreTime.count() * round / kRounds));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
