@@ -12,8 +12,8 @@
 #include "store/MergeLock.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -332,16 +332,16 @@ TEST_F(SafekeepingRaceTest, ARestoreKilledAtAnyMomentLeavesNothingBehind) {
         }
         return child;
     };
-    // The kills are spread over the time one restore takes in this build (a sanitizer build is
-    // many times slower).
+    // Half the kills are spread over the time one restore takes in this build (a sanitizer build is
+    // many times slower), half come while a file is being written.
     MakeCollection();
     const auto started = std::chrono::steady_clock::now();
     const pid_t timed = startRestore();
     ASSERT_GE(timed, 0);
     int timedStatus = 0;
     ASSERT_EQ(::waitpid(timed, &timedStatus, 0), timed);
-    const auto restoreTime = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - started);
+    const auto restoreTime =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
 
     constexpr int kRounds = 20;
     int interrupted = 0;
@@ -350,10 +350,18 @@ TEST_F(SafekeepingRaceTest, ARestoreKilledAtAnyMomentLeavesNothingBehind) {
         const Bytes before = MakeCollection();
         const pid_t child = startRestore();
         ASSERT_GE(child, 0);
-        Pause(static_cast<int>(restoreTime.count() * round / kRounds));
+        bool ended = false;
+        if (round % 2 == 0)
+            Pause(static_cast<int>(restoreTime.count() * round / kRounds));
+        else // the moment a file is being written, whatever this build's speed
+            while (Strangers(m_directory.Path() / "daten", daten).empty() &&
+                   Strangers(m_directory.Path() / "bilder", bilder).empty() &&
+                   !(ended = ::waitpid(child, nullptr, WNOHANG) == child))
+                Pause(1);
         ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (!ended) {
+            ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+        }
 
         const Bytes after = ReadAllBytes(m_dataFile);
         EXPECT_TRUE(after == before || after == large) << "a data file of " << after.size() << " bytes";
