@@ -1,6 +1,7 @@
 #include "CVitrinoApp.h"
 
 #include "BrowserLauncher.h"
+#include "BuildUpdateSource.h"
 #include "ScopedMessageBoxes.h"
 #include "UpdateDownload.h"
 #include "controls/CMarkupTextControl.h"
@@ -11,7 +12,6 @@
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
 #include "res/StringTable.h"
-#include "startup/CEinstellungsDatei.h"
 #include "startup/DataVersion.h"
 #include "startup/StartupMerge.h"
 #include "startup/VersionSwitch.h"
@@ -103,12 +103,9 @@ int CVitrinoApp::Run() {
 }
 
 void CVitrinoApp::RunUpdate() {
-    const CEinstellungsDatei settings;
-    const UpdateSource source{settings.Get(settings::UpdateAdresse),
-                              settings.Get(settings::UpdateSchluessel)};
     QtUpdateServer server;
     const UpdateOutcome outcome =
-        RunInternetUpdate(server, source, GetDataVersion(),
+        RunInternetUpdate(server, BuildUpdateSource(), GetDataVersion(),
                           [](const std::string& path) { return StartProgram(PathToQString(path)); });
     if (outcome == UpdateOutcome::InstallerStarted)
         QMetaObject::invokeMethod(m_frame.get(), &QWidget::close, Qt::QueuedConnection);

@@ -64,12 +64,13 @@ Download FetchInstaller(UpdateServer& server, const std::string& path) {
     return file ? Download::Complete : Download::Broken;
 }
 
-// The signature published beside the installer, checked against the trusted key.
+// The signature published beside the installer, checked against the trusted key for the version the
+// version file announced: only a bundle signed as exactly that version passes.
 bool CarriesValidSignature(UpdateServer& server, const UpdateSource& source, const std::string& url,
-                           const std::string& path) {
+                           const std::string& path, int version) {
     std::string signature;
     return server.ReadSmallFile(url + ".sig", kSignatureBytes, signature) == FetchStatus::Ok &&
-           VerifyFileSignature(path, signature, source.publicKeyHex);
+           VerifyUpdateSignature(path, version, signature, source.publicKeyHex);
 }
 
 bool MakeExecutableInstaller(const std::string& download) {
@@ -96,13 +97,17 @@ int ParseVersionLine(std::string_view line) {
 }
 
 int DownloadProgress::Add(std::size_t blockBytes) {
-    const auto kib = static_cast<long long>(blockBytes / 1024);
-    m_value = static_cast<int>(std::min<long long>(m_value + kib, kUpdateProgressMaximum));
+    m_bytes += blockBytes;
+    m_value = static_cast<int>(std::min<std::uint64_t>(m_bytes / 1024, kUpdateProgressMaximum));
     return m_value;
 }
 
 UpdateOutcome RunInternetUpdate(UpdateServer& server, const UpdateSource& source, int localVersion,
                                 const std::function<bool(const std::string&)>& startInstaller) {
+    if (!source.IsSetUp()) {
+        ShowMessage(LoadString(StringId::UpdateNichtEingerichtet), {MessageIcon::Information});
+        return UpdateOutcome::NotSetUp;
+    }
     std::string versionLine;
     const FetchStatus version = server.ReadFirstLine(source.baseUrl + "download/vitrinover.htm", versionLine);
     if (version == FetchStatus::NetworkError)
@@ -132,7 +137,7 @@ UpdateOutcome RunInternetUpdate(UpdateServer& server, const UpdateSource& source
     server.Close();
     if (fetched == Download::NotCreated)
         return UpdateOutcome::Failed;
-    if (fetched != Download::Complete || !CarriesValidSignature(server, source, installerUrl, download) ||
+    if (fetched != Download::Complete || !CarriesValidSignature(server, source, installerUrl, download, remoteVersion) ||
         !MakeExecutableInstaller(download)) {
         RemoveQuietly(download);
         ShowMessage(LoadString(StringId::UpdateLadefehler));

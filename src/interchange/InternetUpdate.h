@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,10 +32,12 @@ public:
 };
 
 // Where the update looks and what it trusts: the base URL ending in a slash, and the public key whose
-// signature an installer must carry (64 hex digits).
+// signature an installer must carry (64 hex digits). A build made without them has no update.
 struct UpdateSource {
     std::string baseUrl;
     std::string publicKeyHex;
+
+    bool IsSetUp() const { return !baseUrl.empty() && !publicKeyHex.empty(); }
 };
 
 inline constexpr long kUpdateBlockSize = 30'000;
@@ -44,17 +47,20 @@ inline constexpr int kUpdateProgressMaximum = 3'000; // in units of 1024 bytes
 // the first other character, 0 without any.
 int ParseVersionLine(std::string_view line);
 
-// The download's progress counter: each block adds its size in whole KiB, held at the maximum.
+// The download's progress counter: the whole KiB downloaded so far, held at the maximum. Every byte
+// counts, so a connection that delivers in pieces shorter than a KiB still moves it.
 class DownloadProgress {
 public:
     int Add(std::size_t blockBytes);
     int Value() const { return m_value; }
 
 private:
+    std::uint64_t m_bytes = 0;
     int m_value = 0;
 };
 
 enum class UpdateOutcome {
+    NotSetUp,         // a build without update address or key: said so, no host contacted
     UpToDate,         // text 180
     Declined,         // the user answered No to text 176
     Failed,           // reported (text 179, or the internet layer's error), or the file could not be made
@@ -62,8 +68,8 @@ enum class UpdateOutcome {
 };
 
 // The command "Internetupdate": compares the server's version file with localVersion; on the user's
-// Yes downloads the installer into a temporary file beside the base directory's "update", checks its
-// signature and only then renames it into place and hands its path to startInstaller (which starts it
+// Yes downloads the installer into a temporary file beside the base directory's "update", checks that
+// it is signed as the version the version file announced and only then renames it into place and hands its path to startInstaller (which starts it
 // without arguments and says whether it runs). Nothing that failed, broke off or does not carry a valid
 // signature is ever left under the installer's name.
 UpdateOutcome RunInternetUpdate(UpdateServer& server, const UpdateSource& source, int localVersion,

@@ -19,7 +19,12 @@ std::string_view Trimmed(std::string_view text) {
 
 } // namespace
 
-bool VerifyFileSignature(const std::string& path, std::string_view signature, std::string_view publicKeyHex) {
+std::string SignedUpdateHeader(int version) {
+    return "Vitrino-Manager II Update " + std::to_string(version) + '\n';
+}
+
+bool VerifyUpdateSignature(const std::string& path, int version, std::string_view signature,
+                           std::string_view publicKeyHex) {
     if (sodium_init() < 0 || signature.size() != crypto_sign_BYTES)
         return false;
     const std::string_view hex = Trimmed(publicKeyHex);
@@ -30,14 +35,18 @@ bool VerifyFileSignature(const std::string& path, std::string_view signature, st
         keyLength != key.size())
         return false;
 
-    // A detached signature covers the whole message at once (the installer is a few megabytes).
+    // A detached signature covers the whole message at once (the bundle is a few megabytes).
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return false;
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string header = SignedUpdateHeader(version);
+    std::vector<char> message(header.begin(), header.end());
+    message.insert(message.end(), std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (file.bad())
+        return false;
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.data()),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                                       key.data()) == 0;
+                                       reinterpret_cast<const unsigned char*>(message.data()),
+                                       message.size(), key.data()) == 0;
 }
 
 } // namespace vitrino

@@ -40,6 +40,7 @@ enum class StringId : int {
     UpdateGeladen = 178,
     UpdateLadefehler = 179,
     KeinUpdateVorhanden = 180,
+    UpdateNichtEingerichtet = 3430, // a build without update address or key
 
     // Backup and restore
     SicherungKopierfehler = 196,

@@ -44,6 +44,9 @@ constexpr StringResource kStrings[] = {
      "starten Sie [Update] erneut."},
     {StringId::KeinUpdateVorhanden,
      "Keine neuen Updates vorhanden. Ihre Vitrino-Manager II - Version ist auf dem neusten Stand."},
+    {StringId::UpdateNichtEingerichtet,
+     "Das Internetupdate ist in dieser Ausgabe des Vitrino-Manager II nicht eingerichtet. Neue Versionen "
+     "installieren Sie bitte mit dem Setup-Programm, das Sie mit dem Vitrino-Manager II erhalten haben."},
 
     // Backup and restore
     {StringId::SicherungKopierfehler,

@@ -34,11 +34,6 @@ inline constexpr IntSetting ListenVarianten{"ListenVarianten", 0};  // also vari
 inline constexpr IntSetting ListenAnzahlX{"ListenAnzahlX", 0};      // "Meine Anzahl" only as an X
 inline constexpr IntSetting ListenDoppeltX{"ListenDoppeltX", 0};    // "Doppelte" only as an X
 inline constexpr TextSetting SuchText{"SuchText", ""};              // last search text
-// Where the internet update looks (ending in a slash), and the public key (64 hex digits) whose
-// Ed25519 signature a downloaded installer must carry.
-inline constexpr TextSetting UpdateAdresse{"UpdateAdresse", "https://www.vitrino-manager.de/"};
-inline constexpr TextSetting UpdateSchluessel{
-    "UpdateSchluessel", "2805ad1f9d556d45478c878e15c079617db0bfc134267684e0055419eac04a50"};
 } // namespace vitrino::settings
 
 // The settings file base directory + "daten/vitrino.ini", section "vitrino3". Made where settings are

@@ -4,10 +4,10 @@
 #include "support/RecordingStarter.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"
+#include "support/UpdateKeyPair.h"
 
 #include <QTcpServer>
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <array>
 #include <filesystem>
@@ -18,30 +18,15 @@ namespace {
 
 class UpdateDownloadTest : public ::testing::Test {
 protected:
-    UpdateDownloadTest() {
-        EXPECT_GE(sodium_init(), 0);
-        crypto_sign_keypair(m_publicKey.data(), m_secretKey.data());
-    }
-    std::string PublicHex() const {
-        std::array<char, 2 * crypto_sign_PUBLICKEYBYTES + 1> hex{};
-        sodium_bin2hex(hex.data(), hex.size(), m_publicKey.data(), m_publicKey.size());
-        return hex.data();
-    }
-    QByteArray Sign(const QByteArray& bytes) const {
-        QByteArray signature(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(bytes.constData()),
-                             static_cast<unsigned long long>(bytes.size()), m_secretKey.data());
-        return signature;
-    }
     void Publish(const QByteArray& installer) {
         m_http.answers["/download/vitrinover.htm"] = {200, "201\r\n"};
         m_http.answers["/download/vitrinoupdt"] = {200, installer};
-        m_http.answers["/download/vitrinoupdt.sig"] = {200, Sign(installer)};
+        m_http.answers["/download/vitrinoupdt.sig"] = {
+            200, QByteArray::fromStdString(m_keys.SignUpdate(201, installer.toStdString()))};
     }
     UpdateOutcome Run(const std::string& baseUrl) {
         QtUpdateServer server;
-        return RunInternetUpdate(server, {baseUrl, PublicHex()}, 200, [](const std::string& path) {
+        return RunInternetUpdate(server, {baseUrl, m_keys.PublicHex()}, 200, [](const std::string& path) {
             return StartProgram(QString::fromStdString(path));
         });
     }
@@ -56,8 +41,7 @@ protected:
     RecordingProgress m_progress;
     RecordingStarter m_starter;
     TestHttpServer m_http;
-    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> m_publicKey{};
-    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> m_secretKey{};
+    UpdateKeyPair m_keys;
 };
 
 const std::string kLoadError =

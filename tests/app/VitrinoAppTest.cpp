@@ -1,5 +1,8 @@
 #include "app/CVitrinoApp.h"
 
+#include "app/BuildUpdateSource.h"
+#include "res/CommandIds.h"
+
 #include "platform/Registry.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/CollectionFixture.h"
@@ -105,6 +108,28 @@ TEST_F(VitrinoAppTest, ADamagedDataFileStillOpens) {
     const std::vector<std::string> categories = Start(answerer);
     EXPECT_NE(std::find(categories.begin(), categories.end(), "Tiere"), categories.end());
     EXPECT_NE(std::find(categories.begin(), categories.end(), "Ritter"), categories.end());
+}
+
+// A build the maintainer configured without update server and key says so and asks no host.
+TEST_F(VitrinoAppTest, TheUpdateOfABuildWithoutServerSaysItIsNotSetUp) {
+    if (BuildUpdateSource().IsSetUp())
+        GTEST_SKIP() << "this build is configured with an update server";
+    GetRegistry().WriteProfileInt(kRegistryProgramm, kRegistryUpdate, 0);
+    char name[] = "vitrino3";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    CVitrinoApp application(argc, argv);
+    ASSERT_TRUE(application.InitInstance());
+    MessageBoxAnswerer answerer;
+    application.MainFrame()->RouteCommand(command::InternetUpdate);
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    EXPECT_EQ(answerer.Shown()[0].text.toStdString(),
+              "Das Internetupdate ist in dieser Ausgabe des Vitrino-Manager II nicht eingerichtet. Neue "
+              "Versionen installieren Sie bitte mit dem Setup-Programm, das Sie mit dem Vitrino-Manager II "
+              "erhalten haben.");
+    EXPECT_EQ(answerer.Shown()[0].icon, QMessageBox::Information);
+    EXPECT_TRUE(application.MainFrame()->isVisible()) << "the program goes on";
+    application.MainFrame()->close();
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "interchange/UpdateSignature.h"
 #include "support/TestSupport.h"
+#include "support/UpdateKeyPair.h"
 
 #include <gtest/gtest.h>
-#include <sodium.h>
 
 #include <array>
 #include <filesystem>
@@ -17,28 +17,6 @@ namespace {
 constexpr const char* kBase = "http://update.example/";
 constexpr const char* kVersionUrl = "http://update.example/download/vitrinover.htm";
 constexpr const char* kInstallerUrl = "http://update.example/download/vitrinoupdt";
-
-// An Ed25519 key pair made for the test.
-struct KeyPair {
-    KeyPair() {
-        EXPECT_GE(sodium_init(), 0);
-        crypto_sign_keypair(publicKey.data(), secretKey.data());
-    }
-    std::string PublicHex() const {
-        std::array<char, 2 * crypto_sign_PUBLICKEYBYTES + 1> hex{};
-        sodium_bin2hex(hex.data(), hex.size(), publicKey.data(), publicKey.size());
-        return hex.data();
-    }
-    std::string Sign(const std::string& bytes) const {
-        std::string signature(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                             secretKey.data());
-        return signature;
-    }
-    std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
-    std::array<unsigned char, crypto_sign_SECRETKEYBYTES> secretKey{};
-};
 
 // Serves files by URL; a missing one is Unavailable. Reads hand out at most `chunk` bytes at a time,
 // and a transfer can be made to break off after `breakAfter` bytes.
@@ -94,21 +72,22 @@ private:
 
 class InternetUpdateTest : public ::testing::Test {
 protected:
-    // A published version 201 with a signed installer of `size` bytes.
-    void Publish(std::size_t size, const std::string& version = "201\r\n") {
+    // A published version 201 with an installer of `size` bytes, signed as that version.
+    void Publish(std::size_t size) {
         m_installer.resize(size);
         for (std::size_t i = 0; i < size; ++i)
             m_installer[i] = static_cast<char>(i * 7 + i / 251);
-        m_server.files[kVersionUrl] = version;
+        m_server.files[kVersionUrl] = "201\r\n";
         m_server.files[kInstallerUrl] = m_installer;
-        m_server.files[std::string(kInstallerUrl) + ".sig"] = m_keys.Sign(m_installer);
+        m_server.files[std::string(kInstallerUrl) + ".sig"] = m_keys.SignUpdate(201, m_installer);
     }
-    UpdateOutcome Run() {
-        return RunInternetUpdate(m_server, {kBase, m_keys.PublicHex()}, 200, [this](const std::string& path) {
+    UpdateOutcome Run(const UpdateSource& source) {
+        return RunInternetUpdate(m_server, source, 200, [this](const std::string& path) {
             m_started.push_back(path);
             return m_startWorks;
         });
     }
+    UpdateOutcome Run() { return Run({kBase, m_keys.PublicHex()}); }
     bool DownloadedAnything() const {
         return std::filesystem::exists(m_directory.File("update")) ||
                std::filesystem::exists(m_directory.File("update.part"));
@@ -122,7 +101,7 @@ protected:
     ScopedBaseDirectory m_base{m_directory.Path()};
     RecordingMessages m_messages;
     RecordingProgress m_progress;
-    KeyPair m_keys;
+    UpdateKeyPair m_keys;
     FakeServer m_server;
     std::string m_installer;
     std::vector<std::string> m_started;
@@ -180,7 +159,7 @@ TEST_F(InternetUpdateTest, DownloadsChecksAndStartsTheInstaller) {
     EXPECT_EQ(Run(), UpdateOutcome::InstallerStarted);
     EXPECT_EQ(Installed(), m_installer);
     EXPECT_EQ(m_progress.Maximum(), 3000);
-    EXPECT_EQ(m_progress.Values(), (std::vector<int>{29, 58, 62}));
+    EXPECT_EQ(m_progress.Values(), (std::vector<int>{29, 58, 63})) << "every byte counts: 65,000 / 1024";
     EXPECT_EQ(m_messages.Utf8Texts().back(), kLoaded);
     EXPECT_EQ(m_started, std::vector<std::string>{m_directory.File("update")});
     EXPECT_FALSE(std::filesystem::exists(m_directory.File("update.part")));
@@ -190,10 +169,13 @@ TEST_F(InternetUpdateTest, DownloadsChecksAndStartsTheInstaller) {
 
 TEST_F(InternetUpdateTest, ShortReadsAreNotTheEndOfTheDownload) {
     Publish(65'000);
-    m_server.chunk = 1'000; // a network that delivers in small pieces
+    m_server.chunk = 1'000; // a network that delivers in pieces shorter than a KiB
     m_messages.AnswerNext(IDYES);
     EXPECT_EQ(Run(), UpdateOutcome::InstallerStarted);
     EXPECT_EQ(Installed(), m_installer);
+    ASSERT_EQ(m_progress.Values().size(), 65u);
+    EXPECT_EQ(m_progress.Values()[1], 1) << "the second KiB-short piece completes the first KiB";
+    EXPECT_EQ(m_progress.Values().back(), 63);
 }
 
 TEST_F(InternetUpdateTest, ALargeInstallerHoldsTheProgressAtItsMaximum) {
@@ -201,9 +183,9 @@ TEST_F(InternetUpdateTest, ALargeInstallerHoldsTheProgressAtItsMaximum) {
     m_messages.AnswerNext(IDYES);
     EXPECT_EQ(Run(), UpdateOutcome::InstallerStarted);
     EXPECT_EQ(m_progress.Values().back(), 3000);
-    // 134 blocks of 29 KiB (the last one 10 KiB): the 104th reaches the maximum, which stays.
+    // 134 blocks of 30,000 bytes (the last one 10,000): the 103rd passes 3000 KiB, and the maximum stays.
     EXPECT_EQ(m_progress.Values().size(), 134u);
-    EXPECT_EQ(std::count(m_progress.Values().begin(), m_progress.Values().end(), 3000), 31);
+    EXPECT_EQ(std::count(m_progress.Values().begin(), m_progress.Values().end(), 3000), 32);
     EXPECT_EQ(Installed().size(), 4'000'000u);
 }
 
@@ -222,8 +204,16 @@ TEST_F(InternetUpdateTest, NothingButACorrectlySignedCompleteInstallerIsStarted)
         {"no signature", [&](FakeServer& s, const std::string&) { s.files.erase(signatureUrl); }},
         {"another key's signature",
          [&](FakeServer& s, const std::string& installer) {
-             s.files[signatureUrl] = KeyPair().Sign(installer);
+             s.files[signatureUrl] = UpdateKeyPair().SignUpdate(201, installer);
          }},
+        {"a signature over the installer alone",
+         [&](FakeServer& s, const std::string& installer) { s.files[signatureUrl] = m_keys.Sign(installer); }},
+        {"an older bundle served again as the new version",
+         [&](FakeServer& s, const std::string& installer) {
+             s.files[signatureUrl] = m_keys.SignUpdate(199, installer);
+         }},
+        {"a version file that claims more than was signed",
+         [&](FakeServer& s, const std::string&) { s.files[kVersionUrl] = "202\r\n"; }},
         {"a signature of the wrong size",
          [&](FakeServer& s, const std::string&) { s.files[signatureUrl] = "kurz"; }},
     };
@@ -264,17 +254,34 @@ TEST_F(InternetUpdateTest, AnInstallerThatCannotBeStartedIsReported) {
     EXPECT_EQ(m_messages.Utf8Texts().back(), kLoadError);
 }
 
-TEST(UpdateSignature, RefusesMalformedKeys) {
+TEST_F(InternetUpdateTest, ABuildWithoutAddressOrKeySaysSoAndAsksNoHost) {
+    Publish(1'000);
+    for (const UpdateSource& source : {UpdateSource{"", m_keys.PublicHex()}, UpdateSource{kBase, ""}}) {
+        m_messages.Clear();
+        EXPECT_EQ(Run(source), UpdateOutcome::NotSetUp);
+        EXPECT_EQ(m_messages.Utf8Texts(),
+                  std::vector<std::string>{"Das Internetupdate ist in dieser Ausgabe des Vitrino-Manager II nicht "
+                                           "eingerichtet. Neue Versionen installieren Sie bitte mit dem "
+                                           "Setup-Programm, das Sie mit dem Vitrino-Manager II erhalten haben."});
+    }
+    EXPECT_TRUE(m_server.requested.empty());
+    EXPECT_FALSE(DownloadedAnything());
+}
+
+TEST(UpdateSignature, HoldsForTheSignedVersionAndAWellFormedKeyOnly) {
     const TempDir directory;
     const std::string file = directory.File("f");
     std::ofstream(file) << "Inhalt";
-    const KeyPair keys;
-    const std::string signature = keys.Sign("Inhalt");
-    EXPECT_TRUE(VerifyFileSignature(file, signature, keys.PublicHex() + "\n"));
+    const UpdateKeyPair keys;
+    const std::string signature = keys.SignUpdate(201, "Inhalt");
+    EXPECT_EQ(SignedUpdateHeader(201), "Vitrino-Manager II Update 201\n");
+    EXPECT_TRUE(VerifyUpdateSignature(file, 201, signature, keys.PublicHex() + "\n"));
+    for (const int version : {200, 202, 2010, 0})
+        EXPECT_FALSE(VerifyUpdateSignature(file, version, signature, keys.PublicHex())) << version;
     for (const std::string& key : {std::string(), std::string("zz") + keys.PublicHex().substr(2),
                                    keys.PublicHex().substr(2), keys.PublicHex() + "00"})
-        EXPECT_FALSE(VerifyFileSignature(file, signature, key)) << key;
-    EXPECT_FALSE(VerifyFileSignature(directory.File("fehlt"), signature, keys.PublicHex()));
+        EXPECT_FALSE(VerifyUpdateSignature(file, 201, signature, key)) << key;
+    EXPECT_FALSE(VerifyUpdateSignature(directory.File("fehlt"), 201, signature, keys.PublicHex()));
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "BundleSignature.h"
 #include "RunSetup.h"
 #include "SetupFixture.h"
 #include "UpdatePayload.h"
@@ -149,33 +148,6 @@ TEST_F(UpdateBundleTest, ThePrivateFolderIsTheUsersAloneAndGoesAway) {
         WriteText(made / "bilder/x.jpg", "x");
     }
     EXPECT_FALSE(fs::exists(made));
-}
-
-TEST_F(UpdateBundleTest, TheSignatureHoldsForTheBundleAndNothingElse) {
-    const fs::path secret = m_home.Path() / "schluessel.key";
-    const fs::path publicKey = m_home.Path() / "schluessel.pub";
-    ASSERT_EQ(GenerateKeyPair(secret, publicKey), "");
-    EXPECT_EQ(fs::status(secret).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(ReadText(secret).size(), 129u);
-    EXPECT_EQ(ReadText(publicKey).size(), 65u);
-
-    const fs::path bundle = m_home.Path() / "vitrinoupdt";
-    ASSERT_EQ(WriteUpdateBundle(m_setup, m_source, bundle), "");
-    ASSERT_EQ(SignFile(secret, bundle), "");
-    EXPECT_EQ(fs::file_size(bundle.string() + ".sig"), 64u);
-    EXPECT_EQ(VerifyFile(publicKey, bundle), "");
-
-    std::string bytes = ReadText(bundle);
-    bytes[bytes.size() / 2] ^= 1;
-    WriteText(bundle, bytes);
-    EXPECT_NE(VerifyFile(publicKey, bundle), "");
-
-    const fs::path otherSecret = m_home.Path() / "anderer.key";
-    ASSERT_EQ(GenerateKeyPair(otherSecret, m_home.Path() / "anderer.pub"), "");
-    ASSERT_EQ(SignFile(otherSecret, bundle), "");
-    EXPECT_NE(VerifyFile(publicKey, bundle), "");
-    EXPECT_NE(SignFile(publicKey, bundle), "") << "a public key does not sign";
 }
 
 // The bundle started without arguments: it unpacks itself, updates the registered installation from

@@ -51,13 +51,18 @@ protected:
         return hex;
     }
 
-    // What the maintainer publishes: the bundle of the built setup program and the small distribution,
-    // its signature with the key named stem, and the version file "/version" writes, one version above
-    // this build's.
-    void Publish(const std::string& stem) {
+    // What the maintainer publishes: the version file, one version above this build's, the bundle of
+    // the built setup program and the small distribution, and its signature as that version with the
+    // key named stem.
+    // A bundle signed as another version is published with the newer version file all the same.
+    void Publish(const std::string& stem, int signedVersion = GetDataVersion() + 1) {
         const fs::path bundle = m_release / "vitrinoupdt";
+        const fs::path versionFile = m_release / "vitrinover.htm";
+        WriteText(versionFile, std::to_string(signedVersion) + "\r\n");
         ASSERT_EQ(SignBundle({"pack", VITRINO_SETUP_PROGRAM, m_source.string(), bundle.string()}), "");
-        ASSERT_EQ(SignBundle({"sign", (m_home.Path() / (stem + ".key")).string(), bundle.string()}), "");
+        ASSERT_EQ(SignBundle({"sign", (m_home.Path() / (stem + ".key")).string(), bundle.string(),
+                              versionFile.string()}),
+                  "");
         m_http.answers["/download/vitrinover.htm"] = {200, QByteArray::number(GetDataVersion() + 1) + "\r\n"};
         m_http.answers["/download/vitrinoupdt"] = {200, QByteArray::fromStdString(ReadText(bundle))};
         m_http.answers["/download/vitrinoupdt.sig"] = {
@@ -111,18 +116,24 @@ TEST_F(UpdateEndToEndTest, TheDownloadedBundleUpdatesTheInstallationAndKeepsTheC
     EXPECT_TRUE(fs::is_empty(m_home.Path() / "tmp")) << "the unpacked update is removed";
 }
 
-TEST_F(UpdateEndToEndTest, ABundleSignedWithAnotherKeyIsNeverRun) {
+// A bundle signed with another key, or one signed as this version served again under a newer version
+// file, is never run.
+TEST_F(UpdateEndToEndTest, OnlyABundleSignedAsTheNewVersionWithTheTrustedKeyIsRun) {
     const std::string trustedKey = MakeKey("einmal");
     MakeKey("fremd");
-    Publish("fremd");
-    EXPECT_EQ(RunUpdate(trustedKey), UpdateOutcome::Failed);
-
-    EXPECT_EQ(m_messages.Texts().back(), LoadString(StringId::UpdateLadefehler));
-    EXPECT_TRUE(m_installers.empty());
-    EXPECT_FALSE(fs::exists(m_installation / "update"));
-    EXPECT_FALSE(fs::exists(m_installation / "update.part"));
-    EXPECT_EQ(ReadText(m_installation / "vitrino3"), "altes Programm");
-    EXPECT_EQ(RegistryUpdate(), 0);
+    const std::pair<const char*, int> publications[] = {{"fremd", GetDataVersion() + 1},
+                                                        {"einmal", GetDataVersion()}};
+    for (const auto& [stem, signedVersion] : publications) {
+        SCOPED_TRACE(stem);
+        Publish(stem, signedVersion);
+        EXPECT_EQ(RunUpdate(trustedKey), UpdateOutcome::Failed);
+        EXPECT_EQ(m_messages.Texts().back(), LoadString(StringId::UpdateLadefehler));
+        EXPECT_TRUE(m_installers.empty());
+        EXPECT_FALSE(fs::exists(m_installation / "update"));
+        EXPECT_FALSE(fs::exists(m_installation / "update.part"));
+        EXPECT_EQ(ReadText(m_installation / "vitrino3"), "altes Programm");
+        EXPECT_EQ(RegistryUpdate(), 0);
+    }
 }
 
 } // namespace

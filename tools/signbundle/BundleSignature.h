@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace vitrino {
@@ -8,17 +9,27 @@ namespace vitrino {
 // Ed25519 (libsodium) signatures of the update bundle.
 // Key files are text: the secret key as 128 lower-case hex digits (libsodium's 64-byte secret key,
 // seed followed by public key), the public key as 64 hex digits, each followed by a line break.
-// The signature of FILE is FILE + ".sig": the 64 raw bytes of the detached signature over the
-// whole file. Each function returns an error text, empty on success.
+// The signature of FILE is FILE + ".sig": the 64 raw bytes of the detached signature over the line
+// naming the version FILE installs followed by the whole file (SignedUpdateHeader). Each function
+// returns an error text, empty on success.
 
-// Makes a new key pair; the secret key file is readable by its owner only.
-std::string GenerateKeyPair(const std::filesystem::path& secretKeyFile,
-                            const std::filesystem::path& publicKeyFile);
+// Whether an existing key pair may be replaced. Every installed program trusts the old public key, so
+// a new pair cuts them all off from later updates: it is never made by accident.
+enum class ExistingKey { Refuse, Replace };
 
-// Writes file + ".sig".
-std::string SignFile(const std::filesystem::path& secretKeyFile, const std::filesystem::path& file);
+// Makes a new key pair. The secret key file is created readable by its owner only, whatever an
+// existing file's mode was; with Refuse, an existing file of either name is left alone and refused.
+std::string GenerateKeyPair(const std::filesystem::path& secretKeyFile, const std::filesystem::path& publicKeyFile,
+                            ExistingKey existing = ExistingKey::Refuse);
 
-// Checks file + ".sig" against the public key file: empty when the signature holds.
-std::string VerifyFile(const std::filesystem::path& publicKeyFile, const std::filesystem::path& file);
+// Writes file + ".sig" for the given version.
+std::string SignFile(const std::filesystem::path& secretKeyFile, const std::filesystem::path& file, int version);
+
+// Checks file + ".sig" for the given version against the public key file: empty when the signature holds.
+std::string VerifyFile(const std::filesystem::path& publicKeyFile, const std::filesystem::path& file, int version);
+
+// The version a version file announces (its first line, read as the program reads it); nothing when
+// the file cannot be read or names no version above 0.
+std::optional<int> ReadVersionFile(const std::filesystem::path& versionFile);
 
 } // namespace vitrino

@@ -1,0 +1,118 @@
+#include "BundleSignature.h"
+#include "SetupFixture.h"
+#include "UpdatePayload.h"
+
+#include <gtest/gtest.h>
+
+namespace vitrino::test {
+namespace {
+
+constexpr auto kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+
+fs::perms ModeOf(const fs::path& file) {
+    return fs::status(file).permissions() & fs::perms::all;
+}
+
+class BundleSignatureTest : public SetupFixture {
+protected:
+    fs::path m_secret = m_home.Path() / "schluessel.key";
+    fs::path m_public = m_home.Path() / "schluessel.pub";
+};
+
+TEST_F(BundleSignatureTest, TheSignatureHoldsForTheBundleAsItsVersionAndNothingElse) {
+    ASSERT_EQ(GenerateKeyPair(m_secret, m_public), "");
+    EXPECT_EQ(ModeOf(m_secret), kOwnerOnly);
+    EXPECT_EQ(ReadText(m_secret).size(), 129u);
+    EXPECT_EQ(ReadText(m_public).size(), 65u);
+
+    const fs::path setup = m_home.Path() / "vitrinosetup";
+    WriteText(setup, "setup program bytes");
+    const fs::path bundle = m_home.Path() / "vitrinoupdt";
+    ASSERT_EQ(WriteUpdateBundle(setup, m_source, bundle), "");
+    ASSERT_EQ(SignFile(m_secret, bundle, 201), "");
+    EXPECT_EQ(fs::file_size(bundle.string() + ".sig"), 64u);
+    EXPECT_EQ(VerifyFile(m_public, bundle, 201), "");
+    for (const int version : {200, 202})
+        EXPECT_NE(VerifyFile(m_public, bundle, version), "") << "signed as 201, not as " << version;
+
+    std::string bytes = ReadText(bundle);
+    bytes[bytes.size() / 2] ^= 1;
+    WriteText(bundle, bytes);
+    EXPECT_NE(VerifyFile(m_public, bundle, 201), "");
+
+    const fs::path otherSecret = m_home.Path() / "anderer.key";
+    ASSERT_EQ(GenerateKeyPair(otherSecret, m_home.Path() / "anderer.pub"), "");
+    ASSERT_EQ(SignFile(otherSecret, bundle, 201), "");
+    EXPECT_NE(VerifyFile(m_public, bundle, 201), "");
+    EXPECT_NE(SignFile(m_public, bundle, 201), "") << "a public key does not sign";
+}
+
+// A key pair is the trust of every installed program: keygen never loses or exposes the secret half.
+TEST_F(BundleSignatureTest, KeygenNeverDestroysOrExposesAnExistingKey) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& secret, const fs::path& publicKey)> before;
+    };
+    const Case cases[] = {
+        {"an existing secret key", [](const fs::path& secret, const fs::path&) { WriteText(secret, "alt\n"); }},
+        {"an existing public key", [](const fs::path&, const fs::path& publicKey) { WriteText(publicKey, "alt\n"); }},
+        {"a dangling link named as the secret key",
+         [](const fs::path& secret, const fs::path&) { fs::create_symlink("nirgends", secret); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(m_secret);
+        fs::remove(m_public);
+        c.before(m_secret, m_public);
+        const std::string secretBefore = fs::is_symlink(m_secret) ? "" : ReadText(m_secret);
+        const std::string publicBefore = ReadText(m_public);
+        const std::string error = GenerateKeyPair(m_secret, m_public);
+        EXPECT_NE(error.find("--ersetzen"), std::string::npos) << error;
+        EXPECT_EQ(fs::is_symlink(m_secret) ? "" : ReadText(m_secret), secretBefore);
+        EXPECT_EQ(ReadText(m_public), publicBefore);
+    }
+}
+
+TEST_F(BundleSignatureTest, ReplacingAKeyIsExplicitAndTheNewSecretIsOwnerOnly) {
+    WriteText(m_secret, "alter geheimer Schluessel\n");
+    WriteText(m_public, "alter oeffentlicher Schluessel\n");
+    fs::permissions(m_secret, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read);
+    ASSERT_EQ(GenerateKeyPair(m_secret, m_public, ExistingKey::Replace), "");
+    EXPECT_EQ(ModeOf(m_secret), kOwnerOnly) << "a world-readable old file does not pass its mode on";
+    EXPECT_EQ(ReadText(m_secret).size(), 129u);
+    EXPECT_EQ(ReadText(m_public).size(), 65u);
+    const fs::path bundle = m_home.Path() / "datei";
+    WriteText(bundle, "Inhalt");
+    ASSERT_EQ(SignFile(m_secret, bundle, 201), "");
+    EXPECT_EQ(VerifyFile(m_public, bundle, 201), "") << "the two new halves belong together";
+    for (const auto& entry : fs::directory_iterator(m_home.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos) << "no draft left behind";
+}
+
+TEST_F(BundleSignatureTest, KeygenRefusesOneFileForBothKeys) {
+    const fs::path sameByAnotherName = m_home.Path() / "." / "schluessel.key";
+    for (const ExistingKey existing : {ExistingKey::Refuse, ExistingKey::Replace}) {
+        EXPECT_NE(GenerateKeyPair(m_secret, m_secret, existing), "");
+        EXPECT_NE(GenerateKeyPair(m_secret, sameByAnotherName, existing), "");
+        EXPECT_FALSE(fs::exists(m_secret));
+    }
+    WriteText(m_secret, "alt\n");
+    fs::create_hard_link(m_secret, m_public);
+    EXPECT_NE(GenerateKeyPair(m_secret, m_public, ExistingKey::Replace), "");
+    EXPECT_EQ(ReadText(m_secret), "alt\n");
+}
+
+TEST_F(BundleSignatureTest, TheVersionFileNamesAVersionAboveZero) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"201\r\n", 201}, {"  202\n", 202}, {"0\r\n", std::nullopt}, {"x201\r\n", std::nullopt}, {"", std::nullopt}};
+    const fs::path file = m_home.Path() / "vitrinover.htm";
+    for (const auto& [text, version] : cases) {
+        WriteText(file, text);
+        EXPECT_EQ(ReadVersionFile(file), version) << text;
+    }
+    EXPECT_EQ(ReadVersionFile(m_home.Path() / "fehlt.htm"), std::nullopt);
+}
+
+} // namespace
+} // namespace vitrino::test
