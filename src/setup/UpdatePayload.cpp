@@ -212,8 +212,8 @@ UnpackResult CheckEntry(archive_entry* entry, UnpackBudget& declared) {
 
 // Writes a checked entry below target with its normalised mode. The bytes that arrive are counted
 // too, so data that reads otherwise than its header said still meets the limit.
-UnpackResult WriteEntry(archive* reader, archive_entry* entry, archive* disk, const std::filesystem::path& target,
-                        UnpackBudget& written) {
+UnpackResult WriteEntry(archive* reader, archive_entry* entry, archive* disk,
+                        const std::filesystem::path& target, UnpackBudget& written) {
     const std::string destination = (target / PlaceBelowTarget(entry)).string();
     archive_entry_set_pathname(entry, destination.c_str());
     archive_entry_set_perm(entry, NormalisedMode(entry));
@@ -222,7 +222,7 @@ UnpackResult WriteEntry(archive* reader, archive_entry* entry, archive* disk, co
     const void* block = nullptr;
     size_t size = 0;
     la_int64_t offset = 0;
-    std::uint64_t end = 0; // how far the file reaches so far; a gap would be filled too
+    std::uint64_t end = 0; // how far the file reaches: a gap before a block takes room on disk too
     int status = ARCHIVE_OK;
     while ((status = archive_read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK) {
         const std::uint64_t blockEnd = static_cast<std::uint64_t>(offset) + size;
@@ -317,9 +317,8 @@ UnpackResult UnpackPayload(const std::filesystem::path& bundle, const PayloadReg
 
     // First every entry is checked, so that a refused payload leaves nothing behind.
     UnpackBudget declared;
-    UnpackResult checked = EachEntry(fd.Get(), region, [&](archive*, archive_entry* entry) {
-        return CheckEntry(entry, declared);
-    });
+    UnpackResult checked = EachEntry(
+        fd.Get(), region, [&](archive*, archive_entry* entry) { return CheckEntry(entry, declared); });
     if (checked.status != UnpackResult::Done)
         return checked;
 

@@ -58,7 +58,8 @@ std::string TarOf(const std::vector<RawEntry>& entries) {
             archive_entry_set_hardlink(entry, raw.link.c_str());
         const auto contentSize = static_cast<la_int64_t>(raw.content.size());
         constexpr la_int64_t kHole = 1 << 20;
-        archive_entry_set_size(entry, raw.sparse ? kHole + contentSize : std::max(raw.declaredSize, contentSize));
+        archive_entry_set_size(entry,
+                               raw.sparse ? kHole + contentSize : std::max(raw.declaredSize, contentSize));
         if (raw.sparse)
             archive_entry_sparse_add_entry(entry, kHole, contentSize);
         archive_write_header(writer, entry);
@@ -323,34 +324,47 @@ TEST_F(UpdateBundleTest, TheInstallationGetsNoSetIdOrWriteBitsFromTheBundle) {
     EXPECT_TRUE(m_messages.Texts().empty());
     EXPECT_EQ(ReadText(installation / "vitrino3"), "neu");
     EXPECT_EQ(fs::status(installation / "vitrino3").permissions() & fs::perms::mask, fs::perms(0755));
-    EXPECT_EQ(fs::status(installation / "paket/vitrinodef.pak").permissions() & fs::perms::mask, fs::perms(0644));
+    EXPECT_EQ(fs::status(installation / "paket/vitrinodef.pak").permissions() & fs::perms::mask,
+              fs::perms(0644));
     EXPECT_EQ(fs::status(installation / "bilder/neu.jpg").permissions() & fs::perms::mask, fs::perms(0644));
 }
 
-// Records with each notice the modes of the folders in the temporary directory: the private folder
-// is there while the setup says why it refuses the update.
-class FolderModesAtNotice final : public MessageSink {
+// Records with each notice the folders in the temporary directory: the private folder is there while
+// the setup says why it refuses the update.
+class FoldersAtNotice final : public MessageSink {
 public:
-    FolderModesAtNotice(MessageSink& next, fs::path temporary) : m_next(next), m_temporary(std::move(temporary)) {}
+    struct Folder {
+        fs::perms mode;
+        bool empty;
+        bool operator==(const Folder&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Folder& folder) {
+            return out << std::oct << static_cast<unsigned>(folder.mode) << std::dec
+                       << (folder.empty ? " empty" : " filled");
+        }
+    };
+
+    FoldersAtNotice(MessageSink& next, fs::path temporary)
+        : m_next(next), m_temporary(std::move(temporary)) {}
     int Show(const std::string& text, const MessageStyle& style) override {
         for (const fs::directory_entry& item : fs::directory_iterator(m_temporary))
-            m_modes.push_back(item.status().permissions() & fs::perms::mask);
+            m_folders.push_back({item.status().permissions() & fs::perms::mask, fs::is_empty(item.path())});
         return m_next.Show(text, style);
     }
-    const std::vector<fs::perms>& Modes() const { return m_modes; }
+    const std::vector<Folder>& Folders() const { return m_folders; }
 
 private:
     MessageSink& m_next;
     fs::path m_temporary;
-    std::vector<fs::perms> m_modes;
+    std::vector<Folder> m_folders;
     ScopedMessageSink m_scope{*this};
 };
 
 // A payload refused before anything of it is written: the setup says why while its private folder is
 // still the user's alone, then removes the folder; the installation stays and nothing is started.
 TEST_F(UpdateBundleTest, ARefusedPayloadLeavesThePrivateFolderAloneAndInstallsNothing) {
-    const std::string tooLarge = "Das Update ist zu gross: Es würde mehr als 20000 Dateien oder mehr als 1024 MB "
-                                 "entpacken. Das Update wird nicht installiert.";
+    const std::string tooLarge =
+        "Das Update ist zu gross: Es würde mehr als 20000 Dateien oder mehr als 1024 MB "
+        "entpacken. Das Update wird nicht installiert.";
     const auto unsafe = [](const std::string& name) {
         return "Das Update enthält die Datei \"" + name +
                "\", die ausserhalb seines Verzeichnisses liegen würde. Das Update wird nicht installiert.";
@@ -366,10 +380,13 @@ TEST_F(UpdateBundleTest, ARefusedPayloadLeavesThePrivateFolderAloneAndInstallsNo
         {"the folder itself by steps", {{.path = "./.", .type = AE_IFDIR, .perm = 0777}}, unsafe("././")},
         {"a file in the folder's place", {{.path = ".", .content = "x"}}, unsafe(".")},
         {"a file named as a folder", {{.path = "bilder/.", .content = "x"}}, unsafe("bilder/.")},
-        {"a sparse file", {{.path = "bilder/loch.jpg", .content = "x", .sparse = true}}, unsafe("bilder/loch.jpg")},
-        {"2 GiB of zeros", {{.path = "bilder/gross.jpg", .declaredSize = la_int64_t{2} << 30}}, tooLarge},
+        {"a sparse file",
+         {{.path = "bilder/loch.jpg", .content = "x", .sparse = true}},
+         unsafe("bilder/loch.jpg")},
+        {"a file of 2 GiB", {{.path = "bilder/gross.jpg", .declaredSize = la_int64_t{2} << 30}}, tooLarge},
         {"100000 files", ManyFiles(100'000), tooLarge},
     };
+    const std::vector<FoldersAtNotice::Folder> untouched = {{fs::perms::owner_all, true}};
     const fs::path installation = m_home.Path() / "Sammlung";
     GetRegistry().WriteProfileString(kRegistryProgramm, kRegistryPath, installation.string() + "/");
     for (const auto& [what, entries, notice] : cases) {
@@ -379,13 +396,13 @@ TEST_F(UpdateBundleTest, ARefusedPayloadLeavesThePrivateFolderAloneAndInstallsNo
         payload.insert(payload.end(), entries.begin(), entries.end());
         const fs::path bundle = BundleWith(payload);
         m_messages.Clear();
-        const FolderModesAtNotice folders(m_messages, m_home.Path() / "tmp");
+        const FoldersAtNotice folders(m_messages, m_home.Path() / "tmp");
         const FinishClicker user;
 
         EXPECT_EQ(RunSetup({}, QString::fromStdString(bundle.string()), Context().system), 1);
 
         EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{notice});
-        EXPECT_EQ(folders.Modes(), std::vector<fs::perms>{fs::perms::owner_all});
+        EXPECT_EQ(folders.Folders(), untouched);
         EXPECT_TRUE(fs::is_empty(m_home.Path() / "tmp"));
         EXPECT_FALSE(user.Clicked()) << "the wizard showed";
         EXPECT_EQ(ReadText(installation / "vitrino3"), "altes Programm");
