@@ -88,6 +88,7 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::SummeSerien, "d"},
     {StringId::UpdatePaketUnsichererEintrag, "s"}, // entry name
     {StringId::UpdatePaketNichtEntpackt, "s"},     // what failed
+    {StringId::UpdatePaketZuGross, "uu"},          // entry limit, megabyte limit
 };
 
 constexpr std::string_view PlaceholderKindsOf(StringId id) {

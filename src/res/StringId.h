@@ -229,6 +229,7 @@ enum class StringId : int {
     UpdatePaketBeschaedigt = 3411,
     UpdatePaketUnsichererEintrag = 3412, // an archive entry that would leave the unpacking folder
     UpdatePaketNichtEntpackt = 3413,
+    UpdatePaketZuGross = 3414, // more entries or bytes than an update may unpack
 
     // Status bar
     StatusBereit = 57345,

@@ -76,6 +76,9 @@ constexpr StringResource kStrings[] = {
     {StringId::UpdatePaketNichtEntpackt,
      "Das Update konnte nicht entpackt werden (%s). Bitte prüfen Sie, ob genügend freier "
      "Speicherplatz zur Verfügung steht."},
+    {StringId::UpdatePaketZuGross,
+     "Das Update ist zu gross: Es würde mehr als %u Dateien oder mehr als %u MB entpacken. Das Update "
+     "wird nicht installiert."},
 };
 
 } // namespace

@@ -36,6 +36,9 @@ bool Unpack(const std::filesystem::path& bundle, const PayloadRegion& region,
     case UnpackResult::UnsafeEntry:
         ShowNotice(FormatString(StringId::UpdatePaketUnsichererEintrag, result.detail));
         return false;
+    case UnpackResult::TooLarge:
+        ShowNotice(FormatString(StringId::UpdatePaketZuGross, kMaxPayloadEntries, kMaxPayloadMegabytes));
+        return false;
     case UnpackResult::WriteFailed:
         ShowNotice(FormatString(StringId::UpdatePaketNichtEntpackt, result.detail));
         return false;

@@ -40,6 +40,16 @@ bool EntriesBelow(const std::filesystem::path& folder, std::vector<std::filesyst
     return !error;
 }
 
+// Whether path is folder or lies below it, once "." steps and links are resolved.
+bool LiesIn(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    std::filesystem::path base = std::filesystem::weakly_canonical(folder, error);
+    if (!base.has_filename())
+        base = base.parent_path(); // "dist/" as "dist"
+    return std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end()).first == base.end();
+}
+
 struct OutputStream {
     std::ofstream file;
 };
@@ -137,32 +147,91 @@ template <typename Visit> UnpackResult EachEntry(int fd, const PayloadRegion& re
     return {};
 }
 
-bool StaysBelowTarget(const char* pathname) {
+// Where an entry lands below the unpacking folder: its path made plain ("a/./b" is "a/b"), or empty
+// when it is absolute, takes a ".." step or names the folder itself ("." or "./"): the folder's mode
+// must stay as it was made, and a file must not take its place. A file's path names a file, not a
+// folder ("a/").
+std::filesystem::path PlaceBelowTarget(archive_entry* entry) {
+    const char* pathname = archive_entry_pathname(entry);
     if (!pathname || !*pathname || pathname[0] == '/')
-        return false;
+        return {};
     const std::filesystem::path path(pathname);
-    return std::none_of(path.begin(), path.end(),
-                        [](const std::filesystem::path& step) { return step == ".."; });
+    if (std::any_of(path.begin(), path.end(), [](const std::filesystem::path& step) { return step == ".."; }))
+        return {};
+    std::filesystem::path place = path.lexically_normal();
+    if (place == "." || (archive_entry_filetype(entry) != AE_IFDIR && !place.has_filename()))
+        return {};
+    return place;
 }
 
+// A sparse file is left out too: its holes would unpack to more than the archive shows.
 bool IsPlainFileOrFolder(archive_entry* entry) {
     const auto type = archive_entry_filetype(entry);
-    return (type == AE_IFREG || type == AE_IFDIR) && !archive_entry_hardlink(entry);
+    return (type == AE_IFREG || type == AE_IFDIR) && !archive_entry_hardlink(entry) &&
+           archive_entry_sparse_count(entry) == 0;
 }
 
+// The mode an entry is unpacked with, whatever the archive says. The installation takes the files with
+// their modes, so set-id, sticky and write bits for others never come from an archive.
+mode_t NormalisedMode(archive_entry* entry) {
+    if (archive_entry_filetype(entry) == AE_IFDIR)
+        return 0755;
+    return (archive_entry_perm(entry) & 0111) ? 0755 : 0644;
+}
+
+// Counts entries and bytes against the payload limits.
+class UnpackBudget {
+public:
+    // False when one more entry would pass the limit.
+    bool TakeEntry() { return ++m_entries <= kMaxPayloadEntries; }
+    // False when bytes more would pass the limit.
+    bool TakeBytes(std::uint64_t bytes) {
+        if (bytes > kMaxBytes - m_bytes)
+            return false;
+        m_bytes += bytes;
+        return true;
+    }
+
+private:
+    static constexpr std::uint64_t kMaxBytes = std::uint64_t{kMaxPayloadMegabytes} << 20;
+    std::uint64_t m_entries = 0;
+    std::uint64_t m_bytes = 0;
+};
+
+// Refuses an entry that is unsafe or passes the limits by its header, before any of its data is read.
+UnpackResult CheckEntry(archive_entry* entry, UnpackBudget& declared) {
+    if (PlaceBelowTarget(entry).empty() || !IsPlainFileOrFolder(entry)) {
+        const char* name = archive_entry_pathname(entry);
+        return {UnpackResult::UnsafeEntry, name ? name : ""};
+    }
+    const la_int64_t size = archive_entry_size(entry);
+    if (!declared.TakeEntry() || size < 0 || !declared.TakeBytes(static_cast<std::uint64_t>(size)))
+        return {UnpackResult::TooLarge, ""};
+    return {};
+}
+
+// Writes a checked entry below target with its normalised mode. The bytes that arrive are counted
+// too, so data that reads otherwise than its header said still meets the limit.
 UnpackResult WriteEntry(archive* reader, archive_entry* entry, archive* disk,
-                        const std::filesystem::path& target) {
-    const std::string destination = (target / archive_entry_pathname(entry)).string();
+                        const std::filesystem::path& target, UnpackBudget& written) {
+    const std::string destination = (target / PlaceBelowTarget(entry)).string();
     archive_entry_set_pathname(entry, destination.c_str());
+    archive_entry_set_perm(entry, NormalisedMode(entry));
     if (archive_write_header(disk, entry) != ARCHIVE_OK)
         return {UnpackResult::WriteFailed, ErrorOf(disk)};
     const void* block = nullptr;
     size_t size = 0;
     la_int64_t offset = 0;
+    std::uint64_t end = 0; // how far the file reaches: a gap before a block takes room on disk too
     int status = ARCHIVE_OK;
-    while ((status = archive_read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK)
+    while ((status = archive_read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK) {
+        const std::uint64_t blockEnd = static_cast<std::uint64_t>(offset) + size;
+        if (blockEnd > end && !written.TakeBytes(blockEnd - end))
+            return {UnpackResult::TooLarge, ""};
+        end = std::max(end, blockEnd);
         if (archive_write_data_block(disk, block, size, offset) != ARCHIVE_OK)
             return {UnpackResult::WriteFailed, ErrorOf(disk)};
+    }
     if (status != ARCHIVE_EOF)
         return {UnpackResult::Damaged, ErrorOf(reader)};
     if (archive_write_finish_entry(disk) != ARCHIVE_OK)
@@ -194,10 +263,19 @@ std::optional<PayloadRegion> FindPayload(const std::filesystem::path& file) {
 
 std::string WriteUpdateBundle(const std::filesystem::path& program, const std::filesystem::path& distribution,
                               const std::filesystem::path& output) {
-    OutputStream stream{std::ofstream(output, std::ios::binary | std::ios::trunc)};
     std::ifstream setup(program, std::ios::binary);
     if (!setup)
         return program.string() + ": nicht lesbar";
+    std::error_code error;
+    std::vector<std::filesystem::path> entries;
+    if (!std::filesystem::is_directory(distribution, error) || !EntriesBelow(distribution, entries))
+        return distribution.string() + ": kein lesbares Verzeichnis";
+    if (std::filesystem::equivalent(output, program, error))
+        return output.string() + ": ist das Setup-Programm selbst";
+    if (LiesIn(output, distribution))
+        return output.string() + ": liegt im Verzeichnis " + distribution.string() + ", das gepackt wird";
+
+    OutputStream stream{std::ofstream(output, std::ios::binary | std::ios::trunc)};
     stream.file << setup.rdbuf();
     if (!stream.file)
         return output.string() + ": nicht schreibbar";
@@ -210,10 +288,6 @@ std::string WriteUpdateBundle(const std::filesystem::path& program, const std::f
     archive_write_set_bytes_in_last_block(writer.get(), 1);
     if (archive_write_open(writer.get(), &stream, nullptr, WriteToStream, nullptr) != ARCHIVE_OK)
         return ErrorOf(writer.get());
-    std::error_code error;
-    std::vector<std::filesystem::path> entries;
-    if (!std::filesystem::is_directory(distribution, error) || !EntriesBelow(distribution, entries))
-        return distribution.string() + ": kein lesbares Verzeichnis";
     for (const auto& name : entries)
         if (std::string failure = AddEntry(writer.get(), distribution, name); !failure.empty())
             return failure;
@@ -242,25 +316,29 @@ UnpackResult UnpackPayload(const std::filesystem::path& bundle, const PayloadReg
         return {UnpackResult::Damaged, bundle.string() + ": " + std::strerror(errno)};
 
     // First every entry is checked, so that a refused payload leaves nothing behind.
-    UnpackResult checked = EachEntry(fd.Get(), region, [](archive*, archive_entry* entry) -> UnpackResult {
-        const char* name = archive_entry_pathname(entry);
-        if (!StaysBelowTarget(name) || !IsPlainFileOrFolder(entry))
-            return {UnpackResult::UnsafeEntry, name ? name : ""};
-        return {};
-    });
+    UnpackBudget declared;
+    UnpackResult checked = EachEntry(
+        fd.Get(), region, [&](archive*, archive_entry* entry) { return CheckEntry(entry, declared); });
     if (checked.status != UnpackResult::Done)
         return checked;
 
     ArchivePtr disk(archive_write_disk_new(), archive_write_free);
-    // The entries get absolute paths below target, so only the ".." and link guards apply here.
+    // The entries get absolute paths below target, so only the ".." and link guards apply here. The
+    // modes are the normalised ones, set exactly rather than narrowed by the umask.
     archive_write_disk_set_options(disk.get(), ARCHIVE_EXTRACT_PERM | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                                                    ARCHIVE_EXTRACT_SECURE_SYMLINKS);
-    UnpackResult written = EachEntry(fd.Get(), region, [&](archive* reader, archive_entry* entry) {
-        return WriteEntry(reader, entry, disk.get(), target);
+    // The payload is read anew, so every entry is checked again: the file may have changed meanwhile.
+    UnpackBudget declaredAgain;
+    UnpackBudget written;
+    UnpackResult result = EachEntry(fd.Get(), region, [&](archive* reader, archive_entry* entry) {
+        UnpackResult checkedAgain = CheckEntry(entry, declaredAgain);
+        if (checkedAgain.status != UnpackResult::Done)
+            return checkedAgain;
+        return WriteEntry(reader, entry, disk.get(), target, written);
     });
-    if (written.status == UnpackResult::Done && archive_write_close(disk.get()) != ARCHIVE_OK)
+    if (result.status == UnpackResult::Done && archive_write_close(disk.get()) != ARCHIVE_OK)
         return {UnpackResult::WriteFailed, ErrorOf(disk.get())};
-    return written;
+    return result;
 }
 
 PrivateTempFolder::PrivateTempFolder() {

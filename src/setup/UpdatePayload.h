@@ -20,19 +20,29 @@ struct PayloadRegion {
 std::optional<PayloadRegion> FindPayload(const std::filesystem::path& file);
 
 // Writes output = program + the archive of every file and folder below distribution (sorted, so the
-// same folder gives the same bytes) + the locator. Returns an error text, empty on success.
+// same folder gives the same bytes) + the locator. Returns an error text, empty on success; an output
+// that is the program or lies below distribution (it would pack itself) is refused before it is opened.
 std::string WriteUpdateBundle(const std::filesystem::path& program, const std::filesystem::path& distribution,
                               const std::filesystem::path& output);
 
+// The most a payload may unpack. A distribution holds the two programs, the package, the manual and a
+// picture of under 20 kB for each figure of the catalogue: some thousand files, some ten MB besides the
+// programs. The limits leave room for a catalogue several times larger and for programs with debugging
+// information, yet stop a crafted payload before it fills the disk or keeps the setup busy for minutes.
+constexpr unsigned kMaxPayloadEntries = 20'000;
+constexpr unsigned kMaxPayloadMegabytes = 1024;
+
 // The outcome of unpacking: Done, or why not with the offending entry or the library's error.
 struct UnpackResult {
-    enum Status { Done, Damaged, UnsafeEntry, WriteFailed } status = Done;
+    enum Status { Done, Damaged, UnsafeEntry, TooLarge, WriteFailed } status = Done;
     std::string detail; // the entry's path (UnsafeEntry) or the error text (Damaged, WriteFailed)
 };
 
 // Unpacks the payload of bundle into target (an existing, empty folder). Only plain files and folders
-// below target are taken: an entry with an absolute path, a ".." step or of another kind (a link, a
-// device) refuses the whole payload before anything of it is written.
+// below target are taken: an entry with an absolute path, a ".." step, naming target itself or of
+// another kind (a link, a device, a sparse file) refuses the whole payload, and so do more entries or
+// bytes than the limits allow, before anything of it is written. Every entry gets the mode of its
+// kind (folders and executable files 0755, other files 0644), whatever the archive says.
 UnpackResult UnpackPayload(const std::filesystem::path& bundle, const PayloadRegion& region,
                            const std::filesystem::path& target);
 

@@ -16,9 +16,88 @@ namespace {
 struct RawEntry {
     std::string path;
     mode_t type = AE_IFREG;
-    std::string content;
-    std::string link; // symbolic or hard link target
+    std::string content = {};
+    std::string link = {}; // symbolic or hard link target
+    mode_t perm = 0644;
+    la_int64_t declaredSize = -1; // the content's size when -1; more cuts the payload off after the content
+    bool sparse = false;          // the content as the data of a file with a hole of 1 MB before it
 };
+
+// Collects what an archive writer gives out, until it is closed to more.
+struct ByteSink {
+    std::string bytes;
+    bool open = true;
+
+    static la_ssize_t Write(archive*, void* context, const void* data, size_t length) {
+        auto* sink = static_cast<ByteSink*>(context);
+        if (!sink->open)
+            return -1;
+        sink->bytes.append(static_cast<const char*>(data), length);
+        return static_cast<la_ssize_t>(length);
+    }
+};
+
+// The uncompressed tar stream of the entries. It ends after an entry that declares more than its
+// content, as if the rest were cut off: the setup has to refuse such an entry by its header, and
+// writing gigabytes of zeros would make the test slow.
+std::string TarOf(const std::vector<RawEntry>& entries) {
+    ByteSink sink;
+    archive* writer = archive_write_new();
+    archive_write_set_format_pax_restricted(writer);
+    archive_write_set_bytes_per_block(writer, 0); // every byte reaches the sink at once
+    archive_write_open(writer, &sink, nullptr, ByteSink::Write, nullptr);
+    for (const RawEntry& raw : entries) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, raw.path.c_str());
+        archive_entry_set_filetype(entry, raw.type);
+        archive_entry_set_perm(entry, raw.perm);
+        if (raw.type == AE_IFLNK)
+            archive_entry_set_symlink(entry, raw.link.c_str());
+        else if (!raw.link.empty())
+            archive_entry_set_hardlink(entry, raw.link.c_str());
+        const auto contentSize = static_cast<la_int64_t>(raw.content.size());
+        constexpr la_int64_t kHole = 1 << 20;
+        archive_entry_set_size(entry,
+                               raw.sparse ? kHole + contentSize : std::max(raw.declaredSize, contentSize));
+        if (raw.sparse)
+            archive_entry_sparse_add_entry(entry, kHole, contentSize);
+        archive_write_header(writer, entry);
+        archive_write_data(writer, raw.content.data(), raw.content.size());
+        archive_entry_free(entry);
+        if (raw.declaredSize > contentSize) {
+            sink.open = false;
+            break;
+        }
+    }
+    archive_write_close(writer);
+    archive_write_free(writer);
+    return sink.bytes;
+}
+
+std::string Gzipped(const std::string& bytes) {
+    ByteSink sink;
+    archive* writer = archive_write_new();
+    archive_write_add_filter_gzip(writer);
+    archive_write_set_format_raw(writer);
+    archive_write_set_bytes_in_last_block(writer, 1);
+    archive_write_open(writer, &sink, nullptr, ByteSink::Write, nullptr);
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_write_header(writer, entry);
+    archive_write_data(writer, bytes.data(), bytes.size());
+    archive_entry_free(entry);
+    archive_write_close(writer);
+    archive_write_free(writer);
+    return sink.bytes;
+}
+
+// Empty files "viele/0", "viele/1" and so on.
+std::vector<RawEntry> ManyFiles(int count) {
+    std::vector<RawEntry> files;
+    for (int number = 0; number < count; ++number)
+        files.push_back({"viele/" + std::to_string(number)});
+    return files;
+}
 
 class UpdateBundleTest : public SetupFixture {
 protected:
@@ -37,30 +116,7 @@ protected:
         std::string bytes = ReadText(bundle);
         const std::string locator = bytes.substr(bytes.size() - 16);
         bytes.resize(region->offset);
-
-        archive* writer = archive_write_new();
-        archive_write_add_filter_gzip(writer);
-        archive_write_set_format_pax_restricted(writer);
-        std::vector<char> buffer(1 << 20);
-        size_t used = 0;
-        archive_write_open_memory(writer, buffer.data(), buffer.size(), &used);
-        for (const RawEntry& raw : entries) {
-            archive_entry* entry = archive_entry_new();
-            archive_entry_set_pathname(entry, raw.path.c_str());
-            archive_entry_set_filetype(entry, raw.type);
-            archive_entry_set_perm(entry, 0644);
-            if (raw.type == AE_IFLNK)
-                archive_entry_set_symlink(entry, raw.link.c_str());
-            else if (!raw.link.empty())
-                archive_entry_set_hardlink(entry, raw.link.c_str());
-            archive_entry_set_size(entry, static_cast<la_int64_t>(raw.content.size()));
-            archive_write_header(writer, entry);
-            archive_write_data(writer, raw.content.data(), raw.content.size());
-            archive_entry_free(entry);
-        }
-        archive_write_close(writer);
-        archive_write_free(writer);
-        WriteText(bundle, bytes + std::string(buffer.data(), used) + locator);
+        WriteText(bundle, bytes + Gzipped(TarOf(entries)) + locator);
         return bundle;
     }
 
@@ -189,6 +245,166 @@ TEST_F(UpdateBundleTest, ABundleWithAnUnsafeEntryShowsWhyAndInstallsNothing) {
     EXPECT_EQ(ReadText(installation / "vitrino3"), "altes Programm");
     EXPECT_TRUE(fs::is_empty(m_home.Path() / "tmp"));
     EXPECT_TRUE(m_started.empty());
+}
+
+// Every entry is unpacked with the mode of its kind, whatever the archive says: the installation takes
+// the files with their modes.
+TEST_F(UpdateBundleTest, EntriesAreUnpackedWithTheModeOfTheirKindOnly) {
+    const struct {
+        RawEntry entry;
+        fs::perms unpacked;
+    } cases[] = {
+        {{.path = "setuid", .content = "x", .perm = 04755}, fs::perms(0755)},
+        {{.path = "setgid", .content = "x", .perm = 02711}, fs::perms(0755)},
+        {{.path = "fuer-alle", .content = "x", .perm = 0777}, fs::perms(0755)},
+        {{.path = "nur-ausfuehren", .content = "x", .perm = 0100}, fs::perms(0755)},
+        {{.path = "beschreibbar", .content = "x", .perm = 06666}, fs::perms(0644)},
+        {{.path = "gesperrt", .content = "x", .perm = 0}, fs::perms(0644)},
+        {{.path = "klebend", .type = AE_IFDIR, .perm = 01777}, fs::perms(0755)},
+        {{.path = "gruppe", .type = AE_IFDIR, .perm = 02770}, fs::perms(0755)},
+        {{.path = "zu", .type = AE_IFDIR, .perm = 0}, fs::perms(0755)},
+        {{.path = "zu/innen", .content = "x", .perm = 0600}, fs::perms(0644)},
+    };
+    std::vector<RawEntry> entries;
+    for (const auto& row : cases)
+        entries.push_back(row.entry);
+    const fs::path bundle = BundleWith(entries);
+    const fs::path target = m_home.Path() / "entpackt";
+    fs::create_directories(target);
+    fs::permissions(target, fs::perms::owner_all);
+
+    const UnpackResult result = UnpackPayload(bundle, *FindPayload(bundle), target);
+
+    ASSERT_EQ(result.status, UnpackResult::Done) << result.detail;
+    for (const auto& [entry, unpacked] : cases)
+        EXPECT_EQ(fs::status(target / entry.path).permissions() & fs::perms::mask, unpacked) << entry.path;
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms::owner_all);
+}
+
+TEST_F(UpdateBundleTest, TheInstallationGetsNoSetIdOrWriteBitsFromTheBundle) {
+    const fs::path installation = m_home.Path() / "Sammlung";
+    WriteText(installation / "vitrino3", "altes Programm");
+    fs::create_directories(installation / "bilder");
+    GetRegistry().WriteProfileString(kRegistryProgramm, kRegistryPath, installation.string() + "/");
+    const fs::path bundle = BundleWith({{.path = "vitrino3", .content = "neu", .perm = 06777},
+                                        {.path = "paket/vitrinodef.pak", .content = "Paket", .perm = 04666},
+                                        {.path = "bilder/neu.jpg", .content = "Bild", .perm = 02666}});
+
+    const FinishClicker user;
+    EXPECT_EQ(RunSetup({}, QString::fromStdString(bundle.string()), Context().system), 0);
+
+    EXPECT_TRUE(m_messages.Texts().empty());
+    EXPECT_EQ(ReadText(installation / "vitrino3"), "neu");
+    EXPECT_EQ(fs::status(installation / "vitrino3").permissions() & fs::perms::mask, fs::perms(0755));
+    EXPECT_EQ(fs::status(installation / "paket/vitrinodef.pak").permissions() & fs::perms::mask,
+              fs::perms(0644));
+    EXPECT_EQ(fs::status(installation / "bilder/neu.jpg").permissions() & fs::perms::mask, fs::perms(0644));
+}
+
+// Records with each notice the folders in the temporary directory: the private folder is there while
+// the setup says why it refuses the update.
+class FoldersAtNotice final : public MessageSink {
+public:
+    struct Folder {
+        fs::perms mode;
+        bool empty;
+        bool operator==(const Folder&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Folder& folder) {
+            return out << std::oct << static_cast<unsigned>(folder.mode) << std::dec
+                       << (folder.empty ? " empty" : " filled");
+        }
+    };
+
+    FoldersAtNotice(MessageSink& next, fs::path temporary)
+        : m_next(next), m_temporary(std::move(temporary)) {}
+    int Show(const std::string& text, const MessageStyle& style) override {
+        for (const fs::directory_entry& item : fs::directory_iterator(m_temporary))
+            m_folders.push_back({item.status().permissions() & fs::perms::mask, fs::is_empty(item.path())});
+        return m_next.Show(text, style);
+    }
+    const std::vector<Folder>& Folders() const { return m_folders; }
+
+private:
+    MessageSink& m_next;
+    fs::path m_temporary;
+    std::vector<Folder> m_folders;
+    ScopedMessageSink m_scope{*this};
+};
+
+// A payload refused before anything of it is written: the setup says why while its private folder is
+// still the user's alone, then removes the folder; the installation stays and nothing is started.
+TEST_F(UpdateBundleTest, ARefusedPayloadLeavesThePrivateFolderAloneAndInstallsNothing) {
+    const std::string tooLarge =
+        "Das Update ist zu gross: Es würde mehr als 20000 Dateien oder mehr als 1024 MB "
+        "entpacken. Das Update wird nicht installiert.";
+    const auto unsafe = [](const std::string& name) {
+        return "Das Update enthält die Datei \"" + name +
+               "\", die ausserhalb seines Verzeichnisses liegen würde. Das Update wird nicht installiert.";
+    };
+    const struct {
+        const char* what;
+        std::vector<RawEntry> entries;
+        std::string notice;
+    } cases[] = {
+        // A folder's name is written with a slash at its end.
+        {"the folder itself for all", {{.path = ".", .type = AE_IFDIR, .perm = 0777}}, unsafe("./")},
+        {"the folder itself closed", {{.path = "./", .type = AE_IFDIR, .perm = 0}}, unsafe("./")},
+        {"the folder itself by steps", {{.path = "./.", .type = AE_IFDIR, .perm = 0777}}, unsafe("././")},
+        {"a file in the folder's place", {{.path = ".", .content = "x"}}, unsafe(".")},
+        {"a file named as a folder", {{.path = "bilder/.", .content = "x"}}, unsafe("bilder/.")},
+        {"a sparse file",
+         {{.path = "bilder/loch.jpg", .content = "x", .sparse = true}},
+         unsafe("bilder/loch.jpg")},
+        {"a file of 2 GiB", {{.path = "bilder/gross.jpg", .declaredSize = la_int64_t{2} << 30}}, tooLarge},
+        {"100000 files", ManyFiles(100'000), tooLarge},
+    };
+    const std::vector<FoldersAtNotice::Folder> untouched = {{fs::perms::owner_all, true}};
+    const fs::path installation = m_home.Path() / "Sammlung";
+    GetRegistry().WriteProfileString(kRegistryProgramm, kRegistryPath, installation.string() + "/");
+    for (const auto& [what, entries, notice] : cases) {
+        SCOPED_TRACE(what);
+        WriteText(installation / "vitrino3", "altes Programm");
+        std::vector<RawEntry> payload = {{.path = "vitrino3", .content = "neu"}};
+        payload.insert(payload.end(), entries.begin(), entries.end());
+        const fs::path bundle = BundleWith(payload);
+        m_messages.Clear();
+        const FoldersAtNotice folders(m_messages, m_home.Path() / "tmp");
+        const FinishClicker user;
+
+        EXPECT_EQ(RunSetup({}, QString::fromStdString(bundle.string()), Context().system), 1);
+
+        EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{notice});
+        EXPECT_EQ(folders.Folders(), untouched);
+        EXPECT_TRUE(fs::is_empty(m_home.Path() / "tmp"));
+        EXPECT_FALSE(user.Clicked()) << "the wizard showed";
+        EXPECT_EQ(ReadText(installation / "vitrino3"), "altes Programm");
+        EXPECT_TRUE(m_started.empty());
+    }
+}
+
+// The bundle is never written into the folder it packs, nor over the program it starts with.
+TEST_F(UpdateBundleTest, TheBundleIsNotWrittenIntoTheDistributionNorOverTheProgram) {
+    fs::create_directory_symlink(m_source, m_home.Path() / "verweis");
+    fs::create_symlink(m_setup, m_home.Path() / "setup-verweis");
+    const struct {
+        fs::path output;
+        bool refused;
+    } cases[] = {
+        {m_source / "vitrinoupdt", true},
+        {m_source / "bilder/./../vitrinoupdt", true},
+        {m_home.Path() / "verweis/vitrinoupdt", true},
+        {m_source, true},
+        {m_setup, true},
+        {m_home.Path() / "setup-verweis", true},
+        {m_home.Path() / "quelle-update", false}, // beside the distribution, its name only begins alike
+    };
+    for (const auto& [output, refused] : cases) {
+        SCOPED_TRACE(output);
+        const std::string error = WriteUpdateBundle(m_setup, m_source, output);
+        EXPECT_EQ(!error.empty(), refused) << error;
+        EXPECT_EQ(ReadText(m_setup), "setup program bytes");
+        EXPECT_FALSE(fs::exists(m_source / "vitrinoupdt"));
+    }
 }
 
 } // namespace
