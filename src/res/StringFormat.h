@@ -86,8 +86,11 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::TextdateiErstellt, "s"},
     {StringId::StatistikInfo, "dddd"},
     {StringId::SummeSerien, "d"},
-    {StringId::UpdatePaketUnsichererEintrag, "s"}, // entry name
-    {StringId::UpdatePaketNichtEntpackt, "s"},     // what failed
+    {StringId::UpdatePaketUnsichererEintrag, "s"},  // entry name
+    {StringId::UpdatePaketNichtEntpackt, "s"},      // what failed
+    {StringId::EinstellungenNichtGespeichert, "s"}, // the settings file
+    {StringId::ProgrammNichtGestartet, "s"},        // the program file
+    {StringId::NeuereVersionInstalliert, "s"},      // the installed version, "2.00"
 };
 
 constexpr std::string_view PlaceholderKindsOf(StringId id) {
