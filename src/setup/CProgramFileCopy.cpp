@@ -43,12 +43,12 @@ bool CopyOne(const fs::path& from, const fs::path& to, bool overwrite, std::opti
         fs::remove(partial, error);
         return false;
     }
-    if (mode && !SetMode(partial, *mode)) {
+    if (!mode) {
+        fs::permissions(partial, fs::perms::owner_write, fs::perm_options::add, error);
+    } else if (!SetMode(partial, *mode)) {
         fs::remove(partial, error);
         return false;
     }
-    if (!mode)
-        fs::permissions(partial, fs::perms::owner_write, fs::perm_options::add, error);
     fs::rename(partial, to, error);
     if (error) {
         fs::remove(partial, error);
