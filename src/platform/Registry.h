@@ -5,9 +5,9 @@
 
 namespace vitrino {
 
-// The per-user values the program shares with its setup: section "Programm" holds "Update" and
-// "Path". The functions keep the names and semantics of the framework's profile functions: a missing
-// value reads as the default, a write reports 1 or 0.
+// The per-user values the program shares with its setup: section "Programm" holds "Update", "Path"
+// and "Version". The functions keep the names and semantics of the framework's profile functions: a
+// missing value reads as the default, a write reports 1 or 0.
 class Registry {
 public:
     virtual ~Registry() = default;
@@ -23,6 +23,8 @@ public:
 inline constexpr std::string_view kRegistryProgramm = "Programm";
 inline constexpr std::string_view kRegistryPath = "Path";     // installation directory, trailing '/'
 inline constexpr std::string_view kRegistryUpdate = "Update"; // 1: merge the package at the next start
+// The data version the setup last installed (200 for 2.00); missing before the setup recorded it.
+inline constexpr std::string_view kRegistryVersion = "Version";
 
 // The registry of this platform.
 Registry& GetRegistry();

@@ -89,6 +89,9 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::UpdatePaketUnsichererEintrag, "s"}, // entry name
     {StringId::UpdatePaketNichtEntpackt, "s"},     // what failed
     {StringId::UpdatePaketZuGross, "uu"},          // entry limit, megabyte limit
+    {StringId::EinstellungenNichtGespeichert, "s"}, // the settings file
+    {StringId::ProgrammNichtGestartet, "s"},        // the program file
+    {StringId::NeuereVersionInstalliert, "s"},      // the installed version, "2.00"
 };
 
 constexpr std::string_view PlaceholderKindsOf(StringId id) {

@@ -159,7 +159,7 @@ enum class StringId : int {
     FigurLoeschenFrage = 152,
     SerieMeineSammlung = 185,
     StandardfigurNichtLoeschbar = 189,
-    AnzahlHoechstwert = 3270, // figures not counted further: their count is at the field's limit
+    AnzahlHoechstwert = 3270,            // figures not counted further: their count is at the field's limit
     NeuerEintragNichtGespeichert = 3271, // a new object's append failed; retry or give it up
 
     // Lists view
@@ -230,6 +230,10 @@ enum class StringId : int {
     UpdatePaketUnsichererEintrag = 3412, // an archive entry that would leave the unpacking folder
     UpdatePaketNichtEntpackt = 3413,
     UpdatePaketZuGross = 3414, // more entries or bytes than an update may unpack
+    EinstellungenNichtGespeichert = 3416, // the setup could not record the installation
+    ProgrammNichtGestartet = 3417,
+    VerzeichnisNichtVollstaendig = 3418,
+    NeuereVersionInstalliert = 3419,
 
     // Status bar
     StatusBereit = 57345,

@@ -79,6 +79,18 @@ constexpr StringResource kStrings[] = {
     {StringId::UpdatePaketZuGross,
      "Das Update ist zu gross: Es würde mehr als %u Dateien oder mehr als %u MB entpacken. Das Update "
      "wird nicht installiert."},
+    {StringId::EinstellungenNichtGespeichert,
+     "Die Installation konnte nicht in der Datei \"%s\" eingetragen werden. Bitte prüfen Sie, ob Sie "
+     "in diesen Ordner schreiben dürfen und ob genügend freier Speicherplatz zur Verfügung steht."},
+    {StringId::ProgrammNichtGestartet,
+     "Das Update wurde installiert, aber der Vitrino-Manager II konnte nicht gestartet werden. Bitte "
+     "starten Sie das Programm \"%s\" selbst."},
+    {StringId::VerzeichnisNichtVollstaendig,
+     "Bitte geben Sie das Installationsverzeichnis vollständig an, zum Beispiel \"/home/name/Vitrino\" "
+     "oder \"~/Vitrino\"."},
+    {StringId::NeuereVersionInstalliert,
+     "Auf Ihrem Computer ist bereits die Version %s oder eine neuere installiert. Das Update wird nicht "
+     "installiert."},
 };
 
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "CProgramFileCopy.h"
 #include "InstallDirectory.h"
+#include "InstallationRecord.h"
 #include "PageWidgets.h"
 #include "SetupControls.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
-#include "res/StringTable.h"
+#include "res/StringFormat.h"
+#include "text/TextCodec.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -88,9 +90,16 @@ bool CPage1::validatePage() {
 }
 
 bool CPage1::Install() {
-    m_directory = QFile::encodeName(m_edit->text()).toStdString();
-    if (m_directory.empty())
+    const std::string typed = QFile::encodeName(m_edit->text()).toStdString();
+    if (typed.empty())
         return false;
+    const std::optional<std::string> directory = CompleteInstallDirectory(typed);
+    if (!directory) {
+        m_edit->setFocus();
+        ShowNotice(StringId::VerzeichnisNichtVollstaendig);
+        return false;
+    }
+    m_directory = *directory;
     if (!CreateInstallDirectories(m_directory)) {
         m_edit->setFocus();
         ShowNotice(StringId::VerzeichnisNichtErstellt);
@@ -122,14 +131,18 @@ bool CPage1::Update() {
         ShowNotice(StringId::SetupKopierfehler);
         return true;
     }
-    GetRegistry().WriteProfileInt(kRegistryProgramm, kRegistryUpdate, 1);
+    if (!RecordUpdate())
+        return true;
     if (!m_context.system.initializeComponents()) {
         ShowNotice(StringId::StartmenueFehler);
         return true;
     }
     CreateShortcuts(m_directory, m_context.system.shellFolders());
     m_installed = m_directory;
-    m_context.system.startProgram(FileName(m_directory + "vitrino3"), FileName(m_directory));
+    const std::string program = m_directory + "vitrino3";
+    if (!m_context.system.startProgram(FileName(program), FileName(m_directory)))
+        ShowMessage(FormatString(StringId::ProgrammNichtGestartet, Cp1252FromUtf8(program)),
+                    {MessageIcon::Warning});
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "CPage3.h"
 
 #include "DesktopShortcuts.h"
+#include "InstallationRecord.h"
 #include "PageWidgets.h"
 #include "platform/Messages.h"
-#include "platform/Registry.h"
 #include "res/StringTable.h"
 
 #include <QHBoxLayout>
@@ -27,15 +27,15 @@ void CPage3::initializePage() {
     wizard()->setButtonText(QWizard::FinishButton, SetupText(StringId::SetupBeenden));
 }
 
+// The shortcuts come last: none may start an installation the registry does not know.
 bool CPage3::validatePage() {
-    Registry& registry = GetRegistry();
-    registry.WriteProfileInt(kRegistryProgramm, kRegistryUpdate, 1);
     if (!m_context.system.initializeComponents()) {
         ShowMessage(LoadString(StringId::StartmenueFehler), {MessageIcon::Warning});
         return false;
     }
+    if (!RecordInstallation(m_installed))
+        return false;
     CreateShortcuts(m_installed, m_context.system.shellFolders());
-    registry.WriteProfileString(kRegistryProgramm, kRegistryPath, m_installed);
     return true;
 }
 

@@ -9,7 +9,8 @@
 namespace vitrino {
 
 // The end of a new installation: Finish ("Beenden") registers the installation and makes the
-// shortcuts; Cancel leaves both undone.
+// shortcuts; Cancel leaves both undone, and so does a registration that cannot be written, which keeps
+// the page.
 class CPage3 final : public QWizardPage {
     Q_OBJECT
 public:

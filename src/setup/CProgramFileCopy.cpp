@@ -1,6 +1,9 @@
 #include "CProgramFileCopy.h"
 
+#include "platform/SystemCalls.h"
+
 #include <algorithm>
+#include <fcntl.h>
 
 namespace vitrino {
 namespace {
@@ -18,10 +21,20 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
     return files;
 }
 
+// Through the system calls' table, so that a refused change can be tested as any failed call.
+bool SetMode(const fs::path& file, mode_t mode) {
+    const int fd = Sys().open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool set = Sys().fchmod(fd, mode) == 0;
+    Sys().close(fd);
+    return set;
+}
+
 // Copies beside the target and renames over it, so a failed copy never leaves half a file and the
 // program can be replaced while an old copy of it still runs. Files from a read-only medium stay
-// writable for the owner.
-bool CopyOne(const fs::path& from, const fs::path& to, bool overwrite) {
+// writable for the owner; a file with a mode of its own gets exactly that.
+bool CopyOne(const fs::path& from, const fs::path& to, bool overwrite, std::optional<mode_t> mode) {
     std::error_code error;
     if (!overwrite && fs::exists(to, error))
         return true;
@@ -30,7 +43,12 @@ bool CopyOne(const fs::path& from, const fs::path& to, bool overwrite) {
         fs::remove(partial, error);
         return false;
     }
-    fs::permissions(partial, fs::perms::owner_write, fs::perm_options::add, error);
+    if (!mode) {
+        fs::permissions(partial, fs::perms::owner_write, fs::perm_options::add, error);
+    } else if (!SetMode(partial, *mode)) {
+        fs::remove(partial, error);
+        return false;
+    }
     fs::rename(partial, to, error);
     if (error) {
         fs::remove(partial, error);
@@ -45,8 +63,10 @@ CProgramFileCopy::CProgramFileCopy(fs::path source, fs::path target)
     : m_source(std::move(source)), m_target(std::move(target)) {}
 
 std::vector<CProgramFileCopy::Step> CProgramFileCopy::Steps() const {
+    // The program's run bit is never left to the source: the desktop entry could not start a copy
+    // without it.
     std::vector<Step> steps = {
-        {m_source / "vitrino3", m_target / "vitrino3", true, true},
+        {m_source / "vitrino3", m_target / "vitrino3", true, true, 0755},
         {m_source / "paket/vitrinodef.pak", m_target / "paket/vitrinodef.pak", true, true},
         {m_source / "daten/vitrino.dat", m_target / "daten/vitrino.dat", false, false},
     };
@@ -68,7 +88,7 @@ bool CProgramFileCopy::Run(const std::function<void(int)>& position) const {
         std::error_code error;
         if (!copy.checked && !fs::exists(copy.from, error))
             continue;
-        if (!CopyOne(copy.from, copy.to, copy.overwrite) && copy.checked)
+        if (!CopyOne(copy.from, copy.to, copy.overwrite, copy.mode) && copy.checked)
             return false;
     }
     return true;

@@ -2,14 +2,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace vitrino {
 
 // The copy of the program files from the setup's source folder into the installation: the program,
 // the package and the manual are replaced; the collector's data file and every picture already
-// there are kept, new pictures are added.
+// there are kept, new pictures are added. The program is installed with mode 0755 whatever the
+// source's.
 class CProgramFileCopy {
 public:
     CProgramFileCopy(std::filesystem::path source, std::filesystem::path target);
@@ -28,6 +31,7 @@ private:
         std::filesystem::path to;
         bool overwrite;
         bool checked;
+        std::optional<mode_t> mode = std::nullopt; // else the source's, writable for the owner
     };
     std::vector<Step> Steps() const;
 

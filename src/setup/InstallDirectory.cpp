@@ -29,6 +29,19 @@ std::string DefaultInstallDirectory() {
     return DataHome() + "/Vitrino-Manager II";
 }
 
+std::optional<std::string> CompleteInstallDirectory(const std::string& typed) {
+    std::string directory = typed;
+    if (directory == "~" || directory.starts_with("~/")) {
+        const char* home = std::getenv("HOME");
+        if (!home || *home != '/')
+            return std::nullopt;
+        directory.replace(0, 1, home);
+    }
+    if (!directory.starts_with('/'))
+        return std::nullopt;
+    return directory;
+}
+
 bool CreateInstallDirectories(std::string& directory) {
     std::error_code error;
     // A fresh account may not have the per-user data place yet; the XDG rules ask to make it.

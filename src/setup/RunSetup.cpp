@@ -1,10 +1,12 @@
 #include "RunSetup.h"
 
 #include "CSetupWizard.h"
+#include "InstallationRecord.h"
 #include "UpdatePayload.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "res/StringFormat.h"
+#include "startup/DataVersion.h"
 
 #include <QFile>
 
@@ -46,6 +48,31 @@ bool Unpack(const std::filesystem::path& bundle, const PayloadRegion& region,
     return false;
 }
 
+// The installer the program downloads into the installation is of no use once it ran, whatever the
+// outcome: it goes when the setup ends (Linux lets a running program's file go). A setup started
+// from anywhere else stays.
+class DownloadedInstallerRemoval {
+public:
+    DownloadedInstallerRemoval(const std::filesystem::path& program, const std::string& installation) {
+        if (installation.empty())
+            return;
+        const std::filesystem::path installer = std::filesystem::path(installation) / "update";
+        std::error_code error;
+        if (std::filesystem::equivalent(program, installer, error))
+            m_installer = installer;
+    }
+    ~DownloadedInstallerRemoval() {
+        std::error_code ignored;
+        if (!m_installer.empty())
+            std::filesystem::remove(m_installer, ignored);
+    }
+    DownloadedInstallerRemoval(const DownloadedInstallerRemoval&) = delete;
+    DownloadedInstallerRemoval& operator=(const DownloadedInstallerRemoval&) = delete;
+
+private:
+    std::filesystem::path m_installer;
+};
+
 } // namespace
 
 bool IsUpdateRequested(const QStringList& arguments) {
@@ -56,8 +83,15 @@ int RunSetup(const QStringList& arguments, const QString& programFile, const Set
     const std::filesystem::path program(QFile::encodeName(programFile).toStdString());
     const std::optional<PayloadRegion> payload = FindPayload(program);
     const bool update = payload || IsUpdateRequested(arguments);
-    if (update && GetRegistry().GetProfileString(kRegistryProgramm, kRegistryPath, "").empty()) {
+    const std::string installation = GetRegistry().GetProfileString(kRegistryProgramm, kRegistryPath, "");
+    const DownloadedInstallerRemoval removal(program, installation);
+    if (update && installation.empty()) {
         ShowNotice(LoadString(StringId::KeineAeltereVersion));
+        return 0;
+    }
+    // Updates only go forward: an older program may not read what a newer one wrote.
+    if (const int installed = RecordedVersion(); payload && installed >= GetDataVersion()) {
+        ShowNotice(FormatString(StringId::NeuereVersionInstalliert, VersionText(installed)));
         return 0;
     }
 

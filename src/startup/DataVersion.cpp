@@ -10,7 +10,11 @@ int GetDataVersion() {
 }
 
 std::string GetVersionText() {
-    std::string text = std::to_string(GetDataVersion());
+    return VersionText(GetDataVersion());
+}
+
+std::string VersionText(int version) {
+    std::string text = std::to_string(version);
     text.insert(text.size() - std::min<std::size_t>(text.size(), 2), 1, '.');
     return text;
 }

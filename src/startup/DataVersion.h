@@ -7,3 +7,5 @@
 int GetDataVersion();
 // The data version with a "." before its last two digits ("2.00" for 200).
 std::string GetVersionText();
+// Any data version written so ("1.50" for 150).
+std::string VersionText(int version);

@@ -88,7 +88,7 @@ protected:
     SetupContext Context(const fs::path& source) {
         return {source, SetupSystem{[this](const QString& program, const QString& directory) {
                                         m_started.push_back({program, directory});
-                                        return true;
+                                        return m_programStarts;
                                     },
                                     [this] { return m_componentsUsable; },
                                     [this] {
@@ -101,6 +101,9 @@ protected:
         return GetRegistry().GetProfileString(kRegistryProgramm, kRegistryPath, "");
     }
     static int RegistryUpdate() { return GetRegistry().GetProfileInt(kRegistryProgramm, kRegistryUpdate, 0); }
+    static int RegistryVersion() {
+        return GetRegistry().GetProfileInt(kRegistryProgramm, kRegistryVersion, 0);
+    }
 
     TempDir m_home;
     ScopedEnvironment m_config{"XDG_CONFIG_HOME", m_home.File("konfig").c_str()};
@@ -111,6 +114,7 @@ protected:
     fs::path m_applications = m_home.Path() / "daten/applications";
     fs::path m_desktop = m_home.Path() / "Schreibtisch";
     bool m_componentsUsable = true;
+    bool m_programStarts = true;
     std::vector<StartedProgram> m_started;
 };
 

@@ -7,6 +7,8 @@
 #include "SetupControls.h"
 #include "SetupFixture.h"
 #include "platform/ConfigFileRegistry.h"
+#include "platform/SystemCalls.h"
+#include "startup/DataVersion.h"
 #include "support/FileSizeLimit.h"
 
 #include <QAbstractButton>
@@ -17,7 +19,10 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
+#include <optional>
+#include <unistd.h>
 
 namespace vitrino::test {
 namespace {
@@ -33,6 +38,53 @@ const std::string kVerzeichnisFehler =
 const std::string kKeineInstallation =
     "Es wurde keine ältere Version vom Vitrino-Manager II auf Ihrer Festplatte gefunden. Bitte installieren "
     "Sie den Vitrino-Manager II von der Orginal-CD.";
+const std::string kVerzeichnisUnvollstaendig = "Bitte geben Sie das Installationsverzeichnis vollständig an, "
+                                               "zum Beispiel \"/home/name/Vitrino\" oder \"~/Vitrino\".";
+
+std::string SettingsNotWrittenText() {
+    return "Die Installation konnte nicht in der Datei \"" + ConfigFileRegistry::GetFilePath() +
+           "\" eingetragen werden. Bitte prüfen Sie, ob Sie in diesen Ordner schreiben dürfen und ob "
+           "genügend "
+           "freier Speicherplatz zur Verfügung steht.";
+}
+
+// How the settings file refuses to be written.
+struct SettingsFault {
+    const char* name;
+    int failingWrite; // 0: its folder is read-only; n: the disk is full at the n-th write
+};
+
+std::string FaultName(const ::testing::TestParamInfo<SettingsFault>& info) {
+    return info.param.name;
+}
+
+// Root writes into read-only folders, so only the full disk can be tested as root.
+bool UnenforceableAsRoot(const SettingsFault& fault) {
+    return fault.failingWrite == 0 && ::geteuid() == 0;
+}
+
+// The settings file cannot be written while this lives.
+class UnwritableSettings {
+public:
+    explicit UnwritableSettings(const SettingsFault& fault)
+        : m_folder(fs::path(ConfigFileRegistry::GetFilePath()).parent_path()) {
+        fs::create_directories(m_folder);
+        if (fault.failingWrite)
+            m_fullDisk.emplace(SystemCall::Write, fault.failingWrite, ENOSPC);
+        else
+            fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    ~UnwritableSettings() { fs::permissions(m_folder, fs::perms::owner_all); }
+    UnwritableSettings(const UnwritableSettings&) = delete;
+    UnwritableSettings& operator=(const UnwritableSettings&) = delete;
+
+    // A full disk must have met the write it was aimed at.
+    bool Met() const { return !m_fullDisk || m_fullDisk->Fired(); }
+
+private:
+    fs::path m_folder;
+    std::optional<ScopedSystemCallFault> m_fullDisk;
+};
 
 class SetupWizardTest : public SetupFixture {
 protected:
@@ -126,11 +178,51 @@ TEST_F(SetupWizardTest, TheInstallationIsRegisteredWithOneTrailingSlash) {
         Click(QWizard::FinishButton);
         EXPECT_EQ(RegistryPath(), Target() + "/");
         EXPECT_EQ(RegistryUpdate(), 1);
+        EXPECT_EQ(RegistryVersion(), GetDataVersion());
         EXPECT_TRUE(fs::exists(m_applications / "Vitrino-Manager II.desktop"));
         EXPECT_TRUE(fs::exists(m_desktop / "Vitrino-Manager II.desktop"));
         EXPECT_TRUE(m_started.empty()) << "a new installation does not start the program";
         EXPECT_TRUE(m_messages.Texts().empty());
         fs::remove(ConfigFileRegistry::GetFilePath());
+    }
+}
+
+// "~" and "~/..." are the user's home; any other relative folder would land wherever the setup was
+// started, so it is refused and the field keeps the focus.
+TEST_F(SetupWizardTest, TheFolderIsCompleteOrInTheHome) {
+    const fs::path home = m_home.Path() / "heim";
+    fs::create_directories(home);
+    const ScopedEnvironment homeVariable("HOME", home.c_str());
+    const ScopedBaseDirectory startedIn(m_home.Path() / "start");
+    const struct {
+        std::string typed;
+        std::string installed; // empty: refused
+    } cases[] = {
+        {"~/Vitrino", home.string() + "/Vitrino/"},
+        {"~", home.string() + "/"},
+        {"Vitrino", ""},
+        {"./Vitrino", ""},
+        {"../Vitrino", ""},
+        {"~fremd/Vitrino", ""},
+    };
+    for (const auto& [typed, installed] : cases) {
+        SCOPED_TRACE(typed);
+        m_messages.Clear();
+        fs::remove(ConfigFileRegistry::GetFilePath());
+        InstallInto(typed);
+        if (installed.empty()) {
+            EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{kVerzeichnisUnvollstaendig});
+            EXPECT_EQ(m_wizard->currentId(), CSetupWizard::kVerzeichnis);
+            EXPECT_TRUE(Item(CPage1::kVerzeichnis)->isEnabled());
+            EXPECT_EQ(m_wizard->focusWidget(), Item(CPage1::kVerzeichnis));
+            EXPECT_FALSE(fs::exists(fs::current_path() / typed));
+            continue;
+        }
+        EXPECT_TRUE(m_messages.Texts().empty());
+        ASSERT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
+        EXPECT_EQ(ReadText(installed + "vitrino3"), "neues Programm");
+        Click(QWizard::FinishButton);
+        EXPECT_EQ(RegistryPath(), installed);
     }
 }
 
@@ -177,6 +269,32 @@ TEST_F(SetupWizardTest, OverAnInstallationTheCollectionStaysAndTheProgramIsRepla
                 fs::perms::none);
     EXPECT_EQ(std::distance(fs::directory_iterator(target / "paket"), fs::directory_iterator()), 1)
         << "no partial copy is left beside the package";
+}
+
+// The program gets mode 0755 whatever the source's: without the run bit the desktop entry could not
+// start it, writable for all anybody could change it.
+TEST_F(SetupWizardTest, TheProgramIsInstalledRunnableWhateverTheSourcesMode) {
+    for (const fs::perms source : {fs::perms::owner_read | fs::perms::owner_write, fs::perms::all}) {
+        SCOPED_TRACE(static_cast<int>(source));
+        fs::permissions(m_source / "vitrino3", source);
+        InstallInto(Target());
+        ASSERT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
+        EXPECT_EQ(fs::status(fs::path(Target()) / "vitrino3").permissions(), static_cast<fs::perms>(0755));
+    }
+}
+
+TEST_F(SetupWizardTest, AProgramWhoseModeCannotBeSetIsACopyError) {
+    const fs::path target = Target();
+    WriteText(target / "vitrino3", "altes Programm");
+    {
+        const ScopedSystemCallFault refused(SystemCall::Chmod, 1, EPERM);
+        InstallInto(target.string());
+        EXPECT_TRUE(refused.Fired());
+    }
+    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{kKopierfehler});
+    EXPECT_EQ(m_wizard->currentId(), CSetupWizard::kVerzeichnis);
+    EXPECT_EQ(ReadText(target / "vitrino3"), "altes Programm");
+    EXPECT_FALSE(fs::exists(target / ".vitrino3.neu"));
 }
 
 TEST_F(SetupWizardTest, TheSourceDataFileIsCopiedIntoAFreshInstallation) {
@@ -236,6 +354,45 @@ TEST_F(SetupWizardTest, UnusableComponentServicesKeepTheFinishPage) {
     EXPECT_FALSE(fs::exists(m_applications / "Vitrino-Manager II.desktop"));
 }
 
+// Finish writes "Update", "Version" and "Path", in that order. Whichever cannot be written, the user
+// learns which file, the page stays, and neither a registration nor a shortcut is left; once the
+// file can be written Finish completes.
+class InstallSettingsFault : public SetupWizardTest, public ::testing::WithParamInterface<SettingsFault> {
+protected:
+    void SetUp() override {
+        if (UnenforceableAsRoot(GetParam()))
+            GTEST_SKIP() << "root writes into read-only folders";
+    }
+};
+
+TEST_P(InstallSettingsFault, KeepsTheFinishPageAndLeavesNoShortcut) {
+    InstallInto(Target());
+    ASSERT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
+    {
+        const UnwritableSettings settings(GetParam());
+        Click(QWizard::FinishButton);
+        EXPECT_TRUE(settings.Met());
+    }
+    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{SettingsNotWrittenText()});
+    EXPECT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
+    EXPECT_TRUE(m_wizard->isVisible());
+    EXPECT_EQ(RegistryPath(), "");
+    EXPECT_FALSE(fs::exists(m_applications / "Vitrino-Manager II.desktop"));
+    EXPECT_FALSE(fs::exists(m_desktop / "Vitrino-Manager II.desktop"));
+
+    Click(QWizard::FinishButton);
+    EXPECT_FALSE(m_wizard->isVisible());
+    EXPECT_EQ(RegistryPath(), Target() + "/");
+    EXPECT_TRUE(fs::exists(m_applications / "Vitrino-Manager II.desktop"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SetupWizard, InstallSettingsFault,
+                         ::testing::Values(SettingsFault{"ReadOnlyFolder", 0},
+                                           SettingsFault{"DiskFullAtUpdate", 1},
+                                           SettingsFault{"DiskFullAtVersion", 2},
+                                           SettingsFault{"DiskFullAtPath", 3}),
+                         FaultName);
+
 class SetupUpdateTest : public SetupWizardTest {
 protected:
     SetupUpdateTest() {
@@ -274,6 +431,7 @@ TEST_F(SetupUpdateTest, TheUpdatePageAloneInstallsOverTheRegisteredFolderAndStar
     EXPECT_EQ(ReadText(m_installation / "bilder/f100.jpg"), "mein Bild f100");
     EXPECT_EQ(ReadText(m_installation / "bilder/kt_all.jpg"), "neues Bild kt_all");
     EXPECT_EQ(RegistryUpdate(), 1);
+    EXPECT_EQ(RegistryVersion(), GetDataVersion());
     EXPECT_EQ(RegistryPath(), m_installation.string() + "/");
     EXPECT_TRUE(fs::exists(m_applications / "Vitrino-Manager II.desktop"));
     ASSERT_EQ(m_started.size(), 1u);
@@ -301,6 +459,48 @@ TEST_F(SetupUpdateTest, UnusableComponentServicesCloseTheWizardWithoutStartingTh
     EXPECT_TRUE(m_started.empty());
     EXPECT_EQ(RegistryUpdate(), 1) << "the files are in place, so the catalogue is merged at the next start";
 }
+
+TEST_F(SetupUpdateTest, AProgramThatDoesNotStartIsReported) {
+    m_programStarts = false;
+    Open(true);
+    Click(QWizard::FinishButton);
+    EXPECT_EQ(
+        m_messages.Utf8Texts(),
+        std::vector<std::string>{"Das Update wurde installiert, aber der Vitrino-Manager II konnte nicht "
+                                 "gestartet werden. Bitte starten Sie das Programm \"" +
+                                 m_installation.string() + "/vitrino3\" selbst."});
+    EXPECT_FALSE(m_wizard->isVisible());
+    EXPECT_EQ(ReadText(m_installation / "vitrino3"), "neues Programm");
+}
+
+// An update writes "Update" and "Version"; whichever cannot be written, the wizard closes after saying
+// so, without shortcuts and without starting the program.
+class UpdateSettingsFault : public SetupUpdateTest, public ::testing::WithParamInterface<SettingsFault> {
+protected:
+    void SetUp() override {
+        if (UnenforceableAsRoot(GetParam()))
+            GTEST_SKIP() << "root writes into read-only folders";
+    }
+};
+
+TEST_P(UpdateSettingsFault, ClosesTheWizardWithoutStartingTheProgram) {
+    Open(true);
+    {
+        const UnwritableSettings settings(GetParam());
+        Click(QWizard::FinishButton);
+        EXPECT_TRUE(settings.Met());
+    }
+    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{SettingsNotWrittenText()});
+    EXPECT_FALSE(m_wizard->isVisible());
+    EXPECT_TRUE(m_started.empty());
+    EXPECT_FALSE(fs::exists(m_applications / "Vitrino-Manager II.desktop"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SetupWizard, UpdateSettingsFault,
+                         ::testing::Values(SettingsFault{"ReadOnlyFolder", 0},
+                                           SettingsFault{"DiskFullAtUpdate", 1},
+                                           SettingsFault{"DiskFullAtVersion", 2}),
+                         FaultName);
 
 TEST_F(SetupUpdateTest, WithoutARegisteredInstallationNothingIsCopied) {
     GetRegistry().WriteProfileString(kRegistryProgramm, kRegistryPath, "");

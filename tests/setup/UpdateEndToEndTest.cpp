@@ -77,6 +77,7 @@ protected:
         return RunInternetUpdate(
             server, {m_http.BaseUrl(), trustedKey}, GetDataVersion(), [this](const std::string& installer) {
                 m_installers.push_back(installer);
+                m_startedInstaller = ReadText(installer);
                 const FinishClicker user;
                 return RunSetup({}, QString::fromStdString(installer), Context().system) == 0 &&
                        user.Clicked();
@@ -89,6 +90,7 @@ protected:
     ScopedBaseDirectory m_base{m_installation};
     TestHttpServer m_http;
     std::vector<std::string> m_installers;
+    std::string m_startedInstaller; // its bytes when it was started
 };
 
 TEST_F(UpdateEndToEndTest, TheDownloadedBundleUpdatesTheInstallationAndKeepsTheCollection) {
@@ -101,9 +103,10 @@ TEST_F(UpdateEndToEndTest, TheDownloadedBundleUpdatesTheInstallationAndKeepsTheC
     const std::string installer = (m_installation / "update").string();
     EXPECT_EQ(m_installers, std::vector<std::string>{installer});
     const std::string setupProgram = ReadText(VITRINO_SETUP_PROGRAM);
-    EXPECT_EQ(ReadText(installer), ReadText(m_release / "vitrinoupdt"));
-    EXPECT_EQ(ReadText(installer).substr(0, setupProgram.size()), setupProgram)
+    EXPECT_EQ(m_startedInstaller, ReadText(m_release / "vitrinoupdt"));
+    EXPECT_EQ(m_startedInstaller.substr(0, setupProgram.size()), setupProgram)
         << "the installer is the built setup program";
+    EXPECT_FALSE(fs::exists(installer)) << "the installer is removed once it ran";
 
     EXPECT_EQ(ReadText(m_installation / "vitrino3"), "neues Programm");
     EXPECT_EQ(ReadText(m_installation / "daten/vitrino.dat"), "meine Sammlung");
