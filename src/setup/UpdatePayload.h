@@ -25,10 +25,10 @@ std::optional<PayloadRegion> FindPayload(const std::filesystem::path& file);
 std::string WriteUpdateBundle(const std::filesystem::path& program, const std::filesystem::path& distribution,
                               const std::filesystem::path& output);
 
-// The most a payload may unpack. A distribution holds the two programs, the package, the manual and a
-// picture of under 20 kB for each figure of the catalogue: some thousand files, some ten MB besides the
-// programs. The limits leave room for a catalogue several times larger and for programs with debugging
-// information, yet stop a crafted payload before it fills the disk or keeps the setup busy for minutes.
+// The most a payload may unpack. The distribution the build lays out holds about 2,000 files of 60 MB:
+// the two programs with debugging information, the package, the manual and a picture of under 20 kB for
+// each figure. The limits leave room for a catalogue ten times larger, yet stop a crafted payload before
+// it fills the disk or keeps the setup busy for minutes.
 constexpr unsigned kMaxPayloadEntries = 20'000;
 constexpr unsigned kMaxPayloadMegabytes = 1024;
 
