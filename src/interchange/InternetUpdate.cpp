@@ -137,7 +137,8 @@ UpdateOutcome RunInternetUpdate(UpdateServer& server, const UpdateSource& source
     server.Close();
     if (fetched == Download::NotCreated)
         return UpdateOutcome::Failed;
-    if (fetched != Download::Complete || !CarriesValidSignature(server, source, installerUrl, download, remoteVersion) ||
+    if (fetched != Download::Complete ||
+        !CarriesValidSignature(server, source, installerUrl, download, remoteVersion) ||
         !MakeExecutableInstaller(download)) {
         RemoveQuietly(download);
         ShowMessage(LoadString(StringId::UpdateLadefehler));

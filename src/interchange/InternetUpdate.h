@@ -69,9 +69,9 @@ enum class UpdateOutcome {
 
 // The command "Internetupdate": compares the server's version file with localVersion; on the user's
 // Yes downloads the installer into a temporary file beside the base directory's "update", checks that
-// it is signed as the version the version file announced and only then renames it into place and hands its path to startInstaller (which starts it
-// without arguments and says whether it runs). Nothing that failed, broke off or does not carry a valid
-// signature is ever left under the installer's name.
+// it is signed as the version the version file announced and only then renames it into place and hands its
+// path to startInstaller (which starts it without arguments and says whether it runs). Nothing that failed,
+// broke off or does not carry a valid signature is ever left under the installer's name.
 UpdateOutcome RunInternetUpdate(UpdateServer& server, const UpdateSource& source, int localVersion,
                                 const std::function<bool(const std::string&)>& startInstaller);
 

@@ -45,8 +45,8 @@ bool VerifyUpdateSignature(const std::string& path, int version, std::string_vie
     if (file.bad())
         return false;
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.data()),
-                                       reinterpret_cast<const unsigned char*>(message.data()),
-                                       message.size(), key.data()) == 0;
+                                       reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                                       key.data()) == 0;
 }
 
 } // namespace vitrino

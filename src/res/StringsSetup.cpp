@@ -71,8 +71,9 @@ constexpr StringResource kStrings[] = {
     {StringId::SetupAbbrechen, "Abbrechen"},
     {StringId::UpdatePaketBeschaedigt, "Das Update ist beschädigt. Bitte laden Sie es noch einmal herunter."},
     {StringId::UpdatePaketUnsichererEintrag,
-     "Das Update enthält die Datei \"%s\", die ausserhalb seines Verzeichnisses liegen würde. Das "
-     "Update wird nicht installiert."},
+     "Das Update enthält den Eintrag \"%s\", der nicht sicher entpackt werden kann (ausserhalb seines "
+     "Verzeichnisses, das Verzeichnis selbst, eine Verknüpfung oder eine besondere Datei). Das Update "
+     "wird nicht installiert."},
     {StringId::UpdatePaketNichtEntpackt,
      "Das Update konnte nicht entpackt werden (%s). Bitte prüfen Sie, ob genügend freier "
      "Speicherplatz zur Verfügung steht."},

@@ -207,7 +207,9 @@ TEST_F(InternetUpdateTest, NothingButACorrectlySignedCompleteInstallerIsStarted)
              s.files[signatureUrl] = UpdateKeyPair().SignUpdate(201, installer);
          }},
         {"a signature over the installer alone",
-         [&](FakeServer& s, const std::string& installer) { s.files[signatureUrl] = m_keys.Sign(installer); }},
+         [&](FakeServer& s, const std::string& installer) {
+             s.files[signatureUrl] = m_keys.Sign(installer);
+         }},
         {"an older bundle served again as the new version",
          [&](FakeServer& s, const std::string& installer) {
              s.files[signatureUrl] = m_keys.SignUpdate(199, installer);
@@ -259,10 +261,11 @@ TEST_F(InternetUpdateTest, ABuildWithoutAddressOrKeySaysSoAndAsksNoHost) {
     for (const UpdateSource& source : {UpdateSource{"", m_keys.PublicHex()}, UpdateSource{kBase, ""}}) {
         m_messages.Clear();
         EXPECT_EQ(Run(source), UpdateOutcome::NotSetUp);
-        EXPECT_EQ(m_messages.Utf8Texts(),
-                  std::vector<std::string>{"Das Internetupdate ist in dieser Ausgabe des Vitrino-Manager II nicht "
-                                           "eingerichtet. Neue Versionen installieren Sie bitte mit dem "
-                                           "Setup-Programm, das Sie mit dem Vitrino-Manager II erhalten haben."});
+        EXPECT_EQ(
+            m_messages.Utf8Texts(),
+            std::vector<std::string>{"Das Internetupdate ist in dieser Ausgabe des Vitrino-Manager II nicht "
+                                     "eingerichtet. Neue Versionen installieren Sie bitte mit dem "
+                                     "Setup-Programm, das Sie mit dem Vitrino-Manager II erhalten haben."});
     }
     EXPECT_TRUE(m_server.requested.empty());
     EXPECT_FALSE(DownloadedAnything());

@@ -54,8 +54,10 @@ TEST_F(BundleSignatureTest, KeygenNeverDestroysOrExposesAnExistingKey) {
         std::function<void(const fs::path& secret, const fs::path& publicKey)> before;
     };
     const Case cases[] = {
-        {"an existing secret key", [](const fs::path& secret, const fs::path&) { WriteText(secret, "alt\n"); }},
-        {"an existing public key", [](const fs::path&, const fs::path& publicKey) { WriteText(publicKey, "alt\n"); }},
+        {"an existing secret key",
+         [](const fs::path& secret, const fs::path&) { WriteText(secret, "alt\n"); }},
+        {"an existing public key",
+         [](const fs::path&, const fs::path& publicKey) { WriteText(publicKey, "alt\n"); }},
         {"a dangling link named as the secret key",
          [](const fs::path& secret, const fs::path&) { fs::create_symlink("nirgends", secret); }},
     };
@@ -104,8 +106,11 @@ TEST_F(BundleSignatureTest, KeygenRefusesOneFileForBothKeys) {
 }
 
 TEST_F(BundleSignatureTest, TheVersionFileNamesAVersionAboveZero) {
-    const std::pair<const char*, std::optional<int>> cases[] = {
-        {"201\r\n", 201}, {"  202\n", 202}, {"0\r\n", std::nullopt}, {"x201\r\n", std::nullopt}, {"", std::nullopt}};
+    const std::pair<const char*, std::optional<int>> cases[] = {{"201\r\n", 201},
+                                                                {"  202\n", 202},
+                                                                {"0\r\n", std::nullopt},
+                                                                {"x201\r\n", std::nullopt},
+                                                                {"", std::nullopt}};
     const fs::path file = m_home.Path() / "vitrinover.htm";
     for (const auto& [text, version] : cases) {
         WriteText(file, text);

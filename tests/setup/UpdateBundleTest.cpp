@@ -99,6 +99,13 @@ std::vector<RawEntry> ManyFiles(int count) {
     return files;
 }
 
+// The refusal of an entry that cannot be unpacked safely, naming it.
+std::string UnsafeEntryText(const std::string& name) {
+    return "Das Update enthält den Eintrag \"" + name +
+           "\", der nicht sicher entpackt werden kann (ausserhalb seines Verzeichnisses, das Verzeichnis "
+           "selbst, eine Verknüpfung oder eine besondere Datei). Das Update wird nicht installiert.";
+}
+
 class UpdateBundleTest : public SetupFixture {
 protected:
     UpdateBundleTest() {
@@ -239,9 +246,7 @@ TEST_F(UpdateBundleTest, ABundleWithAnUnsafeEntryShowsWhyAndInstallsNothing) {
     const fs::path bundle = BundleWith({{"vitrino3", AE_IFREG, "neu", ""}, {"../boese", AE_IFREG, "x", ""}});
 
     EXPECT_EQ(RunSetup({}, QString::fromStdString(bundle.string()), Context().system), 1);
-    EXPECT_EQ(m_messages.Utf8Texts(),
-              std::vector<std::string>{"Das Update enthält die Datei \"../boese\", die ausserhalb seines "
-                                       "Verzeichnisses liegen würde. Das Update wird nicht installiert."});
+    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{UnsafeEntryText("../boese")});
     EXPECT_EQ(ReadText(installation / "vitrino3"), "altes Programm");
     EXPECT_TRUE(fs::is_empty(m_home.Path() / "tmp"));
     EXPECT_TRUE(m_started.empty());
@@ -337,24 +342,23 @@ TEST_F(UpdateBundleTest, ARefusedPayloadLeavesThePrivateFolderAloneAndInstallsNo
     const std::string tooLarge =
         "Das Update ist zu gross: Es würde mehr als 20000 Dateien oder mehr als 1024 MB "
         "entpacken. Das Update wird nicht installiert.";
-    const auto unsafe = [](const std::string& name) {
-        return "Das Update enthält die Datei \"" + name +
-               "\", die ausserhalb seines Verzeichnisses liegen würde. Das Update wird nicht installiert.";
-    };
+
     const struct {
         const char* what;
         std::vector<RawEntry> entries;
         std::string notice;
     } cases[] = {
         // A folder's name is written with a slash at its end.
-        {"the folder itself for all", {{.path = ".", .type = AE_IFDIR, .perm = 0777}}, unsafe("./")},
-        {"the folder itself closed", {{.path = "./", .type = AE_IFDIR, .perm = 0}}, unsafe("./")},
-        {"the folder itself by steps", {{.path = "./.", .type = AE_IFDIR, .perm = 0777}}, unsafe("././")},
-        {"a file in the folder's place", {{.path = ".", .content = "x"}}, unsafe(".")},
-        {"a file named as a folder", {{.path = "bilder/.", .content = "x"}}, unsafe("bilder/.")},
+        {"the folder itself for all", {{.path = ".", .type = AE_IFDIR, .perm = 0777}}, UnsafeEntryText("./")},
+        {"the folder itself closed", {{.path = "./", .type = AE_IFDIR, .perm = 0}}, UnsafeEntryText("./")},
+        {"the folder itself by steps",
+         {{.path = "./.", .type = AE_IFDIR, .perm = 0777}},
+         UnsafeEntryText("././")},
+        {"a file in the folder's place", {{.path = ".", .content = "x"}}, UnsafeEntryText(".")},
+        {"a file named as a folder", {{.path = "bilder/.", .content = "x"}}, UnsafeEntryText("bilder/.")},
         {"a sparse file",
          {{.path = "bilder/loch.jpg", .content = "x", .sparse = true}},
-         unsafe("bilder/loch.jpg")},
+         UnsafeEntryText("bilder/loch.jpg")},
         {"a file of 2 GiB", {{.path = "bilder/gross.jpg", .declaredSize = la_int64_t{2} << 30}}, tooLarge},
         {"100000 files", ManyFiles(100'000), tooLarge},
     };

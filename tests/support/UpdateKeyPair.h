@@ -26,7 +26,8 @@ public:
     std::string Sign(const std::string& bytes) const {
         std::string signature(crypto_sign_BYTES, '\0');
         crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), m_secretKey.data());
+                             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                             m_secretKey.data());
         return signature;
     }
     // The signature the maintainer publishes for a bundle of this version.

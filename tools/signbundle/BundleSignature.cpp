@@ -49,8 +49,8 @@ std::optional<Bytes> DecodeHexKey(const Bytes& text, std::size_t size) {
     Bytes key(size);
     std::size_t length = 0;
     const char* end = nullptr;
-    if (sodium_hex2bin(key.data(), key.size(), reinterpret_cast<const char*>(text.data()), text.size(), "\r\n",
-                       &length, &end) != 0 ||
+    if (sodium_hex2bin(key.data(), key.size(), reinterpret_cast<const char*>(text.data()), text.size(),
+                       "\r\n", &length, &end) != 0 ||
         length != size || end != reinterpret_cast<const char*>(text.data() + text.size()))
         return std::nullopt;
     return key;
@@ -122,7 +122,8 @@ public:
     static std::string ExistsText(const fs::path& path) {
         return path.string() +
                " gibt es schon. Ein neuer Schlüssel ersetzt ihn nur mit \"keygen --ersetzen\"; danach nimmt "
-               "kein installiertes Programm mehr ein Update an, das mit dem neuen Schlüssel unterschrieben ist.";
+               "kein installiertes Programm mehr ein Update an, das mit dem neuen Schlüssel unterschrieben "
+               "ist.";
     }
 
 private:
@@ -144,7 +145,8 @@ bool NameTheSameFile(const fs::path& first, const fs::path& second) {
 
 } // namespace
 
-std::string GenerateKeyPair(const fs::path& secretKeyFile, const fs::path& publicKeyFile, ExistingKey existing) {
+std::string GenerateKeyPair(const fs::path& secretKeyFile, const fs::path& publicKeyFile,
+                            ExistingKey existing) {
     if (!SodiumReady())
         return "libsodium kann nicht benutzt werden";
     if (NameTheSameFile(secretKeyFile, publicKeyFile))

@@ -19,14 +19,17 @@ enum class ExistingKey { Refuse, Replace };
 
 // Makes a new key pair. The secret key file is created readable by its owner only, whatever an
 // existing file's mode was; with Refuse, an existing file of either name is left alone and refused.
-std::string GenerateKeyPair(const std::filesystem::path& secretKeyFile, const std::filesystem::path& publicKeyFile,
+std::string GenerateKeyPair(const std::filesystem::path& secretKeyFile,
+                            const std::filesystem::path& publicKeyFile,
                             ExistingKey existing = ExistingKey::Refuse);
 
 // Writes file + ".sig" for the given version.
-std::string SignFile(const std::filesystem::path& secretKeyFile, const std::filesystem::path& file, int version);
+std::string SignFile(const std::filesystem::path& secretKeyFile, const std::filesystem::path& file,
+                     int version);
 
 // Checks file + ".sig" for the given version against the public key file: empty when the signature holds.
-std::string VerifyFile(const std::filesystem::path& publicKeyFile, const std::filesystem::path& file, int version);
+std::string VerifyFile(const std::filesystem::path& publicKeyFile, const std::filesystem::path& file,
+                       int version);
 
 // The version a version file announces (its first line, read as the program reads it); nothing when
 // the file cannot be read or names no version above 0.

@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
     const bool replace = argc > 2 && std::string_view(argv[2]) == "--ersetzen";
     std::string error;
     if (command == "keygen" && argc == 4 + replace) {
-        error = vitrino::GenerateKeyPair(argv[2 + replace], argv[3 + replace],
-                                         replace ? vitrino::ExistingKey::Replace : vitrino::ExistingKey::Refuse);
+        error =
+            vitrino::GenerateKeyPair(argv[2 + replace], argv[3 + replace],
+                                     replace ? vitrino::ExistingKey::Replace : vitrino::ExistingKey::Refuse);
     } else if (command == "pack" && argc == 5) {
         error = vitrino::WriteUpdateBundle(argv[2], argv[3], argv[4]);
     } else if (command == "sign" && argc == 5) {
