@@ -40,6 +40,10 @@ struct RecordedVersionCase {
     std::string refusedAs;       // the installed version the refusal names; empty: the update installs
 };
 
+void PrintTo(const RecordedVersionCase& versionCase, std::ostream* out) {
+    *out << versionCase.name;
+}
+
 class UpdateDirection : public RunBundleTest, public ::testing::WithParamInterface<RecordedVersionCase> {};
 
 // Updates only go forward: a bundle over an installation as new as itself or newer says so and ends
@@ -84,6 +88,10 @@ struct InstallerPlace {
     std::optional<int> recorded;
     bool removed;
 };
+
+void PrintTo(const InstallerPlace& place, std::ostream* out) {
+    *out << place.file;
+}
 
 class DownloadedInstaller : public RunBundleTest, public ::testing::WithParamInterface<InstallerPlace> {};
 

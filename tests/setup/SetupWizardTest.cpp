@@ -54,13 +54,12 @@ struct SettingsFault {
     int failingWrite; // 0: its folder is read-only; n: the disk is full at the n-th write
 };
 
-std::string FaultName(const ::testing::TestParamInfo<SettingsFault>& info) {
-    return info.param.name;
+void PrintTo(const SettingsFault& fault, std::ostream* out) {
+    *out << fault.name;
 }
 
-// Root writes into read-only folders, so only the full disk can be tested as root.
-bool UnenforceableAsRoot(const SettingsFault& fault) {
-    return fault.failingWrite == 0 && ::geteuid() == 0;
+std::string FaultName(const ::testing::TestParamInfo<SettingsFault>& info) {
+    return info.param.name;
 }
 
 // The settings file cannot be written while this lives.
@@ -119,6 +118,17 @@ protected:
     std::string Target() const { return (m_home.Path() / "Vitrino").string(); }
 
     std::unique_ptr<CSetupWizard> m_wizard;
+};
+
+// A test of Base for each way the settings file can refuse to be written. Root writes into read-only
+// folders, so only the full disk is tested as root.
+template <class Base>
+class WithUnwritableSettings : public Base, public ::testing::WithParamInterface<SettingsFault> {
+protected:
+    void SetUp() override {
+        if (this->GetParam().failingWrite == 0 && ::geteuid() == 0)
+            GTEST_SKIP() << "root writes into read-only folders";
+    }
 };
 
 TEST_F(SetupWizardTest, LicenceMustBeAcceptedBeforeTheDirectoryPage) {
@@ -357,13 +367,7 @@ TEST_F(SetupWizardTest, UnusableComponentServicesKeepTheFinishPage) {
 // Finish writes "Update", "Version" and "Path", in that order. Whichever cannot be written, the user
 // learns which file, the page stays, and neither a registration nor a shortcut is left; once the
 // file can be written Finish completes.
-class InstallSettingsFault : public SetupWizardTest, public ::testing::WithParamInterface<SettingsFault> {
-protected:
-    void SetUp() override {
-        if (UnenforceableAsRoot(GetParam()))
-            GTEST_SKIP() << "root writes into read-only folders";
-    }
-};
+class InstallSettingsFault : public WithUnwritableSettings<SetupWizardTest> {};
 
 TEST_P(InstallSettingsFault, KeepsTheFinishPageAndLeavesNoShortcut) {
     InstallInto(Target());
@@ -475,13 +479,7 @@ TEST_F(SetupUpdateTest, AProgramThatDoesNotStartIsReported) {
 
 // An update writes "Update" and "Version"; whichever cannot be written, the wizard closes after saying
 // so, without shortcuts and without starting the program.
-class UpdateSettingsFault : public SetupUpdateTest, public ::testing::WithParamInterface<SettingsFault> {
-protected:
-    void SetUp() override {
-        if (UnenforceableAsRoot(GetParam()))
-            GTEST_SKIP() << "root writes into read-only folders";
-    }
-};
+class UpdateSettingsFault : public WithUnwritableSettings<SetupUpdateTest> {};
 
 TEST_P(UpdateSettingsFault, ClosesTheWizardWithoutStartingTheProgram) {
     Open(true);
