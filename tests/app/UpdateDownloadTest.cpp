@@ -56,7 +56,7 @@ TEST_F(UpdateDownloadTest, DownloadsAndStartsASignedInstallerOverHttp) {
     m_messages.AnswerNext(IDYES);
     EXPECT_EQ(Run(m_http.BaseUrl()), UpdateOutcome::InstallerStarted);
     EXPECT_EQ(Installed(), installer.toStdString());
-    EXPECT_EQ(m_progress.Values().back(), 62);
+    EXPECT_EQ(m_progress.Values().back(), 63) << "65,000 bytes are 63 whole KiB";
     const std::vector<Started> expected{{QString::fromStdString(m_directory.File("update")), {}}};
     EXPECT_EQ(m_starter.started, expected);
 }
