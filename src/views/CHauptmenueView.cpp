@@ -138,6 +138,9 @@ void CHauptmenueView::RegisterCommands() {
     EnableWhen({command::Back, command::NewSeries, command::AllCategories},
                [this] { return m_currentCategory >= 0; });
     OnUpdateCommand(command::New, [this](CommandUpdate& update) { UpdateNewButton(update); });
+    // The application runs the update; menu item and toolbar button both call it by its short name.
+    OnUpdateCommand(command::InternetUpdate,
+                    [](CommandUpdate& update) { update.text = LoadString(StringId::UpdateBefehl); });
 }
 
 // "Neu" creates a category with all categories shown and a series with one category shown; it says so.

@@ -72,9 +72,8 @@ void CListenAuswahlDlg::FillCategories(const std::string& selectedName) {
     for (int slot = 0; slot < g_summenTabelle.GetCount(); ++slot)
         if (g_summenTabelle.ReadAt(entry, slot) && entry.Belegt == 1 && entry.Typ == 0)
             categories.emplace_back(entry.GetName(), entry.Nummer);
-    // A sorted box: by the names without regard to case.
-    std::stable_sort(categories.begin(), categories.end(),
-                     [](const auto& a, const auto& b) { return UpperCase(a.first) < UpperCase(b.first); });
+    std::ranges::stable_sort(categories, NameSortsBefore,
+                             [](const auto& category) -> const std::string& { return category.first; });
     int selected = -1;
     for (const auto& [name, nummer] : categories) {
         if (selected < 0 && EqualsIgnoringCase(name, selectedName))
