@@ -33,8 +33,12 @@ constexpr CaseTables MakeCaseTables() {
 
 constexpr CaseTables kCase = MakeCaseTables();
 
-// The base letters of the capitals from 0xC0 to 0xDF, by which they sort; ß has no capital and
-// spells itself "SS", and a letter pair written as one stands for two.
+bool SameIgnoringCase(char x, char y) {
+    return FoldCase(x) == FoldCase(y);
+}
+
+// What the capitals from 0xC0 to 0xDF sort as: their base letters, the two letters a ligature stands
+// for, and "SS" for ß, which has no capital; × is no letter and stays.
 constexpr std::string_view kCapitalBases[32] = {
     "A", "A", "A",  "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   // À-Ï
     "D", "N", "O",  "O", "O", "O", "O",  "\xD7", "O", "U", "U", "U", "U", "Y", "TH", "SS"}; // Ð-ß

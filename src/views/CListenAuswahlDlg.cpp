@@ -6,7 +6,7 @@
 #include "model/SummenTabelle.h"
 #include "platform/Messages.h"
 #include "res/DialogTemplates.h"
-#include "res/StringFormat.h"
+#include "res/MessageStyles.h"
 #include "text/CaseFold.h"
 
 #include <QCheckBox>
@@ -92,8 +92,7 @@ bool CListenAuswahlDlg::TakeYear(QLineEdit* edit, const char* field, int& year) 
         year = typed;
         return true;
     }
-    ShowMessage(FormatString(StringId::FeldZahlBereich, std::string(field), kFirstYear, kLastYear),
-                {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+    ShowMessage(StringId::FeldZahlBereich, std::string(field), kFirstYear, kLastYear);
     edit->setFocus();
     edit->selectAll();
     return false;

@@ -242,6 +242,7 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     EXPECT_EQ(m_messages.Utf8Texts().back(),
               "Die Kategorie kann nicht gelöscht werden, es sind noch Serien in dieser Kategorie vorhanden. Bitte "
               "löschen Sie zuerst alle Serien in dieser Kategorie.");
+    EXPECT_EQ(m_messages.Styles().back().icon, MessageIcon::Warning);
     EXPECT_TRUE(stored.LoadByNummer(ritter));
 
     const VitrinoObject figure = AddFigure(waldtiere, 2, 150);
@@ -252,6 +253,7 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     EXPECT_EQ(m_messages.Utf8Texts().back(),
               "Die Serie kann nicht gelöscht werden, es sind noch Figuren in dieser Serie vorhanden. Bitte löschen "
               "Sie zuerst alle Figuren dieser Serie.");
+    EXPECT_EQ(m_messages.Styles().back().icon, MessageIcon::Warning);
     EXPECT_EQ(Panel(), "<strong>Ritter</strong><br><br><br>Serienfiguren: 1    Katalogwert: 1.50 EUR   Ihr Wert: "
                        "3.00 EUR");
 
