@@ -18,7 +18,7 @@ enum ListSortType : int {
 // What a cell text sorts by under one sort type, read once when the text is set so that sorting
 // compares keys instead of parsing texts again for every comparison.
 struct ListSortKey {
-    std::string text; // text columns: the name sort key of the text
+    std::string text;  // text columns: the name sort key of the text
     double value = 0;  // the other columns: the number, or the ordinal of the date or time
     bool valid = true; // dates: false for an empty or invalid date, which sorts after every valid one
 };

@@ -27,8 +27,8 @@ int CV1Datei::Load() {
     if (error == 0 || error == ENOENT)
         return 1;
     if (error == EFBIG)
-        vitrino::ShowMessage(vitrino::StringId::UebernahmeDateiZuGross, vitrino::Cp1252FromUtf8(GetFilePath()),
-                             static_cast<int>(kMaxFileBytes >> 20));
+        vitrino::ShowMessage(vitrino::StringId::UebernahmeDateiZuGross,
+                             vitrino::Cp1252FromUtf8(GetFilePath()), static_cast<int>(kMaxFileBytes >> 20));
     else
         vitrino::ShowDiskError(vitrino::CauseFromErrno(error), GetFilePath());
     return 0;

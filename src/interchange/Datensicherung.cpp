@@ -28,7 +28,6 @@ constexpr std::string_view kBackupDataFile = kBackupDataFileName;
 constexpr std::string_view kSafetyCopyName = "vitrino-sicherheitskopie.dat";
 constexpr int kSlotSize = VitrinoObject::kRecordSize;
 
-
 // How many slots the store sees in a data file's bytes: a short last slot counts.
 std::size_t SlotCount(std::string_view bytes) {
     return (bytes.size() + kSlotSize - 1) / kSlotSize;

@@ -40,8 +40,8 @@ bool SameIgnoringCase(char x, char y) {
 // What the capitals from 0xC0 to 0xDF sort as: their base letters, the two letters a ligature stands
 // for, and "SS" for ß, which has no capital; × is no letter and stays.
 constexpr std::string_view kCapitalBases[32] = {
-    "A", "A", "A",  "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",   // À-Ï
-    "D", "N", "O",  "O", "O", "O", "O",  "\xD7", "O", "U", "U", "U", "U", "Y", "TH", "SS"}; // Ð-ß
+    "A", "A", "A", "A", "A", "A", "AE", "C",    "E", "E", "E", "E", "I", "I", "I",  "I",   // À-Ï
+    "D", "N", "O", "O", "O", "O", "O",  "\xD7", "O", "U", "U", "U", "U", "Y", "TH", "SS"}; // Ð-ß
 
 // The letters a capital sorts as when it is no plain one; empty for the others.
 std::string_view SortLetters(unsigned char capital) {

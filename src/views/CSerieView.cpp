@@ -28,7 +28,6 @@ const QColor kCaptionColour(164, 204, 255);
 constexpr int kFiguresList = 1001;
 constexpr int kExtrasList = 1023;
 
-
 void ShowPicture(CImageControl& control, const std::string& pictureName) {
     const std::string path = ShownPicturePath(pictureName);
     if (path.empty())

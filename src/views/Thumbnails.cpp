@@ -13,7 +13,6 @@
 namespace vitrino {
 namespace {
 
-
 bool TurnsSideways(QImageIOHandler::Transformations transformation) {
     return transformation.testFlag(QImageIOHandler::TransformationRotate90);
 }

@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Names, NameSortKeys,
                                            SortKeyCase{"\xD7\xF7\xB5 1_[", "\xD7\xF7\xB5 1_["}));
 
 TEST(NameSortOrder, PutsUmlautsWithTheirBaseLettersAndKeepsEqualSpellingsInOrder) {
-    std::vector<std::string> names = test::kNamesAsEntered;
+    std::vector<std::string> names = test::Cp1252Names(test::kNamesAsEntered);
     std::ranges::stable_sort(names, NameSortsBefore);
-    EXPECT_EQ(names, test::kNamesInDisplayOrder);
+    EXPECT_EQ(names, test::Cp1252Names(test::kNamesInDisplayOrder));
 }
 
 } // namespace

@@ -178,14 +178,12 @@ TEST_F(ListenViewTest, TheMenuKindIsPreselectedAndTheChoiceIsShownAndStored) {
 }
 
 TEST_F(ListenViewTest, TheCategoryBoxListsTheNamesAsAGermanReaderLooksThemUp) {
-    for (const std::string& name : kNamesAsEntered)
+    for (const std::string& name : Cp1252Names(kNamesAsEntered))
         AddObject(TypKategorie, name.c_str());
     ResetTables();
     RebuildTables();
     Open();
-    std::vector<std::string> expected;
-    for (const std::string& name : kNamesInDisplayOrder)
-        expected.push_back(Utf8FromCp1252(name));
+    std::vector<std::string> expected = kNamesInDisplayOrder; // with the fixture's two categories
     expected.insert(expected.begin() + 2, "Bären");
     expected.insert(expected.begin() + 4, "Kühe");
     RunWithDialog<CListenAuswahlDlg>(kDoppelte, [&](CListenAuswahlDlg& dialog) {
