@@ -1,7 +1,7 @@
 #include "BrowserLauncher.h"
 
 #include "platform/Messages.h"
-#include "res/StringTable.h"
+#include "res/MessageStyles.h"
 #include "text/TextCodec.h"
 
 #include <QProcess>
@@ -48,8 +48,7 @@ void BrowserLauncher::Open(const std::string& document) {
     if (!m_browser)
         m_browser = FindBrowser();
     if (m_browser->isEmpty()) {
-        ShowMessage(LoadString(StringId::BrowserNichtGefunden),
-                    {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+        ShowMessage(StringId::BrowserNichtGefunden);
         return;
     }
     StartProgram(*m_browser, {QString::fromUtf8(document)});

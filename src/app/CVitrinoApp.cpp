@@ -11,7 +11,7 @@
 #include "platform/ComponentSystem.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
-#include "res/StringTable.h"
+#include "res/MessageStyles.h"
 #include "startup/DataVersion.h"
 #include "startup/StartupMerge.h"
 #include "startup/VersionSwitch.h"
@@ -54,7 +54,7 @@ CVitrinoApp::~CVitrinoApp() = default;
 
 bool CVitrinoApp::InitInstance() {
     if (!InitializeComponentSystem()) {
-        ShowMessage(LoadString(StringId::KomponentenFehler), {MessageIcon::Error});
+        ShowMessage(StringId::KomponentenFehler);
         return false;
     }
     if (HandleVersionSwitch(CommandLine(m_argc, m_argv), std::cout))

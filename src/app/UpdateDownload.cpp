@@ -2,6 +2,7 @@
 
 #include "controls/QtText.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>
@@ -58,7 +59,7 @@ FetchStatus QtUpdateServer::StatusOf(QNetworkReply* reply) {
     WaitForData(reply);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() && IsNetworkFailure(reply->error())) {
-        ShowMessage(FromQString(reply->errorString()), {MessageIcon::Error});
+        ShowMessage(FromQString(reply->errorString()), message_style::kFault);
         return FetchStatus::NetworkError;
     }
     if (!status.isValid() || status.toInt() >= 300 ||

@@ -96,7 +96,7 @@ int CompareValidFirst(const ListSortKeyView& a, const ListSortKeyView& b) {
 ListSortKey MakeListSortKey(std::string_view text, int sortType) {
     switch (sortType) {
     case kSortText:
-        return {UpperCase(text), 0, true};
+        return {NameSortKey(text), 0, true};
     case kSortNumber:
     case kSortNumberDescending:
         return {{}, LeadingDoubleOrZero(text), true};
@@ -114,7 +114,7 @@ ListSortKey MakeListSortKey(std::string_view text, int sortType) {
 int CompareListSortKeys(const ListSortKeyView& a, const ListSortKeyView& b, int sortType) {
     switch (sortType) {
     case kSortText:
-        return Compare(a.upper, b.upper);
+        return Compare(a.text, b.text);
     case kSortNumber:
     case kSortTime:
         return Compare(a.value, b.value);

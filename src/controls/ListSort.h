@@ -7,7 +7,7 @@ namespace vitrino {
 
 // How a report list compares the texts of a column when it sorts.
 enum ListSortType : int {
-    kSortText = 0,            // upper case, then byte by byte
+    kSortText = 0,            // as names sort for display (NameSortKey)
     kSortNumber = 1,          // decimal numbers, ascending
     kSortDate = 2,            // "day.month.year", chronologically
     kSortTime = 3,            // "hours:minutes"
@@ -18,20 +18,20 @@ enum ListSortType : int {
 // What a cell text sorts by under one sort type, read once when the text is set so that sorting
 // compares keys instead of parsing texts again for every comparison.
 struct ListSortKey {
-    std::string upper; // text columns: the text in upper case
+    std::string text;  // text columns: the name sort key of the text
     double value = 0;  // the other columns: the number, or the ordinal of the date or time
     bool valid = true; // dates: false for an empty or invalid date, which sorts after every valid one
 };
 
 // A key as a sort walks it, its text viewed rather than owned.
 struct ListSortKeyView {
-    std::string_view upper;
+    std::string_view text;
     double value = 0;
     bool valid = true;
 };
 
 inline ListSortKeyView ViewOf(const ListSortKey& key) {
-    return {key.upper, key.value, key.valid};
+    return {key.text, key.value, key.valid};
 }
 
 // The key of a Windows-1252 text. Dates without a year fall in the current year of the platform clock.

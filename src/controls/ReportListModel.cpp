@@ -191,7 +191,7 @@ std::vector<int> ReportListModel::SortedOrder(std::size_t column, int sortType) 
     // chase pointers to scattered cells on every step.
     std::size_t textBytes = 0;
     for (const Row& row : m_rows)
-        textBytes += row.cells[column].key.upper.size();
+        textBytes += row.cells[column].key.text.size();
     std::string texts;
     texts.reserve(textBytes);
     struct Entry {
@@ -203,7 +203,7 @@ std::vector<int> ReportListModel::SortedOrder(std::size_t column, int sortType) 
     for (const Row& row : m_rows) {
         const ListSortKey& key = row.cells[column].key;
         const std::size_t start = texts.size();
-        texts += key.upper;
+        texts += key.text;
         entries.push_back({{std::string_view(texts).substr(start), key.value, key.valid},
                            static_cast<int>(entries.size())});
     }

@@ -6,7 +6,7 @@
 #include "model/VitrinoObject.h"
 #include "platform/MaintainerSource.h"
 #include "platform/Messages.h"
-#include "res/StringTable.h"
+#include "res/MessageStyles.h"
 
 #include <algorithm>
 #include <array>
@@ -80,12 +80,11 @@ bool WriteTestPaket(const std::string& path) {
 }
 
 int RunRecalculateIds() {
-    const MessageStyle question{MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL};
-    if (ShowMessage(LoadString(StringId::IdsNeuBerechnenWarnung), question) != IDOK)
+    if (ShowMessage(StringId::IdsNeuBerechnenWarnung) != IDOK)
         return 0;
     if (!RecalculateIds())
         return 0;
-    ShowMessage(LoadString(StringId::AdminFertig));
+    ShowMessage(StringId::AdminFertig);
     return 1;
 }
 

@@ -3,7 +3,7 @@
 #include "CV1Satz.h"
 #include "platform/FileCopy.h"
 #include "platform/Messages.h"
-#include "res/StringFormat.h"
+#include "res/MessageStyles.h"
 #include "store/CDatenPuffer.h"
 #include "store/DiskError.h"
 #include "text/TextCodec.h"
@@ -27,10 +27,8 @@ int CV1Datei::Load() {
     if (error == 0 || error == ENOENT)
         return 1;
     if (error == EFBIG)
-        vitrino::ShowMessage(vitrino::FormatString(vitrino::StringId::UebernahmeDateiZuGross,
-                                                   vitrino::Cp1252FromUtf8(GetFilePath()),
-                                                   static_cast<int>(kMaxFileBytes >> 20)),
-                             {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
+        vitrino::ShowMessage(vitrino::StringId::UebernahmeDateiZuGross,
+                             vitrino::Cp1252FromUtf8(GetFilePath()), static_cast<int>(kMaxFileBytes >> 20));
     else
         vitrino::ShowDiskError(vitrino::CauseFromErrno(error), GetFilePath());
     return 0;

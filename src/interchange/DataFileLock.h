@@ -1,6 +1,6 @@
 #pragma once
 
-#include "res/StringId.h"
+#include "res/MessageStyles.h"
 #include "store/MergeLock.h"
 
 #include <chrono>
@@ -15,7 +15,7 @@ inline constexpr std::chrono::milliseconds kDataFileLockPatience{30'000};
 // whole run, so that none of them reads or writes a file another one is filling or replacing. True
 // while lock holds it; false after a message: busyText when another program held it beyond
 // patience, the disk error when the data file cannot be opened.
-bool LockDataFile(MergeLock& lock, StringId busyText,
+bool LockDataFile(MergeLock& lock, MessageText<> busyText,
                   std::chrono::milliseconds patience = kDataFileLockPatience);
 
 } // namespace vitrino

@@ -8,8 +8,7 @@
 #include "platform/BaseDirectory.h"
 #include "platform/FileCopy.h"
 #include "platform/Messages.h"
-#include "res/StringFormat.h"
-#include "res/StringTable.h"
+#include "res/MessageStyles.h"
 #include "store/CDatenPuffer.h"
 #include "store/CNameSatz.h"
 #include "store/DiskError.h"
@@ -28,9 +27,6 @@ constexpr std::string_view kBackupDataFile = kBackupDataFileName;
 // A person finding it in "daten/" should see what it is.
 constexpr std::string_view kSafetyCopyName = "vitrino-sicherheitskopie.dat";
 constexpr int kSlotSize = VitrinoObject::kRecordSize;
-
-constexpr MessageStyle kWarning{MessageIcon::Warning, MessageButtons::Ok, IDOK};
-constexpr MessageStyle kInformation{MessageIcon::Information, MessageButtons::Ok, IDOK};
 
 // How many slots the store sees in a data file's bytes: a short last slot counts.
 std::size_t SlotCount(std::string_view bytes) {
@@ -72,7 +68,7 @@ template <typename Visit> void ForEachUsedSlot(std::string_view bytes, Visit vis
 bool CheckOwnDataFile(const std::string& path, std::string_view bytes) {
     const std::string shownPath = Cp1252FromUtf8(path);
     if (bytes.empty()) {
-        ShowMessage(FormatString(StringId::SicherungLeer, shownPath), kWarning);
+        ShowMessage(StringId::SicherungLeer, shownPath);
         return false;
     }
     CNameSatz head; // the kind is all that is looked at: no need to read the texts
@@ -80,20 +76,19 @@ bool CheckOwnDataFile(const std::string& path, std::string_view bytes) {
     for (std::size_t slot = 0; slot < SlotCount(bytes); ++slot) {
         LoadSlot(bytes, slot, head);
         if (head.Typ > TypComic) {
-            ShowMessage(FormatString(StringId::SicherungUnbekannteArt, shownPath, static_cast<int>(slot) + 1,
-                                     static_cast<int>(head.Typ)),
-                        kWarning);
+            ShowMessage(StringId::SicherungUnbekannteArt, shownPath, static_cast<int>(slot) + 1,
+                        static_cast<int>(head.Typ));
             return false;
         }
         anyMarked = anyMarked || BelegtByte(bytes, slot) == 0 || BelegtByte(bytes, slot) == 1;
     }
     if (!anyMarked)
-        ShowMessage(FormatString(StringId::SicherungOhneDatensatz, shownPath), kWarning);
+        ShowMessage(StringId::SicherungOhneDatensatz, shownPath);
     return anyMarked;
 }
 
-int Fail(StringId text) {
-    ShowMessage(LoadString(text), kWarning);
+int Fail(MessageText<> text) {
+    ShowMessage(text);
     return 0;
 }
 
@@ -115,7 +110,7 @@ std::vector<std::string> PicturesToCopy(std::string_view dataFileBytes) {
     std::vector<std::string> copied;
     for (std::string& picture : OwnPictures(dataFileBytes)) {
         if (IsBackupDataFileName(picture))
-            ShowMessage(FormatString(StringId::BildWieSicherungsdatei, picture), kWarning);
+            ShowMessage(StringId::BildWieSicherungsdatei, picture);
         else
             copied.push_back(std::move(picture));
     }
@@ -183,7 +178,7 @@ int DatenSichern(std::string_view directory) {
     }
     if (SyncFileSystem(target) != 0)
         return Fail(StringId::SicherungKopierfehler);
-    ShowMessage(FormatString(StringId::SicherungFertig, copied, Cp1252FromUtf8(target)), kInformation);
+    ShowMessage(StringId::SicherungFertig, copied, Cp1252FromUtf8(target));
     return 1;
 }
 
@@ -220,7 +215,7 @@ int DatenWiederherstellen(std::string_view directory, std::chrono::milliseconds 
     RebuildTables();
 
     const int restored = 1 + static_cast<int>(pictures.size());
-    ShowMessage(FormatString(StringId::WiederherstellungFertig, restored), kInformation);
+    ShowMessage(StringId::WiederherstellungFertig, restored);
     return 1;
 }
 

@@ -4,7 +4,7 @@
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
-#include "res/StringTable.h"
+#include "res/MessageStyles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -105,7 +105,7 @@ int DownloadProgress::Add(std::size_t blockBytes) {
 UpdateOutcome RunInternetUpdate(UpdateServer& server, const UpdateSource& source, int localVersion,
                                 const std::function<bool(const std::string&)>& startInstaller) {
     if (!source.IsSetUp()) {
-        ShowMessage(LoadString(StringId::UpdateNichtEingerichtet), {MessageIcon::Information});
+        ShowMessage(StringId::UpdateNichtEingerichtet);
         return UpdateOutcome::NotSetUp;
     }
     std::string versionLine;
@@ -114,11 +114,10 @@ UpdateOutcome RunInternetUpdate(UpdateServer& server, const UpdateSource& source
         return UpdateOutcome::Failed;
     const int remoteVersion = version == FetchStatus::Ok ? ParseVersionLine(versionLine) : 0;
     if (localVersion >= remoteVersion) {
-        ShowMessage(LoadString(StringId::KeinUpdateVorhanden), {MessageIcon::Information});
+        ShowMessage(StringId::KeinUpdateVorhanden);
         return UpdateOutcome::UpToDate;
     }
-    if (ShowMessage(LoadString(StringId::UpdateGefundenFrage),
-                    {MessageIcon::Question, MessageButtons::YesNo}) != IDYES)
+    if (ShowMessage(StringId::UpdateGefundenFrage) != IDYES)
         return UpdateOutcome::Declined;
 
     const std::string installerUrl = source.baseUrl + "download/vitrinoupdt";
@@ -126,7 +125,7 @@ UpdateOutcome RunInternetUpdate(UpdateServer& server, const UpdateSource& source
     case FetchStatus::Ok:
         break;
     case FetchStatus::Unavailable:
-        ShowMessage(LoadString(StringId::UpdateLadefehler));
+        ShowMessage(StringId::UpdateLadefehler);
         [[fallthrough]];
     case FetchStatus::NetworkError:
         return UpdateOutcome::Failed;
@@ -141,12 +140,12 @@ UpdateOutcome RunInternetUpdate(UpdateServer& server, const UpdateSource& source
         !CarriesValidSignature(server, source, installerUrl, download, remoteVersion) ||
         !MakeExecutableInstaller(download)) {
         RemoveQuietly(download);
-        ShowMessage(LoadString(StringId::UpdateLadefehler));
+        ShowMessage(StringId::UpdateLadefehler);
         return UpdateOutcome::Failed;
     }
-    ShowMessage(LoadString(StringId::UpdateGeladen), {MessageIcon::Information});
+    ShowMessage(StringId::UpdateGeladen);
     if (!startInstaller(InstallerPath())) {
-        ShowMessage(LoadString(StringId::UpdateLadefehler));
+        ShowMessage(StringId::UpdateLadefehler);
         return UpdateOutcome::Failed;
     }
     return UpdateOutcome::InstallerStarted;

@@ -3,7 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileCopy.h"
 #include "platform/Messages.h"
-#include "res/StringFormat.h"
+#include "res/MessageStyles.h"
 #include "text/CaseFold.h"
 #include "text/TextCodec.h"
 
@@ -187,8 +187,7 @@ std::string TextBytes(const ListenTabelle& liste) {
 // is refused with a message before it is opened: writing there would hang or replace the node.
 bool WriteListFile(const std::string& path, std::string_view bytes) {
     if (!IsRegularOrMissing(path)) {
-        ShowMessage(FormatString(StringId::AusgabeKeineDatei, Cp1252FromUtf8(path)),
-                    {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+        ShowMessage(StringId::AusgabeKeineDatei, Cp1252FromUtf8(path));
         return false;
     }
     return ReplaceWritableFileContents(path, bytes) == 0;

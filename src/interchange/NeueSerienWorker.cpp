@@ -7,6 +7,7 @@
 #include "model/VitrinoObject.h"
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "store/MergeLock.h"
 
@@ -120,8 +121,7 @@ void NeueSerienWorker::Merge(PaketTabelle& paket) {
     // file's stamp.
     if (!Refresh(paket)) {
         m_interrupted = true;
-        ShowMessage(LoadString(StringId::DatendateiNichtGanzGelesen),
-                    {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+        ShowMessage(StringId::DatendateiNichtGanzGelesen);
         return;
     }
     if (paket.CountNeu() > 0)

@@ -4,6 +4,7 @@
 #include "PaketTabelle.h"
 #include "model/PictureName.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "text/CaseFold.h"
 #include "text/NumberText.h"
@@ -61,7 +62,7 @@ void SetPictureField(PaketObject& entry, std::string_view name) {
 }
 
 void ShowRefusal(const std::string& text) {
-    ShowMessage(text, {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+    ShowMessage(text, message_style::kRefusal);
 }
 
 // The file at path when it is a regular one of at most kMaxFileBytes: opened without blocking (a FIFO

@@ -4,6 +4,7 @@
 #include "PaketTabelle.h"
 #include "platform/AtomicFile.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 #include "res/StringTable.h"
 #include "store/CDatum.h"
 #include "store/CUhrzeit.h"
@@ -70,8 +71,7 @@ bool PaketWriter::CheckTexts() const {
             refused += "\n" + PaketEntryText(entry);
     if (refused.empty())
         return true;
-    ShowMessage(LoadString(StringId::PaketTexteNichtSchreibbar) + refused,
-                {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+    ShowMessage(LoadString(StringId::PaketTexteNichtSchreibbar) + refused, message_style::kRefusal);
     return false;
 }
 

@@ -8,8 +8,7 @@
 #include "model/RebuildTables.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
-#include "res/StringFormat.h"
-#include "res/StringTable.h"
+#include "res/MessageStyles.h"
 #include "store/CNameSatz.h"
 #include "store/CNummernTabelle.h"
 #include "text/CaseFold.h"
@@ -309,14 +308,12 @@ private:
     UebernahmeErgebnis m_ergebnis;
 };
 
-void ShowErgebnis(TextFormat<int, int, int, int> text, const UebernahmeErgebnis& done, MessageIcon icon) {
-    ShowMessage(FormatString(text, done.kategorien, done.serien, done.figuren, done.anzahlen),
-                {icon, MessageButtons::Ok, IDOK});
+void ShowErgebnis(MessageText<int, int, int, int> text, const UebernahmeErgebnis& done) {
+    ShowMessage(text, done.kategorien, done.serien, done.figuren, done.anzahlen);
 }
 
-int Refuse(TextFormat<std::string> text, std::string_view directory) {
-    ShowMessage(FormatString(text, Cp1252FromUtf8(directory)),
-                {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+int Refuse(MessageText<std::string> text, std::string_view directory) {
+    ShowMessage(text, Cp1252FromUtf8(directory));
     return 0;
 }
 
@@ -333,8 +330,7 @@ std::string CorrectedV1Name(std::string_view name) {
 }
 
 bool ConfirmDatenuebernahme() {
-    return ShowMessage(LoadString(StringId::DatenuebernahmeWarnung),
-                       {MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL}) == IDOK;
+    return ShowMessage(StringId::DatenuebernahmeWarnung) == IDOK;
 }
 
 int Datenuebernahme(std::string_view directory, UebernahmeErgebnis* ergebnis) {
@@ -362,8 +358,7 @@ int Datenuebernahme(std::string_view directory, UebernahmeErgebnis* ergebnis) {
     {
         const ScopedOpenFile open;
         if (!uebernahme.ReadDataFile()) {
-            ShowMessage(LoadString(StringId::DatendateiNichtGanzGelesen),
-                        {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+            ShowMessage(StringId::DatendateiNichtGanzGelesen);
             return 0;
         }
         complete = uebernahme.Run();
@@ -373,10 +368,10 @@ int Datenuebernahme(std::string_view directory, UebernahmeErgebnis* ergebnis) {
     if (ergebnis)
         *ergebnis = done;
     if (!complete) {
-        ShowErgebnis(StringId::UebernahmeAbgebrochen, done, MessageIcon::Warning);
+        ShowErgebnis(StringId::UebernahmeAbgebrochen, done);
         return 0;
     }
-    ShowErgebnis(StringId::UebernahmeFertig, done, MessageIcon::Information);
+    ShowErgebnis(StringId::UebernahmeFertig, done);
     return 1;
 }
 

@@ -3,7 +3,7 @@
 #include "CObjektDatei.h"
 #include "ObjectEditor.h"
 #include "platform/Messages.h"
-#include "res/StringTable.h"
+#include "res/MessageStyles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -44,12 +44,10 @@ bool VitrinoObject::Edit() {
 bool VitrinoObject::EditAndAdd() {
     if (!Edit())
         return false;
-    // Cancel by default: a full disk must not keep a script or a held-down Enter key in the loop.
-    constexpr vitrino::MessageStyle kRetry{vitrino::MessageIcon::Warning, vitrino::MessageButtons::RetryCancel,
-                                           vitrino::IDCANCEL};
+    // Cancel by default (see the message's style): a full disk must not keep a script or a held-down
+    // Enter key in the loop.
     while (!Add())
-        if (vitrino::ShowMessage(vitrino::LoadString(vitrino::StringId::NeuerEintragNichtGespeichert), kRetry) !=
-            vitrino::IDRETRY)
+        if (vitrino::ShowMessage(vitrino::StringId::NeuerEintragNichtGespeichert) != vitrino::IDRETRY)
             return false;
     return true;
 }

@@ -4,7 +4,7 @@
 #include "platform/FileCopy.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
-#include "res/StringFormat.h"
+#include "res/MessageStyles.h"
 #include "text/TextCodec.h"
 
 #include <mutex>
@@ -28,9 +28,7 @@ bool IsUsable(const std::string& path) {
         first = reported.insert(path).second;
     }
     if (first)
-        vitrino::ShowMessage(
-            vitrino::FormatString(vitrino::StringId::EinstellungenKeineDatei, vitrino::Cp1252FromUtf8(path)),
-            {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
+        vitrino::ShowMessage(vitrino::StringId::EinstellungenKeineDatei, vitrino::Cp1252FromUtf8(path));
     return false;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/MaintainerSource.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
-#include "res/StringTable.h"
+#include "res/MessageStyles.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool IsWorkingInSourceDirectory() {
 
 StartupMergeResult RunStartupMerge(const std::function<int()>& runMergeDialog) {
     if (IsWorkingInSourceDirectory()) {
-        vitrino::ShowMessage(vitrino::LoadString(vitrino::StringId::WarnungQuellverzeichnis));
+        vitrino::ShowMessage(vitrino::StringId::WarnungQuellverzeichnis);
         return StartupMergeResult::SourceDirectory;
     }
     vitrino::Registry& registry = vitrino::GetRegistry();

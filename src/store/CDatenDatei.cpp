@@ -5,7 +5,7 @@
 #include "DiskError.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
-#include "res/StringFormat.h"
+#include "res/MessageStyles.h"
 #include "text/TextCodec.h"
 
 #include <algorithm>
@@ -59,9 +59,7 @@ void CDatenDatei::ReportFailure(int error) const {
         ReportError(vitrino::CauseFromErrno(error));
         return;
     }
-    vitrino::ShowMessage(
-        vitrino::FormatString(vitrino::StringId::DatendateiErsetzt, vitrino::Cp1252FromUtf8(GetFilePath())),
-        {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
+    vitrino::ShowMessage(vitrino::StringId::DatendateiErsetzt, vitrino::Cp1252FromUtf8(GetFilePath()));
 }
 
 void CDatenDatei::ReportUnlessLockRefused(int error) const {
@@ -122,10 +120,8 @@ void CDatenDatei::Define(CDatensatz& prototype, int prototypeBufferSize, std::st
 void CDatenDatei::CheckControlSize(int recordSize) {
     if (recordSize == m_controlSize)
         return;
-    const std::string text = vitrino::FormatString(
-        vitrino::StringId::ControlSizeWarnung, static_cast<unsigned long>(recordSize),
-        static_cast<unsigned long>(m_controlSize), vitrino::Cp1252FromUtf8(GetFilePath()));
-    vitrino::ShowMessage(text, {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
+    vitrino::ShowMessage(vitrino::StringId::ControlSizeWarnung, static_cast<unsigned long>(recordSize),
+                         static_cast<unsigned long>(m_controlSize), vitrino::Cp1252FromUtf8(GetFilePath()));
 }
 
 int CDatenDatei::Open() {
@@ -372,9 +368,7 @@ int CDatenDatei::AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExt
 }
 
 void CDatenDatei::ReportNumbersExhausted() const {
-    vitrino::ShowMessage(
-        vitrino::FormatString(vitrino::StringId::KeineNummerFrei, vitrino::Cp1252FromUtf8(GetFilePath())),
-        {vitrino::MessageIcon::Warning, vitrino::MessageButtons::Ok, vitrino::IDOK});
+    vitrino::ShowMessage(vitrino::StringId::KeineNummerFrei, vitrino::Cp1252FromUtf8(GetFilePath()));
 }
 
 int CDatenDatei::BringNumberingUpToDate(int slotCount) {

@@ -1,6 +1,7 @@
 #include "DiskError.h"
 
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "text/TextCodec.h"
 
@@ -26,7 +27,7 @@ std::string DiskErrorMessage(FileErrorCause cause, const std::string& path) {
 }
 
 void ShowDiskError(FileErrorCause cause, const std::string& path) {
-    ShowMessage(DiskErrorMessage(cause, path), {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+    ShowMessage(DiskErrorMessage(cause, path), message_style::kRefusal);
 }
 
 } // namespace vitrino

@@ -37,6 +37,30 @@ bool SameIgnoringCase(char x, char y) {
     return FoldCase(x) == FoldCase(y);
 }
 
+// What the capitals from 0xC0 to 0xDF sort as: their base letters, the two letters a ligature stands
+// for, and "SS" for ß, which has no capital; × is no letter and stays.
+constexpr std::string_view kCapitalBases[32] = {
+    "A", "A", "A", "A", "A", "A", "AE", "C",    "E", "E", "E", "E", "I", "I", "I",  "I",   // À-Ï
+    "D", "N", "O", "O", "O", "O", "O",  "\xD7", "O", "U", "U", "U", "U", "Y", "TH", "SS"}; // Ð-ß
+
+// The letters a capital sorts as when it is no plain one; empty for the others.
+std::string_view SortLetters(unsigned char capital) {
+    if (capital >= 0xC0 && capital <= 0xDF)
+        return kCapitalBases[capital - 0xC0];
+    switch (capital) {
+    case 0x8A: // Š
+        return "S";
+    case 0x8C: // Œ
+        return "OE";
+    case 0x8E: // Ž
+        return "Z";
+    case 0x9F: // Ÿ
+        return "Y";
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 char FoldCase(char c) {
@@ -62,6 +86,24 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
     // Iterator form: clang's ranges support rejects libstdc++'s subrange of a string_view here.
     return part.empty() ||
            std::search(text.begin(), text.end(), part.begin(), part.end(), SameIgnoringCase) != text.end();
+}
+
+std::string NameSortKey(std::string_view name) {
+    std::string key;
+    key.reserve(name.size());
+    for (const char c : name) {
+        const unsigned char capital = kCase.upper[static_cast<unsigned char>(c)];
+        const std::string_view letters = SortLetters(capital);
+        if (letters.empty())
+            key += static_cast<char>(capital);
+        else
+            key += letters;
+    }
+    return key;
+}
+
+bool NameSortsBefore(std::string_view a, std::string_view b) {
+    return NameSortKey(a) < NameSortKey(b);
 }
 
 } // namespace vitrino

@@ -20,4 +20,12 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 
+// What names sort by wherever they are sorted for display, in the order German readers expect:
+// capitals for small letters, umlauts and the other accented letters as their base letter (Ä as A,
+// é as E), ß as SS, Æ and Œ as AE and OE, Þ as TH. Keys compare byte by byte; names with equal keys
+// ("Straße", "Strasse") keep the order they had, so sort them stably.
+std::string NameSortKey(std::string_view name);
+// Whether a comes before b by their name sort keys: the comparison for sorting names stably.
+bool NameSortsBefore(std::string_view a, std::string_view b);
+
 } // namespace vitrino

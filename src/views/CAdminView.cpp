@@ -6,7 +6,7 @@
 #include "model/RebuildTables.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
-#include "res/StringFormat.h"
+#include "res/MessageStyles.h"
 
 namespace vitrino {
 namespace {
@@ -15,8 +15,6 @@ constexpr ViewResources kResources{134, 129, 129, 0};
 constexpr int kList = 1001;
 constexpr int kRowImages = 140; // 0: a record out of range, 1: a valid record
 constexpr int kSortAsText = 0;
-
-constexpr MessageStyle kDeleteQuestion{MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL};
 
 } // namespace
 
@@ -102,8 +100,7 @@ void CAdminView::DeleteRecord() {
     const int row = ReadSelectedSlot();
     if (row < 0)
         return;
-    if (ShowMessage(FormatString(StringId::AdminLoeschenFrage, m_prototype->GetName()), kDeleteQuestion) !=
-        IDOK)
+    if (ShowMessage(StringId::AdminLoeschenFrage, m_prototype->GetName()) != IDOK)
         return;
     const std::int32_t slot = m_prototype->Dnr;
     if (!m_prototype->Delete(m_prototype->Nummer))

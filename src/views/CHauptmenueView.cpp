@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
+#include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "res/StringTable.h"
 #include "startup/CEinstellungsDatei.h"
@@ -32,8 +33,6 @@ const QColor kCaptionColour(164, 204, 255);
 constexpr int kSeriesOfCategory = 0;
 constexpr int kCategoryReport = 1;
 constexpr int kCategoryIcons = 4;
-
-constexpr MessageStyle kDeleteQuestion{MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL};
 
 std::int32_t SelectedNummerOf(const CObjektListe& list) {
     int position = -1;
@@ -138,6 +137,9 @@ void CHauptmenueView::RegisterCommands() {
     EnableWhen({command::Back, command::NewSeries, command::AllCategories},
                [this] { return m_currentCategory >= 0; });
     OnUpdateCommand(command::New, [this](CommandUpdate& update) { UpdateNewButton(update); });
+    // The application runs the update; menu item and toolbar button both call it by its short name.
+    OnUpdateCommand(command::InternetUpdate,
+                    [](CommandUpdate& update) { update.text = LoadString(StringId::UpdateBefehl); });
 }
 
 // "Neu" creates a category with all categories shown and a series with one category shown; it says so.
@@ -269,11 +271,10 @@ void CHauptmenueView::DeleteCategory(std::int32_t nummer) {
     if (nummer < 0 || !category.LoadByNummer(nummer))
         return;
     if (HasChild(nummer)) {
-        ShowMessage(LoadString(StringId::KategorieNichtLeer));
+        ShowMessage(StringId::KategorieNichtLeer);
         return;
     }
-    if (ShowMessage(FormatString(StringId::KategorieLoeschenFrage, category.GetName()), kDeleteQuestion) !=
-        IDOK)
+    if (ShowMessage(StringId::KategorieLoeschenFrage, category.GetName()) != IDOK)
         return;
     // The record goes first: when the disk refuses, tables and lists still show what the file holds.
     if (!category.Delete(-1))
@@ -309,10 +310,10 @@ void CHauptmenueView::DeleteSelectedSeries() {
     if (m_currentCategory <= 0 || !series.LoadByNummer(SelectedNummer()))
         return;
     if (HasChild(series.Nummer)) {
-        ShowMessage(LoadString(StringId::SerieNichtLeer));
+        ShowMessage(StringId::SerieNichtLeer);
         return;
     }
-    if (ShowMessage(FormatString(StringId::SerieLoeschenFrage, series.GetName()), kDeleteQuestion) != IDOK)
+    if (ShowMessage(StringId::SerieLoeschenFrage, series.GetName()) != IDOK)
         return;
     if (!series.Delete(-1))
         return;

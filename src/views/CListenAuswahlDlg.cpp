@@ -6,7 +6,7 @@
 #include "model/SummenTabelle.h"
 #include "platform/Messages.h"
 #include "res/DialogTemplates.h"
-#include "res/StringFormat.h"
+#include "res/MessageStyles.h"
 #include "text/CaseFold.h"
 
 #include <QCheckBox>
@@ -72,9 +72,8 @@ void CListenAuswahlDlg::FillCategories(const std::string& selectedName) {
     for (int slot = 0; slot < g_summenTabelle.GetCount(); ++slot)
         if (g_summenTabelle.ReadAt(entry, slot) && entry.Belegt == 1 && entry.Typ == 0)
             categories.emplace_back(entry.GetName(), entry.Nummer);
-    // A sorted box: by the names without regard to case.
-    std::stable_sort(categories.begin(), categories.end(),
-                     [](const auto& a, const auto& b) { return UpperCase(a.first) < UpperCase(b.first); });
+    std::ranges::stable_sort(categories, NameSortsBefore,
+                             [](const auto& category) -> const std::string& { return category.first; });
     int selected = -1;
     for (const auto& [name, nummer] : categories) {
         if (selected < 0 && EqualsIgnoringCase(name, selectedName))
@@ -93,8 +92,7 @@ bool CListenAuswahlDlg::TakeYear(QLineEdit* edit, const char* field, int& year) 
         year = typed;
         return true;
     }
-    ShowMessage(FormatString(StringId::FeldZahlBereich, std::string(field), kFirstYear, kLastYear),
-                {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+    ShowMessage(StringId::FeldZahlBereich, std::string(field), kFirstYear, kLastYear);
     edit->setFocus();
     edit->selectAll();
     return false;

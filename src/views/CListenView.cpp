@@ -12,7 +12,7 @@
 #include "model/NamenTabelle.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
-#include "res/StringFormat.h"
+#include "res/MessageStyles.h"
 #include "startup/ListenEinstellungen.h"
 #include "text/TextCodec.h"
 
@@ -141,8 +141,7 @@ void CListenView::SaveText() {
     if (!ChooseSaveFile("*.txt | Textdateien ||", "", "txt", fileName, path))
         return;
     if (m_list->WriteText(path))
-        ShowMessage(FormatString(StringId::TextdateiErstellt, Cp1252FromUtf8(path)),
-                    {MessageIcon::Information, MessageButtons::Ok, IDOK});
+        ShowMessage(StringId::TextdateiErstellt, Cp1252FromUtf8(path));
 }
 
 } // namespace vitrino

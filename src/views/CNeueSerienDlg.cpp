@@ -3,6 +3,7 @@
 #include "DialogBuilder.h"
 #include "controls/QtText.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -82,8 +83,7 @@ void CNeueSerienDlg::EndWhenFinished() {
     if (const std::string repeated = RepeatedIdsText(m_worker); !repeated.empty())
         report += (report.empty() ? "" : "\n\n") + repeated;
     if (!report.empty())
-        ShowMessage(report, {m_worker.AppendFailed() ? MessageIcon::Warning : MessageIcon::Information,
-                             MessageButtons::Ok, IDOK});
+        ShowMessage(report, m_worker.AppendFailed() ? message_style::kRefusal : message_style::kReport);
     done(m_worker.GetResult());
 }
 

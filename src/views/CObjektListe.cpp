@@ -3,6 +3,7 @@
 #include "Thumbnails.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 #include "res/StringTable.h"
 #include "store/CNameSatz.h"
 #include "text/CaseFold.h"
@@ -83,7 +84,7 @@ void CObjektListe::PutEntry(const VitrinoObject& object, bool replace) {
 bool CObjektListe::SetUpColumns() {
     DeleteAllItems();
     if (m_columns.empty() && !IsIconView()) {
-        ShowMessage(kKeineSpalten, {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+        ShowMessage(kKeineSpalten, message_style::kRefusal);
         return false;
     }
     FillImages();

@@ -13,6 +13,7 @@
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
+#include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "res/StringTable.h"
 
@@ -26,8 +27,6 @@ const QColor kCaptionColour(164, 204, 255);
 
 constexpr int kFiguresList = 1001;
 constexpr int kExtrasList = 1023;
-
-constexpr MessageStyle kDeleteQuestion{MessageIcon::Question, MessageButtons::OkCancel, IDCANCEL};
 
 void ShowPicture(CImageControl& control, const std::string& pictureName) {
     const std::string path = ShownPicturePath(pictureName);
@@ -233,10 +232,10 @@ void CSerieView::DeleteFigure() {
     if (m_currentFigure <= 0 || !figure.LoadByNummer(m_currentFigure))
         return;
     if (figure.id > 0) {
-        ShowMessage(LoadString(StringId::StandardfigurNichtLoeschbar));
+        ShowMessage(StringId::StandardfigurNichtLoeschbar);
         return;
     }
-    if (ShowMessage(FormatString(StringId::FigurLoeschenFrage, figure.GetName()), kDeleteQuestion) != IDOK)
+    if (ShowMessage(StringId::FigurLoeschenFrage, figure.GetName()) != IDOK)
         return;
     // The record goes first: when the disk refuses, tables and lists still show what the file holds.
     if (!figure.Delete(-1))
@@ -308,8 +307,7 @@ void CSerieView::ReportCountsAtLimit(const std::vector<std::string>& names) {
     std::string list;
     for (const std::string& name : names)
         list += (list.empty() ? "" : "\n") + name;
-    ShowMessage(FormatString(StringId::AnzahlHoechstwert, VitrinoObject::kMaxAnzahl, list),
-                {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+    ShowMessage(StringId::AnzahlHoechstwert, VitrinoObject::kMaxAnzahl, list);
 }
 
 } // namespace vitrino

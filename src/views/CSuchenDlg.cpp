@@ -6,7 +6,7 @@
 #include "controls/QtText.h"
 #include "model/ObjektAuswahl.h"
 #include "platform/Messages.h"
-#include "res/StringTable.h"
+#include "res/MessageStyles.h"
 #include "startup/CEinstellungsDatei.h"
 
 #include <QLineEdit>
@@ -43,7 +43,7 @@ CSuchenDlg::CSuchenDlg(QWidget* parent)
 bool CSuchenDlg::ReadSearchText() {
     const std::string text = FromQString(DlgItem<QLineEdit>(this, kSearchField)->text());
     if (text.size() > kMaxSearchTextLength) {
-        ShowMessage(LoadString(StringId::SuchtextZuLang));
+        ShowMessage(StringId::SuchtextZuLang);
         return false;
     }
     m_searchText = text;

@@ -4,7 +4,7 @@
 #include "controls/QtText.h"
 #include "model/PictureName.h"
 #include "platform/Messages.h"
-#include "res/StringFormat.h"
+#include "res/MessageStyles.h"
 #include "text/TextCodec.h"
 
 #include <QImageReader>
@@ -12,8 +12,6 @@
 
 namespace vitrino {
 namespace {
-
-constexpr MessageStyle kFaultStyle{MessageIcon::Warning, MessageButtons::Ok, IDOK};
 
 bool TurnsSideways(QImageIOHandler::Transformations transformation) {
     return transformation.testFlag(QImageIOHandler::TransformationRotate90);
@@ -67,10 +65,10 @@ int ThumbnailList::Make(const std::string& pictureName) {
         IsPlainFileName(pictureName) ? MakeThumbnail(path, m_size) : Thumbnail{{}, ThumbnailFault::Picture};
     switch (thumbnail.fault) {
     case ThumbnailFault::Bitmap:
-        ShowMessage(LoadString(StringId::BitmapNichtErstellt), kFaultStyle);
+        ShowMessage(StringId::BitmapNichtErstellt);
         return -1;
     case ThumbnailFault::Picture:
-        ShowMessage(FormatString(StringId::BildNichtGeladen, Cp1252FromUtf8(path)), kFaultStyle);
+        ShowMessage(StringId::BildNichtGeladen, Cp1252FromUtf8(path));
         return -1;
     case ThumbnailFault::None:
         break;

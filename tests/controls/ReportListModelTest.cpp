@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SortedColumn{kSortText,
                      {"b", "A", "\xE4pfel", "a", "C", "\xC4PFEL"},
-                     {"A", "a", "b", "C", "\xE4pfel", "\xC4PFEL"}},
+                     {"A", "a", "\xE4pfel", "\xC4PFEL", "b", "C"}},
         SortedColumn{kSortNumber, {"10", "9.5 EUR", "", "-1", "x"}, {"-1", "", "x", "9.5 EUR", "10"}},
         SortedColumn{kSortDate,
                      {"", "1.2.03", "31.12.2002", "x", "5.6.", "32.1.2000", "29.2.2004", "31.2.2004"},

@@ -153,6 +153,17 @@ TEST_F(InternetUpdateTest, ComparesTheVersionFileWithTheRunningVersion) {
     EXPECT_FALSE(DownloadedAnything());
 }
 
+TEST_F(InternetUpdateTest, AFoundUpdateIsLoadedOnlyOnAYesNeverOnEnter) {
+    Publish(65'000);
+    EXPECT_EQ(Run(), UpdateOutcome::Declined) << "the box's default answer";
+    ASSERT_EQ(m_messages.Styles().size(), 1u);
+    const MessageStyle& question = m_messages.Styles()[0];
+    EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.defaultAnswer, IDNO);
+    EXPECT_FALSE(DownloadedAnything());
+}
+
 TEST_F(InternetUpdateTest, DownloadsChecksAndStartsTheInstaller) {
     Publish(65'000);
     m_messages.AnswerNext(IDYES);

@@ -1,7 +1,10 @@
 #include "text/CaseFold.h"
 
+#include "support/DisplayNameOrder.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace vitrino {
@@ -107,6 +110,37 @@ INSTANTIATE_TEST_SUITE_P(Texts, CaseFoldComparisons,
                                                        "e",
                                                        false, false, false},
                                            CompareCase{"\xD7", "\xF7", false, false, false}));
+
+struct SortKeyCase {
+    const char* name;
+    const char* key;
+};
+
+void PrintTo(const SortKeyCase& c, std::ostream* os) {
+    *os << '"' << c.name << '"';
+}
+
+class NameSortKeys : public ::testing::TestWithParam<SortKeyCase> {};
+
+TEST_P(NameSortKeys, SpellLettersAsTheirBaseLetters) {
+    EXPECT_EQ(NameSortKey(GetParam().name), GetParam().key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameSortKeys,
+                         ::testing::Values(SortKeyCase{"Stra\xDF"
+                                                       "e",
+                                                       "STRASSE"},
+                                           SortKeyCase{"\xC4\xE4\xD6\xF6\xDC\xFC", "AAOOUU"},
+                                           SortKeyCase{"\xC9t\xE9 \xE0 \xF1", "ETE A N"},
+                                           SortKeyCase{"\xC6\x9C\xDE", "AEOETH"},
+                                           SortKeyCase{"\x8A\x9E\xFF", "SZY"},
+                                           SortKeyCase{"\xD7\xF7\xB5 1_[", "\xD7\xF7\xB5 1_["}));
+
+TEST(NameSortOrder, PutsUmlautsWithTheirBaseLettersAndKeepsEqualSpellingsInOrder) {
+    std::vector<std::string> names = test::Cp1252Names(test::kNamesAsEntered);
+    std::ranges::stable_sort(names, NameSortsBefore);
+    EXPECT_EQ(names, test::Cp1252Names(test::kNamesInDisplayOrder));
+}
 
 } // namespace
 } // namespace vitrino

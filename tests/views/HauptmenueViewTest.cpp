@@ -11,12 +11,15 @@
 #include "support/WriteRefusal.h"
 #include "views/CMainChildFrame.h"
 #include "views/CMainFrame.h"
+#include "views/CommandMenus.h"
 #include "views/CObjektListe.h"
 #include "views/DialogBuilder.h"
 #include "views/ViewFactory.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <deque>
@@ -76,6 +79,13 @@ protected:
         return button && button->isEnabled();
     }
 
+    QAction* MenuAction(int commandId) const {
+        for (QAction* action : CommandActions(m_frame.menuBar()))
+            if (CommandIdOf(action) == commandId)
+                return action;
+        return nullptr;
+    }
+
     // The Bezeichnung column of each row, in row order.
     static std::vector<std::string> Names(const CObjektListe& list, int column) {
         std::vector<std::string> names;
@@ -128,6 +138,26 @@ TEST_F(HauptmenueViewTest, StartsWithAllCategoriesAndTheProgramVersion) {
     EXPECT_EQ(Panel(), "<br><strong>Vitrino-Manager II</strong><br>Aktuelle Version: 2.00<br>");
     EXPECT_EQ(Names(List(), 0), (std::vector<std::string>{"Ritter", "Tiere"}));
     EXPECT_EQ(Icons().GetItemCount(), 2);
+}
+
+TEST_F(HauptmenueViewTest, TheInternetUpdateIsCalledUpdateInTheMenuAndOnTheToolbar) {
+    Open();
+    m_frame.UpdateCommandStates();
+    QAction* menuItem = MenuAction(32867);
+    QAction* button = m_frame.ChildFrame()->ViewToolBar()->Action(32867);
+    ASSERT_NE(menuItem, nullptr);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(menuItem->text(), QStringLiteral("Update"));
+    EXPECT_EQ(button->text(), QStringLiteral("Update"));
+    EXPECT_TRUE(menuItem->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
+
+    // Later updates find the texts in place and leave menu item and button alone.
+    QSignalSpy menuChanges(menuItem, &QAction::changed);
+    QSignalSpy buttonChanges(button, &QAction::changed);
+    m_frame.UpdateCommandStates();
+    EXPECT_TRUE(menuChanges.isEmpty());
+    EXPECT_TRUE(buttonChanges.isEmpty());
 }
 
 TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
@@ -212,6 +242,7 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     EXPECT_EQ(m_messages.Utf8Texts().back(),
               "Die Kategorie kann nicht gelöscht werden, es sind noch Serien in dieser Kategorie vorhanden. Bitte "
               "löschen Sie zuerst alle Serien in dieser Kategorie.");
+    EXPECT_EQ(m_messages.Styles().back().icon, MessageIcon::Warning);
     EXPECT_TRUE(stored.LoadByNummer(ritter));
 
     const VitrinoObject figure = AddFigure(waldtiere, 2, 150);
@@ -222,6 +253,7 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     EXPECT_EQ(m_messages.Utf8Texts().back(),
               "Die Serie kann nicht gelöscht werden, es sind noch Figuren in dieser Serie vorhanden. Bitte löschen "
               "Sie zuerst alle Figuren dieser Serie.");
+    EXPECT_EQ(m_messages.Styles().back().icon, MessageIcon::Warning);
     EXPECT_EQ(Panel(), "<strong>Ritter</strong><br><br><br>Serienfiguren: 1    Katalogwert: 1.50 EUR   Ihr Wert: "
                        "3.00 EUR");
 

@@ -8,6 +8,7 @@
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
 #include "startup/CEinstellungsDatei.h"
+#include "support/DisplayNameOrder.h"
 #include "support/NameCases.h"
 #include "support/PdfPrinterChooser.h"
 #include "support/RecordingStarter.h"
@@ -174,6 +175,24 @@ TEST_F(ListenViewTest, TheMenuKindIsPreselectedAndTheChoiceIsShownAndStored) {
     EXPECT_EQ(m_settings.Get(settings::ListenBis), 2000);
     EXPECT_EQ(m_settings.Get(settings::ListenVarianten), 1);
     EXPECT_EQ(View()->Optionen().art, ListeMeineSammlung);
+}
+
+TEST_F(ListenViewTest, TheCategoryBoxListsTheNamesAsAGermanReaderLooksThemUp) {
+    for (const std::string& name : Cp1252Names(kNamesAsEntered))
+        AddObject(TypKategorie, name.c_str());
+    ResetTables();
+    RebuildTables();
+    Open();
+    std::vector<std::string> expected = kNamesInDisplayOrder; // with the fixture's two categories
+    expected.insert(expected.begin() + 2, "Bären");
+    expected.insert(expected.begin() + 4, "Kühe");
+    RunWithDialog<CListenAuswahlDlg>(kDoppelte, [&](CListenAuswahlDlg& dialog) {
+        const auto* categories = DlgItem<QComboBox>(&dialog, 1017);
+        std::vector<std::string> shown;
+        for (int index = 0; index < categories->count(); ++index)
+            shown.push_back(categories->itemText(index).toStdString());
+        EXPECT_EQ(shown, expected);
+    });
 }
 
 TEST_F(ListenViewTest, AYearOutOfRangeKeepsTheDialogOpen) {

@@ -396,6 +396,7 @@ TEST_F(SerieViewTest, OnlyTheCollectorsOwnFiguresCanBeDeleted) {
     EXPECT_EQ(m_messages.Utf8Texts().back(),
               "Diese Figur ist eine vordefinierte Standardfigur. Sie können nur "
               "Objekte löschen, die Sie selbst eingegeben haben.");
+    EXPECT_EQ(m_messages.Styles().back().icon, MessageIcon::Warning);
     EXPECT_GE(Figures().FindItemByData(m_pilz), 0);
 
     Select(Figures(), m_moos);
