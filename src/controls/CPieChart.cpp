@@ -70,7 +70,8 @@ void CPieChart::paintEvent(QPaintEvent*) {
             if (slice.labelRect.isEmpty())
                 continue; // no room for it
             painter.setPen(Qt::black);
-            painter.drawText(slice.labelRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+            painter.drawText(slice.labelRect,
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                              slice.percent);
             if (slice.index == m_highlighted) {
                 painter.setBrush(Qt::NoBrush);

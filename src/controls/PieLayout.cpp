@@ -98,7 +98,8 @@ void SetLabel(PieSliceLayout& slice, const QRect& label, QPoint anchor) {
 }
 
 bool CrossesAny(const QRect& label, const std::vector<PieSliceLayout>& slices) {
-    return std::ranges::any_of(slices, [&](const PieSliceLayout& other) { return other.labelRect.intersects(label); });
+    return std::ranges::any_of(
+        slices, [&](const PieSliceLayout& other) { return other.labelRect.intersects(label); });
 }
 
 // Puts each percentage in its slice, two thirds out from the centre, where it fits there whole.
@@ -124,7 +125,8 @@ bool PlaceLabels(PieLayout& layout, const QRect& room, const QFontMetrics& metri
         const int steps = static_cast<int>(0.125 / step);
         for (int k = 0; k <= 2 * steps; ++k) {
             const double turn = (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * step;
-            const QRect label = LabelOnRay(layout.centre, slice->start + slice->share / 2 + turn, distance, size);
+            const QRect label =
+                LabelOnRay(layout.centre, slice->start + slice->share / 2 + turn, distance, size);
             if (room.contains(label) && !CrossesAny(label, layout.slices)) {
                 SetLabel(*slice, label, label.center());
                 break;
