@@ -13,15 +13,12 @@ CImageControl::CImageControl(QWidget* parent) : QWidget(parent) {
 }
 
 bool CImageControl::LoadPicture(const std::string& path) {
-    m_picture = QImage();
     QImageReader reader(PathToQString(path));
     reader.setAutoTransform(true);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        return false;
-    m_picture = std::move(picture);
+    m_picture = reader.read(); // null when the file is missing or damaged
+    // Repainted either way, or a failed load would leave the previous picture on the screen.
     repaint();
-    return true;
+    return HasPicture();
 }
 
 void CImageControl::ClearPicture() {

@@ -65,10 +65,14 @@ void CPieChart::paintEvent(QPaintEvent*) {
                             static_cast<int>(std::lround(-slice.share * 5760)));
         }
         for (const PieSliceLayout& slice : layout.slices) {
-            painter.setPen(Qt::black);
-            painter.drawText(slice.labelRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                             slice.percent);
             m_labelRects[static_cast<std::size_t>(slice.index)] = slice.hitRect;
+            m_shownLabels[static_cast<std::size_t>(slice.index)] = slice.labelRect;
+            if (slice.labelRect.isEmpty())
+                continue; // no room for it
+            painter.setPen(Qt::black);
+            painter.drawText(slice.labelRect,
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                             slice.percent);
             if (slice.index == m_highlighted) {
                 painter.setBrush(Qt::NoBrush);
                 painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -93,6 +97,10 @@ void CPieChart::HitTest(const QPoint& point) {
         if (!area.isEmpty() && area.contains(point))
             candidate = i;
     }
+    // Click areas of labels side by side overlap; a click on a percentage itself picks its slice.
+    for (int i = 0; i < m_sliceCount; ++i)
+        if (m_shownLabels[static_cast<std::size_t>(i)].contains(point))
+            candidate = i;
     if (candidate != m_highlighted) {
         m_highlighted = candidate;
         repaint();

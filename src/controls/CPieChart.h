@@ -44,7 +44,8 @@ private:
     std::array<QColor, kMaxPieSlices> m_colours;
     std::array<QString, kMaxPieSlices> m_labels;
     std::array<double, kMaxPieSlices> m_values{};
-    std::array<QRect, kMaxPieSlices> m_labelRects{};
+    std::array<QRect, kMaxPieSlices> m_labelRects{}; // the click areas
+    std::array<QRect, kMaxPieSlices> m_shownLabels{};
     int m_sliceCount = 0;
     int m_fontSize = 80; // tenths of a point
     int m_highlighted = -1;

@@ -56,6 +56,7 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
     m_report->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_report->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_report->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_report->setTextElideMode(kCellTextElide);
     m_report->setIconSize({kSmallImageSize, kSmallImageSize});
     m_report->header()->setStretchLastSection(false);
     m_report->header()->setSectionsMovable(false);

@@ -76,9 +76,10 @@ void CTotalsBar::paintEvent(QPaintEvent*) {
         if (cell.text.empty())
             continue;
         const QRect area(QPoint(span.left, 0), QPoint(span.right, height() - 1));
-        painter.drawText(area,
-                         static_cast<int>(ToQtAlignment(cell.align) | Qt::AlignVCenter | Qt::TextSingleLine),
-                         ToQString(cell.text));
+        // Shortened like the list's cells: drawn in full, a right-aligned text would lose its start.
+        const QString shown = fontMetrics().elidedText(ToQString(cell.text), kCellTextElide, area.width());
+        painter.drawText(
+            area, static_cast<int>(ToQtAlignment(cell.align) | Qt::AlignVCenter | Qt::TextSingleLine), shown);
     }
 }
 

@@ -4,6 +4,9 @@
 
 namespace vitrino {
 
+// How a list cell and its totals cell shorten a text wider than the column: the start always shows.
+inline constexpr Qt::TextElideMode kCellTextElide = Qt::ElideRight;
+
 // The alignment of a list column and of its totals cell.
 enum class ColumnAlign { Left, Centre, Right };
 

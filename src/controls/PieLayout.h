@@ -23,8 +23,9 @@ struct PieSliceLayout {
     QPoint endPoint;
     QPoint anchor;   // centre of the percentage label
     QString percent; // "25%"
-    QRect labelRect; // where the percentage is drawn
-    QRect hitRect;   // the click area around it
+    QRect labelRect; // where the percentage is drawn: inside its slice or outside the rim; empty
+                     // when there is no room for it
+    QRect hitRect;   // the click area around it; empty with the label
 };
 
 struct PieLegendRow {
@@ -45,7 +46,8 @@ struct PieLayout {
 };
 
 // Lays out up to 10 slices (more are ignored) with their labels in `area`: the legend on the
-// right takes at most half the width, the pie the largest square left of it.
+// right takes at most half the width, the pie the largest square left of it, less a ring for the
+// labels of slices too small to hold them.
 PieLayout ComputePieLayout(const QRect& area, std::span<const double> values, std::span<const QString> labels,
                            const QFontMetrics& metrics);
 

@@ -1,6 +1,7 @@
 #include "DialogBuilder.h"
 
 #include "CObjektListe.h"
+#include "NumberSpinBox.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CImageControl.h"
 #include "controls/CMarkupTextControl.h"
@@ -97,7 +98,7 @@ QWidget* CreateControl(const DialogControl& control, QWidget* dialog) {
 // A spin box takes the place of the numbers-only edit before it and of its spin.
 void MergeIntoSpinBox(QWidget* dialog, QWidget* edit, const DialogControl& editControl,
                       const DialogControl& spinControl, const QSize& baseUnits) {
-    auto* spin = new QSpinBox(dialog);
+    auto* spin = new NumberSpinBox(dialog);
     spin->setRange(0, 999999999);
     spin->setProperty(kControlIdProperty, editControl.id);
     spin->setProperty(kAliasIdProperty, spinControl.id);

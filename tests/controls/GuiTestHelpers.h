@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 
 namespace vitrino::test {
@@ -21,6 +22,16 @@ inline void ShowAndSettle(QWidget& widget) {
 inline QImage Screenshot(QWidget& widget) {
     QImage image = widget.grab().toImage();
     return image.scaled(widget.size());
+}
+
+// What the screen holds of a shown widget now, without painting it afresh as grab() would: a widget
+// that missed a repaint still shows its old contents here.
+inline QImage OnScreen(QWidget& widget) {
+    const QPoint origin = widget.mapTo(widget.window(), QPoint(0, 0));
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), origin.x(), origin.y(), widget.width(), widget.height())
+        .toImage()
+        .scaled(widget.size());
 }
 
 // The item view a list control shows now (its report or its icon view), for clicks and keys.

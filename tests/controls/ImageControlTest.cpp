@@ -80,6 +80,19 @@ TEST_F(ImageControlTest, MissingOrCorruptFilesLeaveTheControlWhite) {
     EXPECT_EQ(test::Screenshot(m_control).pixelColor(100, 100), QColor(Qt::white));
 }
 
+// Selecting an object whose picture cannot be read must not leave the previous one on the screen.
+TEST_F(ImageControlTest, AFailedLoadClearsThePictureOnTheScreen) {
+    ASSERT_TRUE(m_control.LoadPicture(WritePicture("bild.png", {200, 200}, "PNG")));
+    test::ShowAndSettle(m_control);
+    ASSERT_EQ(test::OnScreen(m_control).pixelColor(100, 100), QColor(200, 0, 0));
+
+    EXPECT_FALSE(m_control.LoadPicture(m_folder.File("fehlt.jpg")));
+    QApplication::processEvents();
+    const QImage shown = test::OnScreen(m_control);
+    for (const QPoint point : {QPoint(0, 0), QPoint(100, 100), QPoint(199, 199)})
+        EXPECT_EQ(shown.pixelColor(point), QColor(Qt::white)) << point.x() << "," << point.y();
+}
+
 TEST_F(ImageControlTest, ATruncatedJpegNeverFails) {
     const std::string path = WritePicture("halb.jpg", {300, 300}, "JPEG");
     Truncate(path, QFile(QString::fromStdString(path)).size() / 2);

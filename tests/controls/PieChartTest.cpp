@@ -6,6 +6,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vitrino {
@@ -71,14 +73,56 @@ TEST_F(PieLayoutTest, LabelRectanglesFollowTheAnchors) {
     const PieSliceLayout& slice = layout.slices[0];
     const int tw = m_metrics.horizontalAdvance(slice.percent);
     const int th = m_metrics.height();
-    const QPoint a = slice.anchor;
-    EXPECT_EQ(slice.labelRect,
-              QRect(QPoint(a.x() - tw / 2, a.y() - th / 2), QPoint(a.x() + 2 * tw - 1, a.y() + 2 * th - 1)));
+    const QPoint a = PiePoint(layout.centre, 0.25, 2 * layout.radius / 3);
+    EXPECT_EQ(slice.labelRect, QRect(a.x() - tw / 2, a.y() - th / 2, tw, th));
     const int width = 2 * tw + tw / 2;
     const int height = 2 * th + th / 2;
     EXPECT_EQ(slice.hitRect.left(), a.x() - tw / 2 - width / 2);
     EXPECT_EQ(slice.hitRect.top(), a.y() - th / 2 - height / 2);
-    EXPECT_EQ(slice.hitRect.bottomRight(), slice.labelRect.bottomRight());
+    EXPECT_EQ(slice.hitRect.bottomRight(), QPoint(a.x() + 2 * tw - 1, a.y() + 2 * th - 1));
+}
+
+// Whether a label lies wholly inside or wholly outside the pie's circle.
+bool ClearOfTheRim(const QRect& label, const PieLayout& layout) {
+    const QRectF area(label.left(), label.top(), label.width(), label.height());
+    const QPointF centre(layout.centre);
+    const double nearX = std::clamp(centre.x(), area.left(), area.right()) - centre.x();
+    const double nearY = std::clamp(centre.y(), area.top(), area.bottom()) - centre.y();
+    const double farX = std::max(std::abs(area.left() - centre.x()), std::abs(area.right() - centre.x()));
+    const double farY = std::max(std::abs(area.top() - centre.y()), std::abs(area.bottom() - centre.y()));
+    return std::hypot(nearX, nearY) > layout.radius || std::hypot(farX, farY) < layout.radius;
+}
+
+// Tiny slices beside a huge one: their labels neither cover the rim nor each other nor leave the
+// area; where there is room they all show.
+TEST_F(PieLayoutTest, LabelsOfTinySlicesKeepClearOfTheRimAndOfEachOther) {
+    const struct {
+        QRect area;
+        bool roomForAll;
+    } cases[] = {{{0, 0, 400, 240}, true}, {{0, 0, 220, 240}, true}, {{0, 0, 120, 80}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.area.width());
+        m_area = c.area;
+        const PieLayout layout = LayOut({0.2, 1, 98.8});
+        ASSERT_EQ(layout.slices.size(), 3u);
+        EXPECT_EQ(layout.slices[0].percent, QStringLiteral("0%"));
+        for (const PieSliceLayout& slice : layout.slices) {
+            if (slice.labelRect.isEmpty()) {
+                EXPECT_FALSE(c.roomForAll) << "slice " << slice.index << " has no label";
+                EXPECT_TRUE(slice.hitRect.isEmpty());
+                continue;
+            }
+            EXPECT_TRUE(ClearOfTheRim(slice.labelRect, layout)) << "slice " << slice.index;
+            EXPECT_TRUE(c.area.contains(slice.labelRect)) << "slice " << slice.index;
+            EXPECT_FALSE(slice.labelRect.intersects(layout.legend[0].box)) << "slice " << slice.index;
+            for (const PieSliceLayout& other : layout.slices) {
+                if (other.index == slice.index)
+                    continue;
+                EXPECT_FALSE(slice.labelRect.intersects(other.labelRect))
+                    << "slices " << slice.index << " and " << other.index;
+            }
+        }
+    }
 }
 
 TEST_F(PieLayoutTest, TheSquareAndLegendShareTheWidth) {
@@ -143,6 +187,19 @@ TEST_F(PieChartTest, LegendBoxesKeepTheirColourWhenTheSliceIsHighlighted) {
     QTest::mouseClick(&m_chart, Qt::LeftButton, {}, LabelCentre(0));
     const QRect box = m_chart.CurrentLayout().legend[0].box;
     EXPECT_EQ(test::Screenshot(m_chart).pixelColor(box.center()), QColor(0, 224, 0));
+}
+
+// The click areas of labels side by side overlap: a click on a percentage picks its own slice.
+TEST_F(PieChartTest, ClickingATinySlicesLabelHighlightsThatSlice) {
+    m_chart.SetSlice(0, "Vorhanden", 988);
+    m_chart.SetSlice(1, "Doppelt", 2);
+    m_chart.SetSlice(2, "Fehlen", 10);
+    test::ShowAndSettle(m_chart);
+    for (const PieSliceLayout& slice : m_chart.CurrentLayout().slices) {
+        ASSERT_FALSE(slice.labelRect.isEmpty()) << "slice " << slice.index;
+        QTest::mouseClick(&m_chart, Qt::LeftButton, {}, slice.labelRect.center());
+        EXPECT_EQ(m_chart.HighlightedSlice(), slice.index);
+    }
 }
 
 TEST_F(PieChartTest, NoSlicesDrawAnEmptyDisc) {

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,41 @@ TEST_F(ReportListTest, SmallImagesComeFromTheBitmapStrip) {
     m_list.CreateSmallImages(4711);
     EXPECT_TRUE(m_list.Images().empty());
 }
+
+// A total too wide for its right-aligned column: nothing of it may show left of the cell, where
+// its start would be cut off by the bar's edge or drawn over the neighbouring column.
+class NarrowTotal : public ::testing::TestWithParam<std::vector<int>> {}; // the last column is narrow
+
+TEST_P(NarrowTotal, IsShortenedAtItsEndAndNeverDrawnLeftOfItsCell) {
+    const std::vector<int>& widths = GetParam();
+    CTotalsBar bar;
+    bar.SetCount(static_cast<int>(widths.size()));
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        bar.SetWidth(static_cast<int>(i), widths[i]);
+    const int narrow = static_cast<int>(widths.size()) - 1;
+    bar.SetAlignment(narrow, ColumnAlign::Right);
+    bar.SetText(narrow, "18.49 EUR");
+    bar.resize(300, bar.sizeHint().height());
+    test::ShowAndSettle(bar);
+
+    // Cells follow each other one pixel apart and keep the width of an "a" clear on both sides.
+    const int cellLeft = std::accumulate(widths.begin(), widths.end() - 1, 0) + (narrow > 0 ? 1 : 0) +
+                         bar.fontMetrics().horizontalAdvance(QLatin1Char('a'));
+    const QImage shot = test::Screenshot(bar);
+    bool inked = false;
+    for (int x = 2; x < cellLeft; ++x)
+        for (int y = 2; y < shot.height() - 2; ++y)
+            inked = inked || shot.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_FALSE(inked);
+    bool drawn = false;
+    for (int x = cellLeft; x < shot.width() - 2; ++x)
+        for (int y = 2; y < shot.height() - 2; ++y)
+            drawn = drawn || shot.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(drawn) << "the shortened total still shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, NarrowTotal,
+                         ::testing::Values(std::vector<int>{40}, std::vector<int>{100, 40}));
 
 class GroupListTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include "text/TextCodec.h"
 #include "views/DialogBuilder.h"
 #include "views/sheets/CEditSheet.h"
+#include "views/sheets/CSerienNamePage.h"
 #include "views/sheets/SheetControls.h"
 #include "views/sheets/SheetEditor.h"
 
@@ -238,6 +239,50 @@ TEST_F(EditSheetTest, NumberOutOfItsRangeKeepsTheSheetOpenOnTheField) {
         EXPECT_TRUE(field->hasFocus());
         EXPECT_EQ(field->text(), QString::fromUtf8(c.typed)) << "the typed number is kept to be mended";
     }
+}
+
+// The year's arrows walk only through the years the page accepts.
+TEST_F(EditSheetTest, YearArrowsStopAtTheYearsThePageAccepts) {
+    const NumberField& years = CSerienNamePage::kJahr;
+    const auto sheet = Open(m_fussball);
+    auto* year = Field<QSpinBox>(*sheet, kJahrSpin);
+    EXPECT_EQ(year->minimum(), years.lowest);
+    EXPECT_EQ(year->maximum(), years.highest);
+    for (const auto& [from, key] :
+         {std::pair{years.lowest, Qt::Key_Down}, std::pair{years.highest, Qt::Key_Up}}) {
+        year->setValue(from);
+        year->setFocus();
+        QTest::keyClick(year, key);
+        EXPECT_EQ(year->text(), QString::number(from));
+    }
+
+    year->setValue(1995);
+    Type(year, QStringLiteral("1969"));
+    QTest::keyClick(year, Qt::Key_Up);
+    EXPECT_EQ(year->text(), QStringLiteral("1971")) << "a typed year below the range steps from its end";
+}
+
+// A year outside the range, stored or typed and confirmed with Enter, stays shown until the check
+// on OK names it.
+TEST_F(EditSheetTest, YearOutsideTheRangeIsKeptForTheMessage) {
+    const std::string message =
+        "Bitte geben Sie im Feld „Erscheinungsjahr“ eine ganze Zahl zwischen 1970 und 2100 ein.";
+    m_fussball.Jahr = 1965;
+    const auto stored = Open(m_fussball);
+    EXPECT_EQ(Field<QSpinBox>(*stored, kJahrSpin)->text(), QStringLiteral("1965"));
+    Press(*stored, QStringLiteral("OK"));
+    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{message});
+
+    m_messages.Clear();
+    m_fussball.Jahr = 1995;
+    const auto typed = Open(m_fussball);
+    auto* year = Field<QSpinBox>(*typed, kJahrSpin);
+    year->setFocus();
+    Type(year, QStringLiteral("1969"));
+    QTest::keyClick(year, Qt::Key_Return);
+    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{message});
+    EXPECT_EQ(year->text(), QStringLiteral("1969"));
+    EXPECT_TRUE(typed->isVisible());
 }
 
 TEST_F(EditSheetTest, LargestCountTheFieldStoresIsTaken) {

@@ -4,6 +4,7 @@
 #include "SheetControls.h"
 #include "model/VitrinoObject.h"
 #include "views/DialogBuilder.h"
+#include "views/NumberSpinBox.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -11,21 +12,20 @@
 namespace vitrino {
 namespace {
 
-constexpr NumberField kJahr{"Erscheinungsjahr", 1970, 2100};
 constexpr NumberField kSerienNummer{"Serie Nr.", 1, 1000};
 
 } // namespace
 
 CSerienNamePage::CSerienNamePage(QWidget* parent) : CObjektPage(parent) {
     BuildFromTemplate(this, kSerienNameTemplate);
-    DlgItem<QSpinBox>(this, kJahrSpin)->setRange(0, kJahr.highest);
+    DlgItem<QSpinBox>(this, kJahrSpin)->setRange(kJahr.lowest, kJahr.highest);
     DlgItem<QSpinBox>(this, kSerienNummerSpin)->setRange(0, kSerienNummer.highest);
 }
 
 void CSerienNamePage::Load(const VitrinoObject& object) {
     FillObjectCombo(DlgItem<QComboBox>(this, kKategorieCombo), TypKategorie, object.Parent);
     SetEditText(this, kNameEdit, object.GetName());
-    DlgItem<QSpinBox>(this, kJahrSpin)->setValue(object.Jahr);
+    DlgItem<NumberSpinBox>(this, kJahrSpin)->SetNumber(object.Jahr);
     DlgItem<QSpinBox>(this, kSerienNummerSpin)->setValue(object.Anzahl);
     SetEditText(this, kNotizEdit, object.GetText());
 }

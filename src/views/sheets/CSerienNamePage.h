@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CObjektPage.h"
+#include "PageFields.h"
 
 namespace vitrino {
 
@@ -8,6 +9,9 @@ namespace vitrino {
 // note.
 class CSerienNamePage final : public CObjektPage {
 public:
+    // The years the page accepts, and so the years the spin box steps through.
+    static constexpr NumberField kJahr{"Erscheinungsjahr", 1970, 2100};
+
     explicit CSerienNamePage(QWidget* parent = nullptr);
 
     void Load(const VitrinoObject& object) override;

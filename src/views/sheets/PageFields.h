@@ -15,9 +15,8 @@ std::string EditText(const QWidget* page, int controlId);
 void SetEditText(QWidget* page, int controlId, const std::string& text);
 
 // A number field of a page: the spin box's range is what the user can step and type, the check on
-// OK what the page accepts. A number typed below the spin box's range would silently turn back into
-// the previous value when the field loses the focus, so pages give their spin boxes the lowest value
-// 0 and refuse what they cannot take with a message.
+// OK what the page accepts and what it refuses with a message. A number typed outside the spin
+// box's range stays in the field (NumberSpinBox) until that check names it.
 struct NumberField {
     const char* name; // as the label says, without the colon
     int lowest;
