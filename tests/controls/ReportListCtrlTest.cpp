@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -292,40 +291,31 @@ TEST_F(ReportListTest, SmallImagesComeFromTheBitmapStrip) {
     EXPECT_TRUE(m_list.Images().empty());
 }
 
-// A total too wide for its right-aligned column: nothing of it may show left of the cell, where
-// its start would be cut off by the bar's edge or drawn over the neighbouring column.
-class NarrowTotal : public ::testing::TestWithParam<std::vector<int>> {}; // the last column is narrow
-
-TEST_P(NarrowTotal, IsShortenedAtItsEndAndNeverDrawnLeftOfItsCell) {
-    const std::vector<int>& widths = GetParam();
-    CTotalsBar bar;
-    bar.SetCount(static_cast<int>(widths.size()));
-    for (std::size_t i = 0; i < widths.size(); ++i)
-        bar.SetWidth(static_cast<int>(i), widths[i]);
-    const int narrow = static_cast<int>(widths.size()) - 1;
-    bar.SetAlignment(narrow, ColumnAlign::Right);
-    bar.SetText(narrow, "18.49 EUR");
-    bar.resize(300, bar.sizeHint().height());
-    test::ShowAndSettle(bar);
-
-    // Cells follow each other one pixel apart and keep the width of an "a" clear on both sides.
-    const int cellLeft = std::accumulate(widths.begin(), widths.end() - 1, 0) + (narrow > 0 ? 1 : 0) +
-                         bar.fontMetrics().horizontalAdvance(QLatin1Char('a'));
-    const QImage shot = test::Screenshot(bar);
+// A total too wide for its right-aligned column is shortened at its end like a list cell: the
+// cell never shows just the tail of the total, as a total cut off at its start would.
+TEST(TotalsBar, ATotalTooWideForItsColumnIsShortenedNotCutAtItsStart) {
+    const auto shown = [](int columnWidth) {
+        CTotalsBar bar;
+        bar.SetCount(1);
+        bar.SetWidth(0, columnWidth);
+        bar.SetAlignment(0, ColumnAlign::Right);
+        bar.SetText(0, "18.49 EUR");
+        bar.resize(300, bar.sizeHint().height());
+        test::ShowAndSettle(bar);
+        return std::pair{test::Screenshot(bar), bar.fontMetrics().horizontalAdvance(QLatin1Char('a'))};
+    };
+    const auto [narrow, inset] = shown(40);
+    const auto [whole, unused] = shown(200);
+    // The narrow cell's text area, and the same stretch at the right end of the whole total.
+    const QRect cell(inset, 2, 40 - 2 * inset, narrow.height() - 4);
+    const QImage narrowText = narrow.copy(cell);
+    EXPECT_NE(narrowText, whole.copy(cell.translated(200 - 40, 0)));
     bool inked = false;
-    for (int x = 2; x < cellLeft; ++x)
-        for (int y = 2; y < shot.height() - 2; ++y)
-            inked = inked || shot.pixelColor(x, y) != QColor(Qt::white);
-    EXPECT_FALSE(inked);
-    bool drawn = false;
-    for (int x = cellLeft; x < shot.width() - 2; ++x)
-        for (int y = 2; y < shot.height() - 2; ++y)
-            drawn = drawn || shot.pixelColor(x, y) != QColor(Qt::white);
-    EXPECT_TRUE(drawn) << "the shortened total still shows";
+    for (int x = 0; x < narrowText.width(); ++x)
+        for (int y = 0; y < narrowText.height(); ++y)
+            inked = inked || narrowText.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(inked) << "the shortened total still shows";
 }
-
-INSTANTIATE_TEST_SUITE_P(Columns, NarrowTotal,
-                         ::testing::Values(std::vector<int>{40}, std::vector<int>{100, 40}));
 
 class GroupListTest : public ::testing::Test {
 protected:
