@@ -234,6 +234,9 @@ enum class StringId : int {
     ProgrammNichtGestartet = 3417,
     VerzeichnisNichtVollstaendig = 3418,
     NeuereVersionInstalliert = 3419,
+    // The start entry of the desktop's program menu
+    DesktopEintragArt = 3520,
+    DesktopEintragKommentar = 3521,
 
     // Status bar
     StatusBereit = 57345,

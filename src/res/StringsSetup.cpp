@@ -64,8 +64,10 @@ constexpr StringResource kStrings[] = {
      "unberührt. Es gilt deutsches Recht."},
     {StringId::InstallationFertig,
      "Der Vitrino-Manager II wurde erfolgreich auf Ihrem Computer installiert.\n\nDas Startsymbol "
-     "\"Vitrino-Manager II\" wurde zu Ihrem Windows-Desktop hinzugefügt. Um den Vitrino-Manager zu "
+     "\"Vitrino-Manager II\" wurde zu Ihrem Desktop hinzugefügt. Um den Vitrino-Manager zu "
      "starten, doppelklicken Sie auf dieses Symbol."},
+    {StringId::DesktopEintragArt, "Sammlungsverwaltung"},
+    {StringId::DesktopEintragKommentar, "Figuren aus Überraschungseiern sammeln, zählen und bewerten"},
     {StringId::SetupZurueck, "< &Zurück"},
     {StringId::SetupWeiter, "&Weiter >"},
     {StringId::SetupAbbrechen, "Abbrechen"},

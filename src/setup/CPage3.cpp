@@ -7,6 +7,8 @@
 #include "res/StringTable.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <QWizard>
 
@@ -20,6 +22,10 @@ CPage3::CPage3(const SetupContext& context, const std::string& installed, QWidge
     auto* column = new QVBoxLayout;
     row->addLayout(column, 1);
     column->addWidget(TextLabel(StringId::InstallationFertig, kFertig, this));
+    column->addSpacing(12);
+    auto* startSymbol = new QLabel(this);
+    startSymbol->setPixmap(QPixmap(QStringLiteral(":/setup/bitmap131.png")));
+    column->addWidget(startSymbol, 0, Qt::AlignHCenter);
     column->addStretch(1);
 }
 

@@ -1,5 +1,8 @@
 #include "DesktopShortcuts.h"
 
+#include "res/StringTable.h"
+#include "text/TextCodec.h"
+
 #include <QFile>
 #include <QString>
 
@@ -90,8 +93,12 @@ std::string DesktopEntryText(const std::string& installDirectory) {
            "Type=Application\n"
            "Version=1.4\n"
            "Name=Vitrino-Manager II\n"
-           "GenericName=Sammlungsverwaltung\n"
-           "Comment=Figuren aus Überraschungseiern sammeln, zählen und bewerten\n"
+           "GenericName=" +
+           EscapeValue(Utf8FromCp1252(LoadString(StringId::DesktopEintragArt))) +
+           "\n"
+           "Comment=" +
+           EscapeValue(Utf8FromCp1252(LoadString(StringId::DesktopEintragKommentar))) +
+           "\n"
            "Exec=" +
            EscapeValue(QuotedExecArgument(installDirectory + "vitrino3")) +
            "\n"

@@ -1,7 +1,6 @@
 #include "CListenAuswahlDlg.h"
 
 #include "DialogBuilder.h"
-#include "controls/CCaptionBar.h"
 #include "controls/QtText.h"
 #include "model/SummenTabelle.h"
 #include "platform/Messages.h"
@@ -34,7 +33,6 @@ constexpr int kCountAsX = 1040;
 constexpr int kDoublesAsX = 1041;
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2100;
-const QColor kCaptionColour(164, 204, 255);
 // The items of the kind box, in the order of the list kinds.
 constexpr const char* kKindItems[] = {"Meine Sammlung", "Doppelte Figuren", "Fehlende Figuren",
                                       "Alle Figuren"};
@@ -42,8 +40,6 @@ constexpr const char* kKindItems[] = {"Meine Sammlung", "Doppelte Figuren", "Feh
 void ConnectButtons(QDialog* dialog) {
     QObject::connect(DlgItem<QPushButton>(dialog, kOk), &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(DlgItem<QPushButton>(dialog, kCancel), &QPushButton::clicked, dialog, &QDialog::reject);
-    if (auto* caption = DlgItem<CCaptionBar>(dialog, 1021))
-        caption->SetBackgroundColour(kCaptionColour);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "controls/QtText.h"
 #include "interchange/Uebernahme10.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +27,7 @@ CUebernahme10Dlg::CUebernahme10Dlg(QWidget* parent) : QDialog(parent) {
         label->setWordWrap(true);
     m_directory = DlgItem<QLineEdit>(this, kDirectoryEdit);
     ConnectDirectoryButton(*DlgItem<QPushButton>(this, kDirectoryButton), *m_directory);
-    m_directory->setText(QStringLiteral("c:\\programme\\vitrino"));
+    m_directory->setText(QDir::homePath() + QStringLiteral("/vitrino"));
     connect(DlgItem<QPushButton>(this, kOk), &QPushButton::clicked, this, &QDialog::accept);
     connect(DlgItem<QPushButton>(this, kCancel), &QPushButton::clicked, this, &QDialog::reject);
 }

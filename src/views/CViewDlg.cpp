@@ -23,6 +23,7 @@ bool CViewDlg::Create(QWidget* parent) {
 
 void CViewDlg::RecordLayout() {
     m_layout.clear();
+    m_keptRows.clear();
     m_layout.push_back({m_resources.templateId, rect(), LayoutEntry::Height::Scaled, nullptr});
     for (QObject* child : children()) {
         auto* control = qobject_cast<QWidget*>(child);
@@ -31,13 +32,32 @@ void CViewDlg::RecordLayout() {
             continue;
         if (static_cast<int>(m_layout.size()) == kMaxLayoutEntries)
             break;
-        LayoutEntry::Height height = LayoutEntry::Height::Scaled;
-        if (qobject_cast<QComboBox*>(control))
-            height = LayoutEntry::Height::KeptAtTop;
-        else if (qobject_cast<CCaptionBar*>(control))
-            height = LayoutEntry::Height::KeptAtBottom;
-        m_layout.push_back({controlId, control->geometry(), height, control});
+        const QRect place = control->geometry();
+        const bool isCombo = qobject_cast<QComboBox*>(control) != nullptr;
+        m_layout.push_back({controlId, place, isCombo ? LayoutEntry::Height::KeptAtTop : LayoutEntry::Height::Scaled,
+                            control});
+        if (qobject_cast<CCaptionBar*>(control) && place.height() > 0)
+            m_keptRows.push_back({place.top(), place.top() + place.height()});
     }
+    std::ranges::sort(m_keptRows, {}, &Rows::begin);
+    std::vector<Rows> merged;
+    for (const Rows& rows : m_keptRows) {
+        if (!merged.empty() && rows.begin <= merged.back().end)
+            merged.back().end = std::max(merged.back().end, rows.end);
+        else
+            merged.push_back(rows);
+    }
+    m_keptRows = std::move(merged);
+}
+
+int CViewDlg::MapY(int recordedY, double flexibleScale) const {
+    int kept = 0;
+    for (const Rows& rows : m_keptRows) {
+        if (recordedY <= rows.begin)
+            break;
+        kept += std::min(recordedY, rows.end) - rows.begin;
+    }
+    return kept + static_cast<int>((recordedY - kept) * flexibleScale);
 }
 
 void CViewDlg::resizeEvent(QResizeEvent* event) {
@@ -47,18 +67,21 @@ void CViewDlg::resizeEvent(QResizeEvent* event) {
     const QRect& recorded = m_layout.front().rect;
     if (recorded.width() <= 0 || recorded.height() <= 0)
         return;
+    int keptHeight = 0;
+    for (const Rows& rows : m_keptRows)
+        keptHeight += rows.end - rows.begin;
+    const int flexibleRecorded = recorded.height() - keptHeight;
     const double sx = static_cast<double>(width()) / recorded.width();
-    const double sy = static_cast<double>(height()) / recorded.height();
+    const double sy = flexibleRecorded > 0 ? std::max(0.0, static_cast<double>(height() - keptHeight) / flexibleRecorded)
+                                           : 1.0;
     for (auto entry = m_layout.begin() + 1; entry != m_layout.end(); ++entry) {
         const QRect& r = entry->rect;
-        int top = static_cast<int>(r.top() * sy);
-        int heightNow = static_cast<int>(r.height() * sy);
-        if (entry->height != LayoutEntry::Height::Scaled) {
-            if (entry->height == LayoutEntry::Height::KeptAtBottom)
-                top += heightNow - r.height();
-            heightNow = r.height();
-        }
-        entry->control->setGeometry(static_cast<int>(r.left() * sx), top, static_cast<int>(r.width() * sx), heightNow);
+        const int top = MapY(r.top(), sy);
+        const int heightNow = entry->height == LayoutEntry::Height::KeptAtTop
+                                  ? r.height()
+                                  : MapY(r.top() + r.height(), sy) - top;
+        entry->control->setGeometry(static_cast<int>(r.left() * sx), top, static_cast<int>(r.width() * sx),
+                                    heightNow);
     }
 }
 

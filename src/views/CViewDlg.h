@@ -36,7 +36,8 @@ public:
 };
 
 // The base of the five views: a child window built from its dialog template, painted white, whose
-// controls keep their relative position and size when it is resized.
+// controls keep their relative position and size when it is resized. Caption bars keep their height;
+// the rest of the height is shared in proportion, so nothing opens a gap under a caption bar.
 class CViewDlg : public QWidget, public CommandTarget {
     Q_OBJECT
 public:
@@ -82,17 +83,24 @@ private:
     struct LayoutEntry {
         int controlId = 0;
         QRect rect;
-        // Combo boxes keep their height (that of their drop-down list) at the top of their place;
-        // caption bars keep theirs at the bottom, right over the control they head.
-        enum class Height { Scaled, KeptAtTop, KeptAtBottom } height = Height::Scaled;
+        // Combo boxes keep their height (that of their drop-down list) at the top of their place.
+        enum class Height { Scaled, KeptAtTop } height = Height::Scaled;
         QWidget* control = nullptr;
     };
     void RecordLayout();
+    // The view's y for a y of the recorded layout: rows of a caption bar keep their height, the other
+    // rows share what is left in proportion.
+    int MapY(int recordedY, double flexibleScale) const;
 
     ViewResources m_resources;
     ViewHost& m_host;
     std::array<DropDown, kMaxDropDowns> m_dropDowns{};
     std::vector<LayoutEntry> m_layout; // entry 0: template id and the view's own rectangle
+    struct Rows {
+        int begin = 0; // first row
+        int end = 0;   // one past the last
+    };
+    std::vector<Rows> m_keptRows; // the rows covered by a caption bar, sorted and merged
 };
 
 } // namespace vitrino

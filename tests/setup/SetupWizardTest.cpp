@@ -161,6 +161,20 @@ TEST_F(SetupWizardTest, TheOfferedFolderIsMadeOnAFreshAccount) {
     EXPECT_EQ(ReadText(m_home.Path() / "daten/Vitrino-Manager II/vitrino3"), "neues Programm");
 }
 
+// The finish page shows where the start symbol went, in this system's words, with its picture.
+TEST_F(SetupWizardTest, TheFinishPageShowsTheStartSymbolOnTheDesktop) {
+    InstallInto(DefaultInstallDirectory());
+    ASSERT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
+    const QString text = Item(CPage3::kFertig)->property("text").toString();
+    EXPECT_TRUE(text.contains(QStringLiteral("zu Ihrem Desktop hinzugefügt"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Windows")));
+    int pictures = 0;
+    for (const QLabel* label : m_wizard->currentPage()->findChildren<QLabel*>())
+        if (!label->pixmap().isNull() && label->pixmap().size() == QSize(160, 120) && label->isVisible())
+            ++pictures;
+    EXPECT_EQ(pictures, 1);
+}
+
 TEST_F(SetupWizardTest, AnEmptyDirectoryStaysOnThePageWithoutMessage) {
     InstallInto("");
     EXPECT_EQ(m_wizard->currentId(), CSetupWizard::kVerzeichnis);

@@ -1,5 +1,6 @@
 #include "views/CMainFrame.h"
 
+#include "controls/CCaptionBar.h"
 #include "controls/CViewToolBar.h"
 #include "controls/QtText.h"
 #include "startup/CEinstellungsDatei.h"
@@ -14,6 +15,10 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTest>
+
+#include <cmath>
+#include <map>
+#include <set>
 
 namespace vitrino::test {
 namespace {
@@ -212,31 +217,35 @@ TEST_F(MainFrameTest, ClosingWritesLastObjectMinusOne) {
     EXPECT_EQ(m_frame.CurrentViewNumber(), 0);
 }
 
+class LayoutHost : public ViewHost {
+    bool SetView(int, int) override { return true; }
+    void PostCommand(int) override {}
+    QMenu* CreateCommandMenu(int, QWidget*) override { return nullptr; }
+    void RequestCommandUpdate() override {}
+};
+
+// The controls of a view by id with their places.
+std::map<int, QRect> PlacesOf(const CViewDlg& view) {
+    std::map<int, QRect> places;
+    for (QWidget* control : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (ControlId(control) != 0)
+            places[ControlId(control)] = control->geometry();
+    return places;
+}
+
 // Controls keep their place relative to the view.
-TEST(ViewLayout, ScalesControlsProportionally) {
-    class Host : public ViewHost {
-        bool SetView(int, int) override { return true; }
-        void PostCommand(int) override {}
-        QMenu* CreateCommandMenu(int, QWidget*) override { return nullptr; }
-        void RequestCommandUpdate() override {}
-    } host;
+TEST(ViewLayout, ScalesControlsWithoutCaptionBarsProportionally) {
+    LayoutHost host;
     QWidget parent;
-    auto* view = new CViewDlg({132, 128, 0, 0}, host);
+    auto* view = new CViewDlg({134, 129, 0, 0}, host);
     ASSERT_TRUE(view->Create(&parent));
     parent.show();
     const QSize designed = view->size();
     QWidget* list = view->GetDlgItem(1001);
     const QRect before = list->geometry();
 
-    QWidget* caption = view->GetDlgItem(1021);
-    const QRect captionBefore = caption->geometry();
-
     view->resize(designed.width() * 2, designed.height() * 3);
     EXPECT_EQ(list->geometry(), QRect(before.left() * 2, before.top() * 3, before.width() * 2, before.height() * 3));
-    // A caption bar keeps its height, right over the list it heads.
-    EXPECT_EQ(caption->height(), captionBefore.height());
-    EXPECT_EQ(caption->geometry().bottom() + 1, (captionBefore.bottom() + 1) * 3);
-    EXPECT_EQ(caption->width(), captionBefore.width() * 2);
 
     view->resize(0, 100);
     EXPECT_EQ(list->geometry(), QRect(before.left() * 2, before.top() * 3, before.width() * 2, before.height() * 3))
@@ -244,6 +253,65 @@ TEST(ViewLayout, ScalesControlsProportionally) {
     view->resize(designed);
     EXPECT_EQ(list->geometry(), before);
 }
+
+// Caption bars stay one line high; the space above them and the control they head follow the scaling of
+// the rows without a caption bar, so no band opens over a caption bar and the views reach their bottom.
+class CaptionBarLayout : public ::testing::TestWithParam<std::tuple<int, QSize>> {};
+
+TEST_P(CaptionBarLayout, CaptionBarsKeepTheirHeightAndNothingOpensAGap) {
+    const auto [templateId, scale] = GetParam();
+    LayoutHost host;
+    QWidget parent;
+    auto* view = new CViewDlg({templateId, 128, 0, 0}, host);
+    ASSERT_TRUE(view->Create(&parent));
+    parent.show();
+    const QSize designed = view->size();
+    const std::map<int, QRect> recorded = PlacesOf(*view);
+    const QRect caption = recorded.at(1021);
+    std::set<int> captionRows;
+    for (const auto& [id, place] : recorded)
+        if (qobject_cast<CCaptionBar*>(view->GetDlgItem(id)))
+            for (int row = place.top(); row <= place.bottom(); ++row)
+                captionRows.insert(row);
+    const int kept = static_cast<int>(captionRows.size());
+
+    const int newHeight = designed.height() * scale.height() / 4;
+    view->resize(designed.width() * scale.width() / 4, newHeight);
+    const double rowScale = static_cast<double>(newHeight - kept) / (designed.height() - kept);
+    const std::map<int, QRect> now = PlacesOf(*view);
+    for (const auto& [id, place] : recorded) {
+        if (!qobject_cast<CCaptionBar*>(view->GetDlgItem(id)))
+            continue;
+        SCOPED_TRACE(id);
+        EXPECT_EQ(now.at(id).height(), place.height());
+        if (place.top() == caption.top()) {
+            EXPECT_LE(std::abs(now.at(id).top() - place.top() * rowScale), 1.0) << "the space above it scales";
+        }
+        for (const auto& [underId, under] : recorded) {
+            const int gap = under.top() - (place.bottom() + 1);
+            if (gap < 0 || gap > 3 || under.right() < place.left() || under.left() > place.right())
+                continue;
+            EXPECT_LE(std::abs(now.at(underId).top() - (now.at(id).bottom() + 1) - gap * rowScale), 1.0)
+                << "control " << underId << " follows the caption bar";
+        }
+    }
+    int lowest = 0;
+    for (const auto& entry : now)
+        lowest = std::max(lowest, entry.second.bottom() + 1);
+    int lowestRecorded = 0;
+    for (const auto& entry : recorded)
+        lowestRecorded = std::max(lowestRecorded, entry.second.bottom() + 1);
+    EXPECT_LE(std::abs(newHeight - lowest - (designed.height() - lowestRecorded) * rowScale), 1.0)
+        << "the view is filled to its bottom margin";
+
+    view->resize(designed);
+    EXPECT_EQ(PlacesOf(*view), recorded) << "back at the designed size, everything is where it was";
+}
+
+// The four views with caption bars, at a quarter, double and three times the designed size (in quarters).
+INSTANTIATE_TEST_SUITE_P(Views, CaptionBarLayout,
+                         ::testing::Combine(::testing::Values(132, 140, 144, 156),
+                                            ::testing::Values(QSize(8, 12), QSize(12, 8), QSize(4, 4), QSize(3, 3))));
 
 } // namespace
 } // namespace vitrino::test

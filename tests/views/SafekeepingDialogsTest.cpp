@@ -9,12 +9,14 @@
 #include "support/ScriptedFileChooser.h"
 #include "text/TextCodec.h"
 #include "views/CHauptmenueView.h"
+#include "views/CListenAuswahlDlg.h"
 #include "views/CMainFrame.h"
 #include "views/CObjektListe.h"
 #include "views/DialogBuilder.h"
 #include "views/ViewFactory.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,10 +195,11 @@ TEST_F(SafekeepingDialogsTest, RestoreHasCancelAsItsDefaultAndRestoresOnOk) {
     EXPECT_EQ(objects, 1);
 }
 
-TEST_F(SafekeepingDialogsTest, TakeOverDialogOffersTheOldDefaultDirectory) {
+TEST_F(SafekeepingDialogsTest, TakeOverDialogOffersAFolderOfTheHome) {
     CUebernahme10Dlg dialog;
     ShowActive(dialog);
-    EXPECT_EQ(DirectoryOf(dialog)->text(), QStringLiteral("c:\\programme\\vitrino"));
+    EXPECT_EQ(DirectoryOf(dialog)->text(), QDir::homePath() + QStringLiteral("/vitrino"))
+        << "a folder of the home, not a drive letter";
     EXPECT_EQ(DirectoryOf(dialog)->maxLength(), 300);
     TypeDirectory(dialog, "/home/sammler/vitrino");
     Click(dialog, kOk);
@@ -204,12 +207,15 @@ TEST_F(SafekeepingDialogsTest, TakeOverDialogOffersTheOldDefaultDirectory) {
     EXPECT_EQ(dialog.GetVerzeichnis(), "/home/sammler/vitrino");
 }
 
-// Every text of the three dialogs is shown whole at the dialog font: no label is cut off.
-TEST_F(SafekeepingDialogsTest, EveryTextFits) {
+// Every text of the small dialogs is shown whole at the dialog font: no label is cut off. Their heading
+// is a caption bar in its own light yellow; only the views and the search dialog colour theirs blue.
+TEST_F(SafekeepingDialogsTest, EveryTextFitsUnderALightYellowCaptionBar) {
     const std::vector<std::function<std::unique_ptr<QDialog>()>> dialogs = {
         [] { return std::make_unique<CDatenSichernDlg>(); },
         [] { return std::make_unique<CDatenRestoreDlg>(); },
         [] { return std::make_unique<CUebernahme10Dlg>(); },
+        [] { return std::make_unique<CListenAuswahlDlg>(ListenOptionen{}, std::string()); },
+        [] { return std::make_unique<CListenOptionDlg>(ListenOptionen{}); },
     };
     for (const auto& make : dialogs) {
         const std::unique_ptr<QDialog> dialog = make();
@@ -220,9 +226,10 @@ TEST_F(SafekeepingDialogsTest, EveryTextFits) {
             EXPECT_LE(label->heightForWidth(label->width()), label->height());
             EXPECT_TRUE(dialog->rect().contains(label->geometry()));
         }
-        const auto* caption = DlgItem<CCaptionBar>(dialog.get(), 1021);
+        auto* caption = DlgItem<CCaptionBar>(dialog.get(), 1021);
         ASSERT_NE(caption, nullptr);
         EXPECT_LE(caption->sizeHint().width(), caption->width());
+        EXPECT_EQ(Screenshot(*caption).pixelColor(caption->width() - 2, 1), QColor(255, 255, 192));
         if (const char* folder = std::getenv("VITRINO_SCREENSHOTS"))
             Screenshot(*dialog).save(QString::fromStdString(std::string(folder) + "/" +
                                                             dialog->windowTitle().toStdString() + ".png"));

@@ -399,6 +399,45 @@ QImage ProgramIcon() {
     return image;
 }
 
+// The finish page's picture: the start symbol on a desktop, with the pointer that double-clicks it.
+QImage StartSymbolOnDesktop() {
+    QImage image(160, 120, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient desktop(0, 0, 0, 120);
+    desktop.setColorAt(0, QColor(70, 120, 190));
+    desktop.setColorAt(1, QColor(35, 75, 140));
+    p.fillRect(image.rect(), desktop);
+    p.save();
+    p.translate(48, 12);
+    p.scale(2, 2);
+    Showcase(p);
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 70));
+    p.drawRoundedRect(QRectF(34, 80, 92, 16), 3, 3);
+    p.setPen(Pen(Qt::white, 2));
+    p.drawLine(QPointF(46, 88), QPointF(114, 88)); // the symbol's name
+    p.translate(104, 58);
+    p.setPen(Pen(Qt::white, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-9, -9, 18, 18), -20 * 16, 80 * 16);
+    p.drawArc(QRectF(-14, -14, 28, 28), -20 * 16, 80 * 16);
+    QPainterPath arrow;
+    arrow.moveTo(0, 0);
+    arrow.lineTo(0, 22);
+    arrow.lineTo(5.5, 17);
+    arrow.lineTo(9.5, 25.5);
+    arrow.lineTo(12.5, 24);
+    arrow.lineTo(8.5, 15.5);
+    arrow.lineTo(15.5, 15.5);
+    arrow.closeSubpath();
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(Qt::white);
+    p.drawPath(arrow);
+    return image;
+}
+
 // The pointing hand over links, hot spot at the finger tip (6, 1).
 QImage LinkCursor() {
     QImage image(32, 32, QImage::Format_ARGB32);
@@ -455,5 +494,6 @@ int main(int argc, char** argv) {
     written &= Save(PanelPicture(), folder, QStringLiteral("bitmap154.png"));
     written &= Save(ProgramIcon(), folder, QStringLiteral("icon128.png"));
     written &= Save(LinkCursor(), folder, QStringLiteral("cursor156.png"));
+    written &= Save(StartSymbolOnDesktop(), folder, QStringLiteral("bitmap131.png"));
     return written ? 0 : 1;
 }
