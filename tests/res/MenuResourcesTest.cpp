@@ -138,23 +138,13 @@ const MenuCase kMenuCases[] = {
       "  ----",
       "  57664 &Info..."}},
     {147,
-     {"[&Statistik]",
-      "  32843 Liste &drucken  <Ctrl+P>",
-      "  ----",
-      "  32775 &Zurück  <Alt+Left>",
-      "[&Ansicht]",
-      "  59392 &Symbolleiste",
-      "  59393 Status&leiste",
-      "[&Hilfe]",
-      "  32852 &Handbuch  <F1>",
-      "  ----",
-      "  57664 &Info..."}},
+     {"[&Statistik]", "  32843 Liste &drucken  <Ctrl+P>", "  ----", "  32775 &Zurück  <Alt+Left>",
+      "[&Ansicht]", "  59392 &Symbolleiste", "  59393 Status&leiste", "[&Hilfe]", "  32852 &Handbuch  <F1>",
+      "  ----", "  57664 &Info..."}},
     // The right-click menus of the overview's two lists and the lists view's output drop-down: only
     // their first popup is shown, its title never.
-    {144,
-     {"[Kontext]", "  32793 &Anzeigen", "  32784 &Neu ", "  32782 &Bearbeiten", "  32786 &Löschen"}},
-    {145,
-     {"[Kontext]", "  32827 &Anzeigen", "  32824 &Neu ", "  32825 &Bearbeiten", "  32826 &Löschen"}},
+    {144, {"[Kontext]", "  32793 &Anzeigen", "  32784 &Neu ", "  32782 &Bearbeiten", "  32786 &Löschen"}},
+    {145, {"[Kontext]", "  32827 &Anzeigen", "  32824 &Neu ", "  32825 &Bearbeiten", "  32826 &Löschen"}},
     {150, {"[Ausgabe]", "  32843 &Drucken", "  32844 &HTML-Seite", "  32845 &Textdatei"}},
 };
 

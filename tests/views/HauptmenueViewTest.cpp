@@ -100,7 +100,8 @@ protected:
         if (!view)
             return {};
         const QModelIndex first = view->model()->index(0, 0);
-        const QPoint at = first.isValid() ? view->visualRect(first).center() : view->viewport()->rect().center();
+        const QPoint at =
+            first.isValid() ? view->visualRect(first).center() : view->viewport()->rect().center();
         std::vector<std::string> items;
         QTimer::singleShot(0, [&items] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

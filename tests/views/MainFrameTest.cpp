@@ -129,7 +129,8 @@ TEST_F(MainFrameTest, EachMenuShortcutWorksAndBelongsToOneItem) {
                 named[item.commandId] = item.shortcut;
         std::map<std::string, int> owners;
         for (const QAction* action : CommandActions(m_frame.menuBar())) {
-            const std::string shortcut = action->shortcut().toString(QKeySequence::PortableText).toStdString();
+            const std::string shortcut =
+                action->shortcut().toString(QKeySequence::PortableText).toStdString();
             EXPECT_EQ(shortcut, named[CommandIdOf(action)]) << CommandIdOf(action);
             if (!shortcut.empty()) {
                 EXPECT_TRUE(owners.emplace(shortcut, CommandIdOf(action)).second)
