@@ -40,6 +40,7 @@ void PrintTo(const MenuCase& c, std::ostream* os) {
 
 // The menus as the collector sees them: texts with their mnemonics, where the separators stand, which
 // popup holds which command. The shortcuts are the program's own choice.
+// clang-format off: one item per line, as the menu shows them
 const MenuCase kMenuCases[] = {
     {128,
      {"[&Programm]",
@@ -138,15 +139,24 @@ const MenuCase kMenuCases[] = {
       "  ----",
       "  57664 &Info..."}},
     {147,
-     {"[&Statistik]", "  32843 Liste &drucken  <Ctrl+P>", "  ----", "  32775 &Zurück  <Alt+Left>",
-      "[&Ansicht]", "  59392 &Symbolleiste", "  59393 Status&leiste", "[&Hilfe]", "  32852 &Handbuch  <F1>",
-      "  ----", "  57664 &Info..."}},
+     {"[&Statistik]",
+      "  32843 Liste &drucken  <Ctrl+P>",
+      "  ----",
+      "  32775 &Zurück  <Alt+Left>",
+      "[&Ansicht]",
+      "  59392 &Symbolleiste",
+      "  59393 Status&leiste",
+      "[&Hilfe]",
+      "  32852 &Handbuch  <F1>",
+      "  ----",
+      "  57664 &Info..."}},
     // The right-click menus of the overview's two lists and the lists view's output drop-down: only
     // their first popup is shown, its title never.
     {144, {"[Kontext]", "  32793 &Anzeigen", "  32784 &Neu ", "  32782 &Bearbeiten", "  32786 &Löschen"}},
     {145, {"[Kontext]", "  32827 &Anzeigen", "  32824 &Neu ", "  32825 &Bearbeiten", "  32826 &Löschen"}},
     {150, {"[Ausgabe]", "  32843 &Drucken", "  32844 &HTML-Seite", "  32845 &Textdatei"}},
 };
+// clang-format on
 
 class MenuTable : public ::testing::TestWithParam<MenuCase> {};
 
