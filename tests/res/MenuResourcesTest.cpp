@@ -39,8 +39,8 @@ void PrintTo(const MenuCase& c, std::ostream* os) {
 }
 
 // The menus as the collector sees them: texts with their mnemonics, where the separators stand, which
-// popup holds which command. The shortcuts are the program's own choice.
-// clang-format off: one item per line, as the menu shows them
+// popup holds which command, one item per line. The shortcuts are the program's own choice.
+// clang-format off
 const MenuCase kMenuCases[] = {
     {128,
      {"[&Programm]",
