@@ -1,6 +1,7 @@
 #include "GroupRowDelegate.h"
 
 #include "CellMarks.h"
+#include "ColumnAlign.h"
 #include "QtText.h"
 
 #include <QPainter>
@@ -56,7 +57,9 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         group ? Qt::AlignLeft
               : (index.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask);
     const QRect area(QPoint(left, option.rect.top()), option.rect.bottomRight());
-    const QString shown = QLatin1Char(' ') + ToQString(cell.text) + QLatin1Char(' ');
+    // Shortened like the other list cells: drawn in full, a right-aligned number would lose its start.
+    const QString shown = painter->fontMetrics().elidedText(
+        QLatin1Char(' ') + ToQString(cell.text) + QLatin1Char(' '), kCellTextElide, area.width());
     painter->setClipRect(option.rect);
     painter->drawText(area, static_cast<int>(horizontal | Qt::AlignVCenter | Qt::TextSingleLine), shown);
     painter->restore();

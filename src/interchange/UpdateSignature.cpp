@@ -1,11 +1,10 @@
 #include "UpdateSignature.h"
 
+#include "platform/FileCopy.h"
+
 #include <sodium.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace vitrino {
 namespace {
@@ -35,15 +34,12 @@ bool VerifyUpdateSignature(const std::string& path, int version, std::string_vie
         keyLength != key.size())
         return false;
 
-    // A detached signature covers the whole message at once (the bundle is a few megabytes).
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // A detached signature covers the whole message at once (the bundle is a few megabytes). Only a
+    // regular file is read: a FIFO in its place would wait for a writer forever.
+    std::string bundle;
+    if (ReadFileContents(path, bundle) != 0)
         return false;
-    const std::string header = SignedUpdateHeader(version);
-    std::vector<char> message(header.begin(), header.end());
-    message.insert(message.end(), std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (file.bad())
-        return false;
+    const std::string message = SignedUpdateHeader(version) + bundle;
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.data()),
                                        reinterpret_cast<const unsigned char*>(message.data()), message.size(),
                                        key.data()) == 0;

@@ -36,6 +36,8 @@ inline constexpr TextMessageStyle kMessageStyles[] = {
     {StringId::SerieLoeschenFrage, message_style::kCautiousOkCancel},
     {StringId::FigurLoeschenFrage, message_style::kCautiousOkCancel},
     {StringId::AdminLoeschenFrage, message_style::kCautiousOkCancel},
+    {StringId::BildzuordnungAufhebenFrage, message_style::kCautiousYesNo},
+    {StringId::BilddateiLoeschenFrage, message_style::kCautiousYesNo},
     {StringId::NeuerEintragNichtGespeichert, message_style::kCautiousRetry},
     // refusals and failures
     {StringId::KategorieNichtLeer, message_style::kRefusal},

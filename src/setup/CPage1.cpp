@@ -2,12 +2,12 @@
 
 #include "CProgramFileCopy.h"
 #include "InstallDirectory.h"
-#include "InstallationRecord.h"
 #include "PageWidgets.h"
 #include "SetupControls.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "res/StringFormat.h"
+#include "startup/InstallationRecord.h"
 #include "text/TextCodec.h"
 
 #include <QAbstractButton>

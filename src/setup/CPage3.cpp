@@ -1,10 +1,10 @@
 #include "CPage3.h"
 
 #include "DesktopShortcuts.h"
-#include "InstallationRecord.h"
 #include "PageWidgets.h"
 #include "platform/Messages.h"
 #include "res/StringTable.h"
+#include "startup/InstallationRecord.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

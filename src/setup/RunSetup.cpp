@@ -1,12 +1,12 @@
 #include "RunSetup.h"
 
 #include "CSetupWizard.h"
-#include "InstallationRecord.h"
 #include "UpdatePayload.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "res/StringFormat.h"
 #include "startup/DataVersion.h"
+#include "startup/InstallationRecord.h"
 
 #include <QFile>
 

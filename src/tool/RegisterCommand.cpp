@@ -1,6 +1,7 @@
 #include "ToolCommands.h"
 
-#include "platform/ConfigFileRegistry.h"
+#include "platform/Registry.h"
+#include "startup/InstallationRecord.h"
 
 #include <filesystem>
 #include <system_error>
@@ -18,9 +19,10 @@ std::string InstallationPath(const std::string& directory) {
 
 } // namespace
 
-// Enters an installation as the setup does at its end, but only when none is entered yet: "Path" :=
-// the directory and "Update" := 1, so that the program merges the package at its next start. An
-// installation entered before keeps both values.
+// Enters an installation with the setup's own record, but only when none is entered yet: "Update" := 1,
+// so that the program merges the package at its next start, "Version" := this data version, which a
+// later update bundle compares with its own, and "Path" := the directory. An installation entered
+// before keeps its values.
 int RegisterCommand(Arguments args, const ToolContext& context) {
     if (args.size() != 1) {
         context.Fail(StringId::ToolFalscheArgumente, "register");
@@ -29,14 +31,10 @@ int RegisterCommand(Arguments args, const ToolContext& context) {
     std::error_code error;
     if (!std::filesystem::is_directory(args[0], error))
         return context.Fail(StringId::ToolKeinVerzeichnis, args[0]);
-    Registry& registry = GetRegistry();
-    if (!registry.GetProfileString(kRegistryProgramm, kRegistryPath, "").empty())
+    if (!GetRegistry().GetProfileString(kRegistryProgramm, kRegistryPath, "").empty())
         return kExitOk;
-    // "Path" last: a run that fails half-way leaves the installation unentered and is simply repeated.
-    if (!registry.WriteProfileInt(kRegistryProgramm, kRegistryUpdate, 1) ||
-        !registry.WriteProfileString(kRegistryProgramm, kRegistryPath, InstallationPath(args[0])))
-        return context.Fail(StringId::ToolDateiNichtGeschrieben, ConfigFileRegistry::GetFilePath());
-    return kExitOk;
+    // A run that fails half-way leaves the installation unentered ("Path" goes last) and is repeated.
+    return RecordInstallation(InstallationPath(args[0])) ? kExitOk : kExitFailed;
 }
 
 } // namespace vitrino::tool

@@ -358,6 +358,42 @@ protected:
     CGroupListCtrl m_list;
 };
 
+// A number too wide for its right-aligned column is shortened at its end like any list cell: the
+// cell never shows just the tail of the number, as a number cut off at its start would.
+TEST(GroupList, ANumberTooWideForItsColumnIsShortenedNotCutAtItsStart) {
+    // The number's cell (column 1, the last) and a screenshot of the list, for a number column
+    // as wide as the sample.
+    const auto shown = [](const std::string& sample) {
+        CGroupListCtrl list;
+        list.SetColumnCount(2);
+        list.SetColumnFormat(1, ColumnAlign::Right);
+        for (const char* number : {"18.49 EUR", ""})
+            list.SetItemText(list.InsertItem("Hippo"), 1, number);
+        list.resize(300, 100);
+        list.SetColumnWidths(0, {"a", sample});
+        auto* report = list.findChild<QTreeView*>();
+        // The focus frame stays on the empty row, away from the cell looked at.
+        report->selectionModel()->setCurrentIndex(report->model()->index(1, 0),
+                                                  QItemSelectionModel::NoUpdate);
+        test::ShowAndSettle(list);
+        const QRect area = report->visualRect(report->model()->index(0, 1));
+        return std::pair{QRect(report->viewport()->mapTo(&list, area.topLeft()), area.size()),
+                         test::Screenshot(list)};
+    };
+    const auto [narrowCell, narrow] = shown("XX");
+    const auto [wholeCell, whole] = shown("XXXXXXXXXXXXXXXX");
+    ASSERT_LT(narrowCell.width(), wholeCell.width());
+    const QImage narrowText = narrow.copy(narrowCell);
+    const QRect wholeTail(wholeCell.right() - narrowCell.width() + 1, wholeCell.top(), narrowCell.width(),
+                          narrowCell.height());
+    EXPECT_NE(narrowText, whole.copy(wholeTail));
+    bool inked = false;
+    for (int x = 0; x < narrowText.width(); ++x)
+        for (int y = 0; y < narrowText.height(); ++y)
+            inked = inked || narrowText.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(inked) << "the shortened number still shows";
+}
+
 TEST_F(GroupListTest, GroupRowsSpanTheWholeRowInTheirBand) {
     EXPECT_TRUE(m_list.IsGroupRow(0));
     EXPECT_FALSE(m_list.IsGroupRow(1));

@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StyleCase{StringId::SerieLoeschenFrage, OkCancel, Question, IDCANCEL},
                       StyleCase{StringId::FigurLoeschenFrage, OkCancel, Question, IDCANCEL},
                       StyleCase{StringId::AdminLoeschenFrage, OkCancel, Question, IDCANCEL},
+                      StyleCase{StringId::BildzuordnungAufhebenFrage, YesNo, Question, IDNO},
+                      StyleCase{StringId::BilddateiLoeschenFrage, YesNo, Question, IDNO},
                       StyleCase{StringId::NeuerEintragNichtGespeichert, RetryCancel, Warning, IDCANCEL},
                       StyleCase{StringId::KategorieNichtLeer, Ok, Warning, IDOK},
                       StyleCase{StringId::SerieNichtLeer, Ok, Warning, IDOK},

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <sys/stat.h>
+
 namespace vitrino::test {
 namespace {
 
@@ -112,12 +115,75 @@ TEST_F(BundleSignatureTest, TheVersionFileNamesAVersionAboveZero) {
                                                                 {"x201\r\n", std::nullopt},
                                                                 {"", std::nullopt}};
     const fs::path file = m_home.Path() / "vitrinover.htm";
+    std::string error;
     for (const auto& [text, version] : cases) {
         WriteText(file, text);
-        EXPECT_EQ(ReadVersionFile(file), version) << text;
+        EXPECT_EQ(ReadVersionFile(file, error), version) << text;
     }
-    EXPECT_EQ(ReadVersionFile(m_home.Path() / "fehlt.htm"), std::nullopt);
+    EXPECT_EQ(ReadVersionFile(m_home.Path() / "fehlt.htm", error), std::nullopt);
 }
+
+// Any file of the tool may be given as something else than a regular file: a FIFO would block the tool
+// for good, a folder would be read as nothing. Each step that meets one refuses it by name.
+struct NotAFileCase {
+    const char* name; // of the file replaced
+    bool folder;      // a folder in its place, else a FIFO
+    bool versionRefused;
+    bool signRefused;
+    bool verifyRefused;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* os) {
+    *os << (c.folder ? "folder " : "FIFO ") << c.name;
+}
+
+class BundleSignatureNotAFile : public BundleSignatureTest,
+                                public ::testing::WithParamInterface<NotAFileCase> {
+protected:
+    // A key pair, a bundle signed with it and its version file; then one of them is replaced.
+    void SetUp() override {
+        ASSERT_EQ(GenerateKeyPair(m_secret, m_public), "");
+        WriteText(m_bundle, "Inhalt");
+        ASSERT_EQ(SignFile(m_secret, m_bundle, 201), "");
+        WriteText(m_version, "201\r\n");
+        m_replaced = m_home.Path() / GetParam().name;
+        fs::remove(m_replaced);
+        if (GetParam().folder)
+            fs::create_directory(m_replaced);
+        else
+            ASSERT_EQ(::mkfifo(m_replaced.c_str(), 0600), 0);
+    }
+
+    void ExpectRefusedIf(bool refused, const std::string& error) const {
+        EXPECT_EQ(error, refused ? m_replaced.string() +
+                                       ": keine gewöhnliche Datei (etwa ein FIFO, ein Gerät oder ein Ordner)"
+                                 : "");
+    }
+
+    fs::path m_bundle = m_home.Path() / "vitrinoupdt";
+    fs::path m_version = m_home.Path() / "vitrinover.htm";
+    fs::path m_replaced;
+};
+
+TEST_P(BundleSignatureNotAFile, IsRefusedByNameWhereItIsUsed) {
+    const NotAFileCase& c = GetParam();
+    std::string error;
+    const std::optional<int> version = ReadVersionFile(m_version, error);
+    ExpectRefusedIf(c.versionRefused, error);
+    if (!version)
+        return;
+    ExpectRefusedIf(c.signRefused, SignFile(m_secret, m_bundle, *version));
+    ExpectRefusedIf(c.verifyRefused, VerifyFile(m_public, m_bundle, *version));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BundleSignatureNotAFile,
+                         ::testing::Values(NotAFileCase{"schluessel.key", false, false, true, false},
+                                           NotAFileCase{"schluessel.pub", false, false, false, true},
+                                           NotAFileCase{"vitrinoupdt", false, false, true, true},
+                                           NotAFileCase{"vitrinoupdt.sig", false, false, true, true},
+                                           NotAFileCase{"vitrinover.htm", false, true, false, false},
+                                           NotAFileCase{"schluessel.key", true, false, true, false},
+                                           NotAFileCase{"vitrinoupdt", true, false, true, true}));
 
 } // namespace
 } // namespace vitrino::test

@@ -375,6 +375,7 @@ struct RegisterCase {
     const char* error;     // on err, "%s" for the registry file
     const char* pathAfter; // "%s" for the base directory
     int updateAfter;
+    int versionAfter; // the data version a later update bundle compares with its own; 0: none
 };
 
 std::ostream& operator<<(std::ostream& out, const RegisterCase& c) {
@@ -413,19 +414,23 @@ TEST_P(RegisterTest, EntersTheInstallationOnlyTheFirstTime) {
     EXPECT_EQ(registry.GetProfileString("Programm", "Path", ""),
               Filled(c.pathAfter, std::filesystem::current_path().string()));
     EXPECT_EQ(registry.GetProfileInt("Programm", "Update", 0), c.updateAfter);
+    EXPECT_EQ(registry.GetProfileInt("Programm", "Version", 0), c.versionAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegisterTest,
-    ::testing::Values(RegisterCase{"FirstTime", nullptr, false, "installation", 0, "", "%s/installation/", 1},
-                      RegisterCase{"FirstTimeGivenWithTrailingSlash", nullptr, false, "./installation/", 0,
-                                   "", "%s/installation/", 1},
-                      RegisterCase{"AgainAfterTheFirstStart", "/alt/", false, "installation", 0, "", "/alt/",
-                                   0},
-                      RegisterCase{"RegistryNotWritable", nullptr, true, "installation", 1,
-                                   "Die Datei \"%s\" kann nicht geschrieben werden.\n", "", 0},
-                      RegisterCase{"NoSuchDirectory", nullptr, false, "fehlt", 1,
-                                   "\"fehlt\" ist kein Verzeichnis.\n", "", 0}),
+    ::testing::Values(
+        RegisterCase{"FirstTime", nullptr, false, "installation", 0, "", "%s/installation/", 1, 200},
+        RegisterCase{"FirstTimeGivenWithTrailingSlash", nullptr, false, "./installation/", 0, "",
+                     "%s/installation/", 1, 200},
+        RegisterCase{"AgainAfterTheFirstStart", "/alt/", false, "installation", 0, "", "/alt/", 0, 0},
+        RegisterCase{"RegistryNotWritable", nullptr, true, "installation", 1,
+                     "Die Installation konnte nicht in der Datei \"%s\" eingetragen werden. Bitte "
+                     "prüfen Sie, ob Sie in diesen Ordner schreiben dürfen und ob genügend freier "
+                     "Speicherplatz zur Verfügung steht.\n",
+                     "", 0, 0},
+        RegisterCase{"NoSuchDirectory", nullptr, false, "fehlt", 1, "\"fehlt\" ist kein Verzeichnis.\n", "",
+                     0, 0}),
     [](const ::testing::TestParamInfo<RegisterCase>& info) { return std::string(info.param.name); });
 
 struct UsageCase {

@@ -285,6 +285,29 @@ TEST_F(EditSheetTest, YearOutsideTheRangeIsKeptForTheMessage) {
     EXPECT_TRUE(typed->isVisible());
 }
 
+// The series number's arrows stop at the numbers the page accepts, and a stored number outside them
+// is shown as it is until the check on OK names it, never silently turned into the nearest one.
+TEST_F(EditSheetTest, SeriesNumberSpinHoldsToTheNumbersThePageAccepts) {
+    const NumberField& numbers = CSerienNamePage::kSerienNummer;
+    const auto sheet = Open(m_fussball);
+    auto* number = Field<QSpinBox>(*sheet, kSerienNummerSpin);
+    EXPECT_EQ(number->minimum(), numbers.lowest);
+    EXPECT_EQ(number->maximum(), numbers.highest);
+    number->setValue(numbers.lowest);
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_Down);
+    EXPECT_EQ(number->text(), QString::number(numbers.lowest));
+
+    m_fussball.Anzahl = 0;
+    const auto stored = Open(m_fussball);
+    EXPECT_EQ(Field<QSpinBox>(*stored, kSerienNummerSpin)->text(), QStringLiteral("0"));
+    Press(*stored, QStringLiteral("OK"));
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{
+                  "Bitte geben Sie im Feld „Serie Nr.“ eine ganze Zahl zwischen 1 und 1000 ein."});
+    EXPECT_TRUE(stored->isVisible());
+}
+
 TEST_F(EditSheetTest, LargestCountTheFieldStoresIsTaken) {
     ASSERT_TRUE(EditAsUser(m_tiger, [&](CEditSheet& sheet) {
         Type(Field<QSpinBox>(sheet, kAnzahlSpin), QStringLiteral("32767"));

@@ -3,6 +3,7 @@
 #include "controls/CCaptionBar.h"
 #include "controls/CMarkupTextControl.h"
 #include "controls/CViewToolBar.h"
+#include "controls/GuiTestHelpers.h"
 #include "controls/QtText.h"
 #include "model/ObjectEditor.h"
 #include "model/RebuildTables.h"
@@ -16,11 +17,16 @@
 #include "views/DialogBuilder.h"
 #include "views/ViewFactory.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -84,6 +90,29 @@ protected:
             if (CommandIdOf(action) == commandId)
                 return action;
         return nullptr;
+    }
+
+    // Right-clicks the list's first row (or its empty area) and reads the menu that opens, as shown:
+    // "id text" per command item.
+    static std::vector<std::string> ContextMenuItems(CObjektListe& list) {
+        QAbstractItemView* view = ShownItemView(list);
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return {};
+        const QModelIndex first = view->model()->index(0, 0);
+        const QPoint at =
+            first.isValid() ? view->visualRect(first).center() : view->viewport()->rect().center();
+        std::vector<std::string> items;
+        QTimer::singleShot(0, [&items] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr) << "no menu opened";
+            for (const QAction* action : CommandActions(menu))
+                items.push_back(std::to_string(CommandIdOf(action)) + " " + action->text().toStdString());
+            menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &click);
+        return items;
     }
 
     // The Bezeichnung column of each row, in row order.
@@ -158,6 +187,37 @@ TEST_F(HauptmenueViewTest, TheInternetUpdateIsCalledUpdateInTheMenuAndOnTheToolb
     m_frame.UpdateCommandStates();
     EXPECT_TRUE(menuChanges.isEmpty());
     EXPECT_TRUE(buttonChanges.isEmpty());
+}
+
+// The series list's right-click "Neu" says what it creates, as the toolbar button does, each time the
+// menu opens; the category icons' own "Neu" always creates a category and keeps its text.
+TEST_F(HauptmenueViewTest, TheContextMenusNewItemSaysWhatItCreates) {
+    const VitrinoObject tiere = AddObject(TypKategorie, "Tiere");
+    AddObject(TypSerie, "Waldtiere", tiere.Nummer);
+    Open();
+    const std::vector<std::string> icons{"32827 &Anzeigen", "32824 &Neu ", "32825 &Bearbeiten",
+                                         "32826 &Löschen"};
+    const struct {
+        const char* step;
+        int category; // shown before the menu opens; -1: all categories
+        const char* newItem;
+    } steps[] = {{"all categories", -1, "32784 Neue Kategorie"},
+                 {"one category", tiere.Nummer, "32784 Neue Serie"},
+                 {"all categories again", -1, "32784 Neue Kategorie"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        if (step.category < 0) {
+            Run(32796);
+        } else {
+            Select(Icons(), step.category);
+            Run(32827);
+        }
+        ASSERT_EQ(View()->CurrentCategory(), step.category);
+        EXPECT_EQ(ContextMenuItems(List()),
+                  (std::vector<std::string>{"32793 &Anzeigen", step.newItem, "32782 &Bearbeiten",
+                                            "32786 &Löschen"}));
+        EXPECT_EQ(ContextMenuItems(Icons()), icons);
+    }
 }
 
 TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {

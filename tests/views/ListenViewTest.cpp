@@ -4,6 +4,8 @@
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CTotalsBar.h"
+#include "controls/CViewToolBar.h"
+#include "controls/DropDownToolButton.h"
 #include "interchange/ListenAusgabe.h"
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
@@ -17,7 +19,9 @@
 #include "support/WriteRefusal.h"
 #include "text/TextCodec.h"
 #include "views/CListenAuswahlDlg.h"
+#include "views/CMainChildFrame.h"
 #include "views/CMainFrame.h"
+#include "views/CommandMenus.h"
 #include "views/DialogBuilder.h"
 #include "views/ViewFactory.h"
 
@@ -26,6 +30,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -239,6 +244,35 @@ TEST_F(ListenViewTest, TheTextFileHoldsTheListAndItsPlaceIsReported) {
               "ck;;\r\n");
     EXPECT_EQ(m_messages.Utf8Texts(),
               std::vector<std::string>{"Die Textdatei wurde erfolgreich erstellt unter " + path + "."});
+}
+
+// The arrow of "Ausgabe" opens the output menu under the pressed button; its items reach the view.
+TEST_F(ListenViewTest, TheOutputButtonsArrowOpensTheOutputMenu) {
+    Open();
+    DropDownToolButton* button = m_frame.ChildFrame()->ViewToolBar()->Button(32839);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->HasDropDown());
+    ScriptedFileChooser chooser;
+    const std::string path = m_directory.File("listen.txt");
+    chooser.AnswerNext(QString::fromStdString(path));
+    std::vector<std::string> items;
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        pressed = button->isDown();
+        for (const QAction* action : CommandActions(menu))
+            items.push_back(std::to_string(CommandIdOf(action)) + " " + action->text().toStdString());
+        QTest::keyClick(menu, Qt::Key_T); // "&Textdatei"
+    });
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->ArrowRect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(items, (std::vector<std::string>{"32843 &Drucken", "32844 &HTML-Seite", "32845 &Textdatei"}));
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(button->isDown());
+    ASSERT_EQ(chooser.Requests().size(), 1u) << "the chosen item writes the text file";
+    EXPECT_EQ(chooser.Requests()[0].fileName, QStringLiteral("listen.txt"));
+    EXPECT_FALSE(ReadAllBytes(path).empty());
 }
 
 TEST_F(ListenViewTest, TheHtmlPageIsWrittenWithTheCaptionAsTitleAndOpenedInTheBrowser) {

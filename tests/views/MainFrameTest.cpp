@@ -3,6 +3,7 @@
 #include "controls/CCaptionBar.h"
 #include "controls/CViewToolBar.h"
 #include "controls/QtText.h"
+#include "res/MenuResources.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/ObjectFileFixture.h"
 #include "views/CMainChildFrame.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 
 namespace vitrino::test {
 namespace {
@@ -115,6 +117,29 @@ TEST_F(MainFrameTest, EachViewBringsItsMenuToolbarAndTitle) {
         EXPECT_NE(toolBar->Action(c.firstButton), nullptr);
         // Only the current view's toolbar is there.
         EXPECT_EQ(m_frame.findChildren<CViewToolBar*>().size(), 1);
+    }
+}
+
+// A misspelt key sequence gives an item no shortcut at all, and two items with one shortcut make Qt
+// run neither: every view's menu bar carries each shortcut its resource names, once.
+TEST_F(MainFrameTest, EachMenuShortcutWorksAndBelongsToOneItem) {
+    for (const ViewResources& resources : kResources) {
+        SCOPED_TRACE(resources.menuId);
+        ASSERT_TRUE(m_frame.SetView(static_cast<int>(&resources - kResources) + 1, -1));
+        std::map<int, std::string> named;
+        for (const MenuItem& item : FindMenuResource(resources.menuId)->items)
+            if (item.shortcut)
+                named[item.commandId] = item.shortcut;
+        std::map<std::string, int> owners;
+        for (const QAction* action : CommandActions(m_frame.menuBar())) {
+            const std::string shortcut =
+                action->shortcut().toString(QKeySequence::PortableText).toStdString();
+            EXPECT_EQ(shortcut, named[CommandIdOf(action)]) << CommandIdOf(action);
+            if (!shortcut.empty()) {
+                EXPECT_TRUE(owners.emplace(shortcut, CommandIdOf(action)).second)
+                    << shortcut << " also on " << owners[shortcut];
+            }
+        }
     }
 }
 

@@ -2,14 +2,13 @@
 
 #include "interchange/InternetUpdate.h"
 #include "interchange/UpdateSignature.h"
+#include "platform/FileCopy.h"
 
 #include <sodium.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -20,21 +19,30 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
-std::optional<Bytes> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
+// Why a file cannot be read or written, from the errno of ReadFileContents or ReplaceFileContents.
+std::string FileErrorText(const fs::path& path, int error) {
+    if (error == EINVAL)
+        return path.string() + ": keine gewöhnliche Datei (etwa ein FIFO, ein Gerät oder ein Ordner)";
+    return path.string() + ": " + std::strerror(error);
 }
 
-bool WriteFile(const fs::path& path, const void* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    out.close();
-    return static_cast<bool>(out);
+// 0 when path names a regular file, else the errno ReadFileContents gives for it.
+int RegularFileError(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return errno;
+    return S_ISREG(info.st_mode) ? 0 : EINVAL;
+}
+
+// The whole file, or nothing and the reason in error. Only a regular file is read, as the program's
+// own readers do: a FIFO would wait for a writer forever, a device might never end.
+std::optional<std::string> ReadFile(const fs::path& path, std::string& error) {
+    std::string contents;
+    if (const int failure = ReadFileContents(path.string(), contents)) {
+        error = FileErrorText(path, failure);
+        return std::nullopt;
+    }
+    return contents;
 }
 
 std::string Hex(const unsigned char* data, std::size_t size) {
@@ -45,13 +53,12 @@ std::string Hex(const unsigned char* data, std::size_t size) {
 }
 
 // The key held by a key file's text: exactly size bytes as hex digits, line breaks around them ignored.
-std::optional<Bytes> DecodeHexKey(const Bytes& text, std::size_t size) {
+std::optional<Bytes> DecodeHexKey(const std::string& text, std::size_t size) {
     Bytes key(size);
     std::size_t length = 0;
     const char* end = nullptr;
-    if (sodium_hex2bin(key.data(), key.size(), reinterpret_cast<const char*>(text.data()), text.size(),
-                       "\r\n", &length, &end) != 0 ||
-        length != size || end != reinterpret_cast<const char*>(text.data() + text.size()))
+    if (sodium_hex2bin(key.data(), key.size(), text.data(), text.size(), "\r\n", &length, &end) != 0 ||
+        length != size || end != text.data() + text.size())
         return std::nullopt;
     return key;
 }
@@ -65,13 +72,11 @@ fs::path SignaturePath(const fs::path& file) {
 }
 
 // The message a signature covers: the version line, then the file.
-std::optional<Bytes> SignedMessage(const fs::path& file, int version) {
-    std::optional<Bytes> content = ReadFile(file);
+std::optional<std::string> SignedMessage(const fs::path& file, int version, std::string& error) {
+    std::optional<std::string> content = ReadFile(file, error);
     if (!content)
         return std::nullopt;
-    const std::string header = SignedUpdateHeader(version);
-    content->insert(content->begin(), header.begin(), header.end());
-    return content;
+    return SignedUpdateHeader(version) + *content;
 }
 
 std::string SystemError(const fs::path& path) {
@@ -184,43 +189,52 @@ std::string GenerateKeyPair(const fs::path& secretKeyFile, const fs::path& publi
 std::string SignFile(const fs::path& secretKeyFile, const fs::path& file, int version) {
     if (!SodiumReady())
         return "libsodium kann nicht benutzt werden";
-    const std::optional<Bytes> secretText = ReadFile(secretKeyFile);
-    const std::optional<Bytes> secretKey =
-        secretText ? DecodeHexKey(*secretText, crypto_sign_SECRETKEYBYTES) : std::nullopt;
+    std::string error;
+    std::optional<std::string> secretText = ReadFile(secretKeyFile, error);
+    if (!secretText)
+        return error;
+    const std::optional<Bytes> secretKey = DecodeHexKey(*secretText, crypto_sign_SECRETKEYBYTES);
+    sodium_memzero(secretText->data(), secretText->size());
     if (!secretKey)
         return secretKeyFile.string() + ": kein geheimer Schlüssel (128 Hex-Ziffern)";
-    const std::optional<Bytes> message = SignedMessage(file, version);
+    const std::optional<std::string> message = SignedMessage(file, version, error);
     if (!message)
-        return file.string() + ": nicht lesbar";
+        return error;
     unsigned char signature[crypto_sign_BYTES];
-    crypto_sign_detached(signature, nullptr, message->data(), message->size(), secretKey->data());
-    if (!WriteFile(SignaturePath(file), signature, sizeof signature))
-        return SignaturePath(file).string() + ": nicht schreibbar";
+    crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(message->data()),
+                         message->size(), secretKey->data());
+    if (const int failure =
+            ReplaceFileContents(SignaturePath(file).string(),
+                                std::string_view(reinterpret_cast<const char*>(signature), sizeof signature)))
+        return FileErrorText(SignaturePath(file), failure);
     return "";
 }
 
 std::string VerifyFile(const fs::path& publicKeyFile, const fs::path& file, int version) {
-    const std::optional<Bytes> publicKey = ReadFile(publicKeyFile);
-    if (!publicKey || !DecodeHexKey(*publicKey, crypto_sign_PUBLICKEYBYTES))
+    std::string error;
+    const std::optional<std::string> publicKey = ReadFile(publicKeyFile, error);
+    if (!publicKey)
+        return error;
+    if (!DecodeHexKey(*publicKey, crypto_sign_PUBLICKEYBYTES))
         return publicKeyFile.string() + ": kein öffentlicher Schlüssel (64 Hex-Ziffern)";
-    const std::optional<Bytes> signature = ReadFile(SignaturePath(file));
-    if (!signature || !fs::exists(file))
-        return file.string() + " oder seine Signatur ist nicht lesbar";
-    if (!VerifyUpdateSignature(file.string(), version, std::string(signature->begin(), signature->end()),
-                               std::string(publicKey->begin(), publicKey->end())))
+    const std::optional<std::string> signature = ReadFile(SignaturePath(file), error);
+    if (!signature)
+        return error;
+    if (const int unreadable = RegularFileError(file))
+        return FileErrorText(file, unreadable);
+    if (!VerifyUpdateSignature(file.string(), version, *signature, *publicKey))
         return file.string() + ": die Signatur passt nicht zur Version " + std::to_string(version);
     return "";
 }
 
-std::optional<int> ReadVersionFile(const fs::path& versionFile) {
-    std::ifstream in(versionFile);
-    std::string line;
-    if (!std::getline(in, line))
+std::optional<int> ReadVersionFile(const fs::path& versionFile, std::string& error) {
+    const std::optional<std::string> text = ReadFile(versionFile, error);
+    if (!text)
         return std::nullopt;
-    const int version = ParseVersionLine(line);
-    if (version <= 0)
-        return std::nullopt;
-    return version;
+    if (const int version = ParseVersionLine(text->substr(0, text->find('\n'))); version > 0)
+        return version;
+    error = versionFile.string() + ": keine Versionsdatei (erste Zeile: die Version als Zahl über 0)";
+    return std::nullopt;
 }
 
 } // namespace vitrino

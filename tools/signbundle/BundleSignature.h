@@ -11,7 +11,8 @@ namespace vitrino {
 // seed followed by public key), the public key as 64 hex digits, each followed by a line break.
 // The signature of FILE is FILE + ".sig": the 64 raw bytes of the detached signature over the line
 // naming the version FILE installs followed by the whole file (SignedUpdateHeader). Each function
-// returns an error text, empty on success.
+// returns an error text, empty on success. Only regular files are read: a FIFO, a device or a folder
+// given for any of them is refused by name.
 
 // Whether an existing key pair may be replaced. Every installed program trusts the old public key, so
 // a new pair cuts them all off from later updates: it is never made by accident.
@@ -31,8 +32,8 @@ std::string SignFile(const std::filesystem::path& secretKeyFile, const std::file
 std::string VerifyFile(const std::filesystem::path& publicKeyFile, const std::filesystem::path& file,
                        int version);
 
-// The version a version file announces (its first line, read as the program reads it); nothing when
-// the file cannot be read or names no version above 0.
-std::optional<int> ReadVersionFile(const std::filesystem::path& versionFile);
+// The version a version file announces (its first line, read as the program reads it); nothing, and
+// the reason in error, when the file cannot be read or names no version above 0.
+std::optional<int> ReadVersionFile(const std::filesystem::path& versionFile, std::string& error);
 
 } // namespace vitrino

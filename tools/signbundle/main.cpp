@@ -12,14 +12,6 @@ constexpr std::string_view kUsage =
     "Aufruf: vitrino_signbundle keygen [--ersetzen] GEHEIM OEFFENTLICH | pack SETUP VERZEICHNIS AUSGABE"
     " | sign GEHEIM DATEI VERSIONSDATEI | verify OEFFENTLICH DATEI VERSIONSDATEI";
 
-// The version the version file announces, or the error text in error.
-std::optional<int> VersionOf(const char* versionFile, std::string& error) {
-    const std::optional<int> version = vitrino::ReadVersionFile(versionFile);
-    if (!version)
-        error = std::string(versionFile) + ": keine Versionsdatei (erste Zeile: die Version als Zahl über 0)";
-    return version;
-}
-
 } // namespace
 
 // The maintainer's tool for the internet update:
@@ -40,10 +32,10 @@ int main(int argc, char** argv) {
     } else if (command == "pack" && argc == 5) {
         error = vitrino::WriteUpdateBundle(argv[2], argv[3], argv[4]);
     } else if (command == "sign" && argc == 5) {
-        if (const std::optional<int> version = VersionOf(argv[4], error))
+        if (const std::optional<int> version = vitrino::ReadVersionFile(argv[4], error))
             error = vitrino::SignFile(argv[2], argv[3], *version);
     } else if (command == "verify" && argc == 5) {
-        if (const std::optional<int> version = VersionOf(argv[4], error))
+        if (const std::optional<int> version = vitrino::ReadVersionFile(argv[4], error))
             error = vitrino::VerifyFile(argv[2], argv[3], *version);
     } else {
         std::cerr << kUsage << '\n';

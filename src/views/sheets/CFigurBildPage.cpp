@@ -8,6 +8,7 @@
 #include "model/PictureName.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "text/TextCodec.h"
 #include "views/DialogBuilder.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr std::size_t kLongestPictureName = 30;
 
 constexpr MessageStyle kNotice{MessageIcon::Warning, MessageButtons::Ok, IDOK};
-constexpr MessageStyle kQuestion{MessageIcon::Question, MessageButtons::YesNo, IDNO};
 
 // The picture name a chosen file gets, or nothing after the message why it cannot be one: the name
 // is stored as it is, never changed to fit.
@@ -92,11 +92,11 @@ void CFigurBildPage::ChoosePicture() {
 void CFigurBildPage::RemovePicture() {
     if (m_picture.empty())
         return;
-    if (ShowMessage(LoadString(StringId::BildzuordnungAufhebenFrage), kQuestion) != IDYES)
+    if (ShowMessage(StringId::BildzuordnungAufhebenFrage) != IDYES)
         return;
     const std::string name = std::exchange(m_picture, std::string());
     ShowPicture();
-    if (ShowMessage(FormatString(StringId::BilddateiLoeschenFrage, name), kQuestion) != IDYES)
+    if (ShowMessage(StringId::BilddateiLoeschenFrage, name) != IDYES)
         return;
     if (!IsPlainFileName(name))
         ShowMessage(FormatString(StringId::BilddateiAusserhalb, name), kNotice);

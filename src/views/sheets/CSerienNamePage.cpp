@@ -10,23 +10,18 @@
 #include <QSpinBox>
 
 namespace vitrino {
-namespace {
-
-constexpr NumberField kSerienNummer{"Serie Nr.", 1, 1000};
-
-} // namespace
 
 CSerienNamePage::CSerienNamePage(QWidget* parent) : CObjektPage(parent) {
     BuildFromTemplate(this, kSerienNameTemplate);
     DlgItem<QSpinBox>(this, kJahrSpin)->setRange(kJahr.lowest, kJahr.highest);
-    DlgItem<QSpinBox>(this, kSerienNummerSpin)->setRange(0, kSerienNummer.highest);
+    DlgItem<QSpinBox>(this, kSerienNummerSpin)->setRange(kSerienNummer.lowest, kSerienNummer.highest);
 }
 
 void CSerienNamePage::Load(const VitrinoObject& object) {
     FillObjectCombo(DlgItem<QComboBox>(this, kKategorieCombo), TypKategorie, object.Parent);
     SetEditText(this, kNameEdit, object.GetName());
     DlgItem<NumberSpinBox>(this, kJahrSpin)->SetNumber(object.Jahr);
-    DlgItem<QSpinBox>(this, kSerienNummerSpin)->setValue(object.Anzahl);
+    DlgItem<NumberSpinBox>(this, kSerienNummerSpin)->SetNumber(object.Anzahl);
     SetEditText(this, kNotizEdit, object.GetText());
 }
 

@@ -9,8 +9,9 @@ namespace vitrino {
 // note.
 class CSerienNamePage final : public CObjektPage {
 public:
-    // The years the page accepts, and so the years the spin box steps through.
+    // The numbers the page accepts, and so the numbers their spin boxes step through.
     static constexpr NumberField kJahr{"Erscheinungsjahr", 1970, 2100};
+    static constexpr NumberField kSerienNummer{"Serie Nr.", 1, 1000};
 
     explicit CSerienNamePage(QWidget* parent = nullptr);
 

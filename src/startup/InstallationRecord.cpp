@@ -1,9 +1,9 @@
 #include "InstallationRecord.h"
 
+#include "DataVersion.h"
 #include "platform/ConfigFileRegistry.h"
 #include "platform/Messages.h"
 #include "res/StringFormat.h"
-#include "startup/DataVersion.h"
 #include "text/TextCodec.h"
 
 namespace vitrino {
