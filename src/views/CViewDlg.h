@@ -6,11 +6,16 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QMenu;
 
 namespace vitrino {
+
+class CObjektListe;
+class IconSizeChoice;
 
 // What a view is built from: its dialog template, menu, toolbar and the toolbar's bitmap (0: none /
 // the toolbar's own).
@@ -44,6 +49,7 @@ public:
     static constexpr int kMaxLayoutEntries = 200; // entry 0 is the view itself
 
     CViewDlg(const ViewResources& resources, ViewHost& host);
+    ~CViewDlg() override;
 
     const ViewResources& Resources() const { return m_resources; }
 
@@ -74,6 +80,9 @@ public:
 protected:
     virtual bool OnInitDialog() { return true; }
     ViewHost& Host() const { return m_host; }
+    // The lists show their icons at the stored icon size, which the menu's "Symbolgröße" items and
+    // Ctrl + wheel over an icon list change for all of them.
+    void UseIconSizes(std::initializer_list<CObjektListe*> lists);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -93,6 +102,7 @@ private:
     ViewHost& m_host;
     std::array<DropDown, kMaxDropDowns> m_dropDowns{};
     std::vector<LayoutEntry> m_layout; // entry 0: template id and the view's own rectangle
+    std::unique_ptr<IconSizeChoice> m_iconSizes;
 };
 
 } // namespace vitrino

@@ -340,7 +340,8 @@ struct ThumbnailCase {
     QSize picture;
     const char* format;
     int size;
-    QRect area;
+    qreal ratio;
+    QRect area; // in image pixels
 };
 
 void PrintTo(const ThumbnailCase& c, std::ostream* os) {
@@ -356,26 +357,36 @@ TEST_P(ThumbnailRule, CentresThePictureReducedNeverEnlargedOnWhite) {
     const ThumbnailCase& c = GetParam();
     const std::string path = m_folder.File(std::string("bild.") + c.format);
     WritePicture(path, c.picture, c.format);
-    const Thumbnail thumbnail = MakeThumbnail(path, c.size);
+    const Thumbnail thumbnail = MakeThumbnail(path, c.size, c.ratio);
     ASSERT_EQ(thumbnail.fault, ThumbnailFault::None);
-    EXPECT_EQ(thumbnail.image.size(), QSize(c.size, c.size));
+    const int pixels = qRound(c.size * c.ratio);
+    EXPECT_EQ(thumbnail.image.size(), QSize(pixels, pixels));
+    EXPECT_EQ(thumbnail.image.devicePixelRatio(), c.ratio) << "drawn at its size, not enlarged again";
     EXPECT_EQ(PictureArea(thumbnail.image), c.area) << "the rest is white";
 }
 
+// At a ratio above 1 the picture is decoded at as many pixels as the screen shows, so a large one
+// is sharper; a small one keeps its own pixels.
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ThumbnailRule,
-    ::testing::Values(ThumbnailCase{"WideIcon", {64, 32}, "png", 32, QRect(0, 8, 32, 16)},
-                      ThumbnailCase{"TallSmall", {20, 40}, "png", 16, QRect(4, 0, 8, 16)},
-                      ThumbnailCase{"SmallNotEnlarged", {8, 6}, "png", 32, QRect(12, 13, 8, 6)},
-                      ThumbnailCase{"LargeJpeg", {1600, 1200}, "jpg", 32, QRect(0, 4, 32, 24)},
-                      ThumbnailCase{"ExactFit", {16, 16}, "jpg", 16, QRect(0, 0, 16, 16)}),
+    ::testing::Values(ThumbnailCase{"WideIcon", {64, 32}, "png", 32, 1.0, QRect(0, 8, 32, 16)},
+                      ThumbnailCase{"TallSmall", {20, 40}, "png", 16, 1.0, QRect(4, 0, 8, 16)},
+                      ThumbnailCase{"SmallNotEnlarged", {8, 6}, "png", 32, 1.0, QRect(12, 13, 8, 6)},
+                      ThumbnailCase{"LargeJpeg", {1600, 1200}, "jpg", 32, 1.0, QRect(0, 4, 32, 24)},
+                      ThumbnailCase{"ExactFit", {16, 16}, "jpg", 16, 1.0, QRect(0, 0, 16, 16)},
+                      ThumbnailCase{"WideIconAtTwice", {64, 32}, "png", 32, 2.0, QRect(0, 16, 64, 32)},
+                      ThumbnailCase{"TallSmallAtTwice", {20, 40}, "png", 16, 2.0, QRect(8, 0, 16, 32)},
+                      ThumbnailCase{"SmallNotEnlargedAtTwice", {8, 6}, "png", 32, 2.0, QRect(28, 29, 8, 6)},
+                      ThumbnailCase{"LargeJpegAtTwice", {1600, 1200}, "jpg", 32, 2.0, QRect(0, 8, 64, 48)},
+                      ThumbnailCase{"ExactFitAtTwice", {32, 32}, "jpg", 16, 2.0, QRect(0, 0, 32, 32)},
+                      ThumbnailCase{"LargeAtOneAndAHalf", {1600, 1200}, "jpg", 32, 1.5, QRect(0, 6, 48, 36)}),
     [](const ::testing::TestParamInfo<ThumbnailCase>& info) { return info.param.label; });
 
 TEST(Thumbnail, MissingAndUndecodableFilesFailAsPictures) {
     test::TempDir folder;
     test::WriteAllBytes(folder.File("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
     for (const char* name : {"fehlt.jpg", "kaputt.jpg"}) {
-        const Thumbnail thumbnail = MakeThumbnail(folder.File(name), 32);
+        const Thumbnail thumbnail = MakeThumbnail(folder.File(name), 32, 2.0);
         EXPECT_EQ(thumbnail.fault, ThumbnailFault::Picture) << name;
         EXPECT_TRUE(thumbnail.image.isNull()) << name;
     }
