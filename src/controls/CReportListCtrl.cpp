@@ -169,18 +169,9 @@ void CReportListCtrl::SetIconTextLines(int lines) {
 }
 
 void CReportListCtrl::SetIconSize(int edge) {
-    if (edge == m_iconSize)
-        return;
-    const int anchor = IconAnchorRow();
-    const bool selected = IsSelected(anchor);
     m_iconSize = edge;
     m_icons->setIconSize({edge, edge});
     UpdateIconGrid();
-    if (anchor < 0)
-        return;
-    m_icons->doItemsLayout();
-    m_icons->scrollTo(m_model->index(anchor, 0),
-                      selected ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtTop);
 }
 
 // Cells as wide as the desktop's icon spacing and as much wider as the icons are larger than the
@@ -191,21 +182,28 @@ void CReportListCtrl::UpdateIconGrid() {
                           m_iconSize + m_iconTextLines * metrics.lineSpacing() + 10});
 }
 
-// The selected row in view, else the first row in view.
-int CReportListCtrl::IconAnchorRow() const {
+CReportListCtrl::IconAnchor CReportListCtrl::IconInView() const {
     if (!m_iconView)
-        return -1;
+        return {};
     const QRect shown = m_icons->viewport()->rect();
-    int first = -1;
+    IconAnchor first;
     for (int row = 0; row < GetItemCount(); ++row) {
         if (!m_icons->visualRect(m_model->index(row, 0)).intersects(shown))
             continue;
         if (IsSelected(row))
-            return row;
-        if (first < 0)
-            first = row;
+            return {row, true};
+        if (first.row < 0)
+            first.row = row;
     }
     return first;
+}
+
+void CReportListCtrl::KeepIconInView(const IconAnchor& anchor) {
+    if (!m_iconView || !IsRow(anchor.row))
+        return;
+    m_icons->doItemsLayout();
+    m_icons->scrollTo(m_model->index(anchor.row, 0),
+                      anchor.selected ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtTop);
 }
 
 void CReportListCtrl::SetIconView(bool iconView) {

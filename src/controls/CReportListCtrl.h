@@ -59,8 +59,7 @@ public:
     // How many lines of its text an icon shows before the text is cut (2 unless set).
     void SetIconTextLines(int lines);
     bool IsIconView() const { return m_iconView; }
-    // The edge of the icon view's images in logical pixels (32 unless set). The cells grow with the
-    // icons; the first item in view (or the selected one, when it is in view) stays in view.
+    // The edge of the icon view's images in logical pixels (32 unless set); the cells grow with it.
     void SetIconSize(int edge);
     int IconSize() const { return m_iconSize; }
 
@@ -125,6 +124,16 @@ protected:
     // Hook for subclasses that draw rows by their texts.
     virtual void OnRowTextChanged(int /*row*/) {}
 
+    // The icon that stays in view while the icon view's cells change size: the selected one in view,
+    // else the first one in view (row −1: none).
+    struct IconAnchor {
+        int row = -1;
+        bool selected = false;
+    };
+    IconAnchor IconInView() const;
+    // Once the cells changed: a selected anchor just in view, any other at the top of the view.
+    void KeepIconInView(const IconAnchor& anchor);
+
     static constexpr int kPrintTitleRow = -1;
     static constexpr int kPrintTotalsRow = -2;
     // Prints a row (≥ 0), the column titles or the totals into `area`: column i is widths[i] wide,
@@ -148,8 +157,6 @@ private:
     void NotifySelectionChange(const QModelIndexList& selected, const QModelIndexList& deselected);
     int TextWidth(const std::string& text) const;
     void UpdateIconGrid();
-    // The row the icon view keeps in view when its cells change size, or −1 for none.
-    int IconAnchorRow() const;
     bool StepIconSizeByWheel(const QWheelEvent& wheel);
 
     int m_controlId = 0;

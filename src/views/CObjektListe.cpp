@@ -200,11 +200,13 @@ void CObjektListe::RefreshObject(const VitrinoObject& object) {
 void CObjektListe::ResizeIcons(int edge) {
     if (edge == IconSize())
         return;
+    const IconAnchor anchor = IconInView();
     SetIconSize(edge);
     if (!IsIconView())
         return;
     FillImages(FailedPictures::Skip);
     ApplyEntryImages();
+    KeepIconInView(anchor);
 }
 
 void CObjektListe::RemoveObject(std::int32_t nummer) {

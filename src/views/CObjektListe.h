@@ -38,7 +38,8 @@ public:
     void RefreshObject(const VitrinoObject& object);
     void RemoveObject(std::int32_t nummer);
     // Shows the icon view's thumbnails with this edge in logical pixels from now on; shown icons are
-    // made anew at that size, rows and selection stay.
+    // made anew at that size, rows and selection stay, and so does the selected icon in view (else
+    // the first one in view).
     void ResizeIcons(int edge);
 
     int Kind() const { return m_kind; }

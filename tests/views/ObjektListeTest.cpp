@@ -404,6 +404,85 @@ TEST_F(ObjektListeTest, IconsAreThirtyTwoAndReportImagesSixteenPixels) {
     EXPECT_EQ(PictureArea(ThumbnailOf(tiere)), QRect(0, 4, 16, 8));
 }
 
+TEST_F(ObjektListeTest, ThumbnailsAreMadeForTheListsScreenAtTheScreensRatio) {
+    const qreal ratio = test::ScaleFactorOfThisRun();
+    ASSERT_EQ(m_list.devicePixelRatio(), ratio);
+    for (const int kind : {ArtSerienFiguren, ArtKategorien}) {
+        ASSERT_TRUE(m_list.FillByKind(kind, hippos.Nummer));
+        const int edge = kind == ArtSerienFiguren ? 32 : 16;
+        ASSERT_FALSE(m_list.Images().empty());
+        for (const QPixmap& image : m_list.Images()) {
+            EXPECT_EQ(image.devicePixelRatio(), ratio);
+            EXPECT_EQ(image.size(), QSize(edge, edge) * ratio) << "decoded at the pixels shown";
+        }
+    }
+}
+
+// A new icon size makes the thumbnails anew at that size; rows and selection stay, and a picture
+// that could not be shown is not tried (and reported) again.
+TEST_F(ObjektListeTest, ResizedIconsAreMadeAnewWithoutRepeatingMessages) {
+    const VitrinoObject fehlt = Add(TypFigur, "Fehlt", hippos.Nummer, "fehlt.jpg", {.serienFigur = 1});
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{LoadFailure("fehlt.jpg")});
+    m_messages.Clear();
+    m_list.SelectOnly(m_list.FindItemByData(jaeger.Nummer));
+    const Rows rows = Cells();
+
+    m_list.ResizeIcons(128);
+    EXPECT_EQ(m_list.IconSize(), 128);
+    EXPECT_EQ(ThumbnailOf(jaeger).size(), QSize(128, 128));
+    EXPECT_EQ(PictureArea(ThumbnailOf(jaeger)), QRect(0, 16, 128, 96));
+    EXPECT_EQ(PictureArea(ThumbnailOf(rotkaeppchen)), QRect(60, 60, 8, 8)) << "small pictures stay small";
+    EXPECT_EQ(ImageOf(fehlt), -1);
+    EXPECT_TRUE(m_messages.Texts().empty());
+    EXPECT_EQ(Cells(), rows);
+    EXPECT_TRUE(m_list.IsSelected(m_list.FindItemByData(jaeger.Nummer)));
+    ExpectRowImagesFollowEntries();
+}
+
+TEST_F(ObjektListeTest, ReportImagesStaySixteenPixelsAtAnyIconSize) {
+    m_list.ResizeIcons(64);
+    ASSERT_TRUE(m_list.FillByKind(ArtKategorien));
+    EXPECT_EQ(ThumbnailOf(tiere).size(), QSize(16, 16));
+    ASSERT_TRUE(m_list.FillByKind(ArtKategorieIcons));
+    EXPECT_EQ(ThumbnailOf(tiere).size(), QSize(64, 64)) << "the size set before the fill";
+}
+
+// When the cells change size, the icon that led the view stays at its top, and a selected icon in
+// view stays in view.
+TEST_F(ObjektListeTest, ResizingKeepsTheLeadingOrTheSelectedIconInView) {
+    for (int i = 0; i < 60; ++i)
+        Add(TypFigur, "Figur " + std::to_string(i), hippos.Nummer, "klein.png", {.serienFigur = 1});
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
+    test::ShowAndSettle(m_list);
+    auto* icons = m_list.findChild<QListView*>();
+    ASSERT_NE(icons, nullptr);
+    const auto area = [&](int row) { return icons->visualRect(icons->model()->index(row, 0)); };
+    const auto inView = [&](int row) { return icons->viewport()->rect().contains(area(row)); };
+    const auto firstInView = [&] {
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            if (area(row).intersects(icons->viewport()->rect()))
+                return row;
+        return -1;
+    };
+
+    icons->scrollTo(icons->model()->index(30, 0), QAbstractItemView::PositionAtTop);
+    test::ShowAndSettle(m_list);
+    const int leading = firstInView();
+    ASSERT_GT(leading, 0);
+    m_list.ResizeIcons(64);
+    test::ShowAndSettle(m_list);
+    EXPECT_TRUE(inView(leading)) << leading;
+    EXPECT_LT(area(leading).top(), icons->gridSize().height()) << "in the top row";
+
+    const int selected = firstInView() + 1;
+    m_list.SelectOnly(selected);
+    ASSERT_TRUE(inView(selected));
+    m_list.ResizeIcons(128);
+    test::ShowAndSettle(m_list);
+    EXPECT_TRUE(inView(selected)) << selected;
+}
+
 TEST_F(ObjektListeTest, FailedPicturesAreReportedOncePerFillAndTheListStillFills) {
     // Every picture name holds a ".": two objects share the missing picture, one has a corrupt one,
     // two share a good one.
