@@ -155,7 +155,8 @@ void CReportListCtrl::SetContextMenu(QMenu* menu) {
 }
 
 void CReportListCtrl::CreateSmallImages(int bitmapId) {
-    SetImages(LoadImageStrip(bitmapId, {kSmallImageSize, kSmallImageSize}, QColor(128, 0, 128), devicePixelRatio()));
+    SetImages(LoadImageStrip(bitmapId, {kSmallImageSize, kSmallImageSize}, QColor(128, 0, 128),
+                             devicePixelRatio()));
 }
 
 void CReportListCtrl::SetImages(std::vector<QPixmap> images) {

@@ -47,8 +47,8 @@ bool CViewToolBar::CreateViewToolbar(QMainWindow* mainWindow, int toolbarId, int
         MaximumToolbarButtonWidth(screen ? std::optional<int>(screen->geometry().width()) : std::nullopt,
                                   CountToolbarEntries(resource->entries), DesignScale());
 
-    const std::vector<QIcon> images =
-        LoadIconStrip(bitmapId != 0 ? bitmapId : resource->ownBitmapId, kButtonImageSize, QColor(255, 0, 255));
+    const std::vector<QIcon> images = LoadIconStrip(bitmapId != 0 ? bitmapId : resource->ownBitmapId,
+                                                    kButtonImageSize, QColor(255, 0, 255));
     std::size_t image = 0;
     for (const int entry : resource->entries) {
         if (entry == kToolbarSeparator) {

@@ -72,8 +72,9 @@ void CViewDlg::UseIconSizes(std::initializer_list<CObjektListe*> lists) {
     for (int index = 0; index < IconSizeChoice::kCount; ++index) {
         const auto size = static_cast<IconSizeChoice::Size>(index);
         OnCommand(IconSizeChoice::Command(size), [this, size] { m_iconSizes->Choose(size); });
-        OnUpdateCommand(IconSizeChoice::Command(size),
-                        [this, size](CommandUpdate& update) { update.checked = m_iconSizes->Current() == size; });
+        OnUpdateCommand(IconSizeChoice::Command(size), [this, size](CommandUpdate& update) {
+            update.checked = m_iconSizes->Current() == size;
+        });
     }
 }
 

@@ -24,7 +24,7 @@ constexpr std::array<SizeEntry, IconSizeChoice::kCount> kSizes{{
 IconSizeChoice::Size StoredSize() {
     const int stored = CEinstellungsDatei().Get(settings::Symbolgroesse);
     return stored >= 0 && stored < IconSizeChoice::kCount ? static_cast<IconSizeChoice::Size>(stored)
-                                                           : IconSizeChoice::Klein;
+                                                          : IconSizeChoice::Klein;
 }
 
 } // namespace
@@ -42,7 +42,8 @@ IconSizeChoice::IconSizeChoice() : m_current(StoredSize()) {}
 void IconSizeChoice::Attach(CObjektListe& list) {
     m_lists.push_back(&list);
     list.ResizeIcons(Edge(m_current));
-    QObject::connect(&list, &CReportListCtrl::iconSizeStepRequested, &list, [this](int steps) { Step(steps); });
+    QObject::connect(&list, &CReportListCtrl::iconSizeStepRequested, &list,
+                     [this](int steps) { Step(steps); });
 }
 
 void IconSizeChoice::Choose(Size size) {

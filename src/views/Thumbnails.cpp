@@ -63,8 +63,8 @@ int ThumbnailList::IndexOf(const std::string& pictureName) {
 int ThumbnailList::Make(const std::string& pictureName) {
     const std::string path = PicturePath(pictureName);
     // A name that would lead out of "bilder/" is not opened: it fails like an unreadable picture.
-    const Thumbnail thumbnail =
-        IsPlainFileName(pictureName) ? MakeThumbnail(path, m_size, m_ratio) : Thumbnail{{}, ThumbnailFault::Picture};
+    const Thumbnail thumbnail = IsPlainFileName(pictureName) ? MakeThumbnail(path, m_size, m_ratio)
+                                                             : Thumbnail{{}, ThumbnailFault::Picture};
     switch (thumbnail.fault) {
     case ThumbnailFault::Bitmap:
         ShowMessage(StringId::BitmapNichtErstellt);

@@ -307,9 +307,9 @@ struct WheelCase {
     const char* label;
     bool iconView;
     Qt::KeyboardModifiers modifiers;
-    std::vector<int> angles;  // the wheel's events, in eighths of a degree
-    std::vector<int> steps;   // the steps asked for
-    bool scrolls;             // the wheel still scrolls the list
+    std::vector<int> angles; // the wheel's events, in eighths of a degree
+    std::vector<int> steps;  // the steps asked for
+    bool scrolls;            // the wheel still scrolls the list
 };
 
 void PrintTo(const WheelCase& c, std::ostream* os) {
@@ -347,7 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
     Wheels, IconWheel,
     ::testing::Values(WheelCase{"UpIsLarger", true, Qt::ControlModifier, {120}, {1}, false},
                       WheelCase{"DownIsSmaller", true, Qt::ControlModifier, {-120, -120}, {-1, -1}, false},
-                      WheelCase{"PartsOfANotchAddUp", true, Qt::ControlModifier, {40, 40, 40, 60}, {1}, false},
+                      WheelCase{
+                          "PartsOfANotchAddUp", true, Qt::ControlModifier, {40, 40, 40, 60}, {1}, false},
                       WheelCase{"FastWheelStepsTwice", true, Qt::ControlModifier, {240}, {2}, false},
                       WheelCase{"WithoutCtrlItScrolls", true, Qt::NoModifier, {-120}, {}, true},
                       WheelCase{"TheReportIsNotSized", false, Qt::ControlModifier, {120}, {}, false}),

@@ -1,5 +1,5 @@
-#include "GuiTestHelpers.h"
 #include "controls/ResourceImages.h"
+#include "GuiTestHelpers.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -63,14 +63,13 @@ const QColor kToolbarKey(255, 0, 255);
 
 INSTANTIATE_TEST_SUITE_P(
     Ratios, ImageStrip,
-    ::testing::Values(StripCase{"RecordImages", 140, {16, 16}, kRowKey, 1.0, 2, ":/res/bitmap140.png", 1.0},
-                      StripCase{"RecordImagesAtTwice", 140, {16, 16}, kRowKey, 2.0, 2, ":/res/bitmap140@2x.png", 2.0},
-                      StripCase{"RecordImagesAtOneAndAHalf", 140, {16, 16}, kRowKey, 1.5, 2,
-                                ":/res/bitmap140@2x.png", 2.0},
-                      StripCase{"OverviewToolbar", 145, {22, 20}, kToolbarKey, 1.0, 9, ":/res/bitmap145.png", 1.0},
-                      StripCase{"SeriesToolbarAtTwice", 142, {22, 20}, kToolbarKey, 2.0, 9,
-                                ":/res/bitmap142@2x.png", 2.0},
-                      StripCase{"BusySignAtTwice", 130, {16, 16}, kToolbarKey, 2.0, 1, ":/res/bitmap130@2x.png", 2.0}),
+    ::testing::Values(
+        StripCase{"RecordImages", 140, {16, 16}, kRowKey, 1.0, 2, ":/res/bitmap140.png", 1.0},
+        StripCase{"RecordImagesAtTwice", 140, {16, 16}, kRowKey, 2.0, 2, ":/res/bitmap140@2x.png", 2.0},
+        StripCase{"RecordImagesAtOneAndAHalf", 140, {16, 16}, kRowKey, 1.5, 2, ":/res/bitmap140@2x.png", 2.0},
+        StripCase{"OverviewToolbar", 145, {22, 20}, kToolbarKey, 1.0, 9, ":/res/bitmap145.png", 1.0},
+        StripCase{"SeriesToolbarAtTwice", 142, {22, 20}, kToolbarKey, 2.0, 9, ":/res/bitmap142@2x.png", 2.0},
+        StripCase{"BusySignAtTwice", 130, {16, 16}, kToolbarKey, 2.0, 1, ":/res/bitmap130@2x.png", 2.0}),
     [](const ::testing::TestParamInfo<StripCase>& info) { return info.param.label; });
 
 TEST(ImageStrip, AMissingBitmapGivesNoImagesAtAnyRatio) {
@@ -99,7 +98,9 @@ TEST(IconStrip, EveryIconHoldsTheDrawingForEachRatio) {
             shown.push_back(icon.pixmap(QSize(22, 20), ratio));
         for (const QPixmap& pixmap : shown)
             EXPECT_EQ(pixmap.devicePixelRatio(), ratio);
-        ExpectPiecesOf(shown, ratio > 1 ? QStringLiteral(":/res/bitmap145@2x.png") : QStringLiteral(":/res/bitmap145.png"),
+        ExpectPiecesOf(shown,
+                       ratio > 1 ? QStringLiteral(":/res/bitmap145@2x.png")
+                                 : QStringLiteral(":/res/bitmap145.png"),
                        QSize(22, 20) * ratio);
     }
 }

@@ -96,8 +96,10 @@ TEST_F(ViewToolBarTest, ButtonsShowTheDrawingMadeForTheScreenAtTheScreensRatio) 
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(button->devicePixelRatio(), ratio);
     const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage strip(ratio > 1 ? QStringLiteral(":/res/bitmap145@2x.png") : QStringLiteral(":/res/bitmap145.png"));
-    const QImage drawing = strip.copy(QRect(QPoint(0, 0), QSize(22, 20) * ratio)).convertToFormat(QImage::Format_RGB32);
+    const QImage strip(ratio > 1 ? QStringLiteral(":/res/bitmap145@2x.png")
+                                 : QStringLiteral(":/res/bitmap145.png"));
+    const QImage drawing =
+        strip.copy(QRect(QPoint(0, 0), QSize(22, 20) * ratio)).convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(ShowsDrawing(shown, drawing, QColor(255, 0, 255)));
 }
 

@@ -61,7 +61,8 @@ protected:
     }
     // The icon list of the shown view: the categories of the overview, the series figures.
     CObjektListe& IconList() const {
-        return *DlgItem<CObjektListe>(m_frame.ActiveView(), m_frame.CurrentViewNumber() == kOverview ? 1004 : 1001);
+        return *DlgItem<CObjektListe>(m_frame.ActiveView(),
+                                      m_frame.CurrentViewNumber() == kOverview ? 1004 : 1001);
     }
     void Run(int commandId) {
         m_frame.RouteCommand(commandId);
@@ -98,7 +99,9 @@ protected:
                           Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
     }
-    static std::string Stored() { return CEinstellungsDatei().GetString(settings::Symbolgroesse.key, "none"); }
+    static std::string Stored() {
+        return CEinstellungsDatei().GetString(settings::Symbolgroesse.key, "none");
+    }
     // The edge of the list's thumbnails in logical pixels.
     static int ThumbnailEdge(const CObjektListe& list) {
         return list.Images().empty() ? 0 : qRound(list.Images().front().deviceIndependentSize().width());

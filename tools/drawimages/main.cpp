@@ -443,7 +443,8 @@ struct Bitmap {
 std::vector<Bitmap> Bitmaps() {
     std::vector<Bitmap> bitmaps;
     for (const vitrino::ToolbarResource& toolbar : vitrino::ToolbarResources())
-        bitmaps.push_back({toolbar.ownBitmapId, [&toolbar](int scale) { return ToolbarStrip(toolbar, scale); }});
+        bitmaps.push_back(
+            {toolbar.ownBitmapId, [&toolbar](int scale) { return ToolbarStrip(toolbar, scale); }});
     bitmaps.push_back({130, StatusBusy});
     bitmaps.push_back({140, RecordImages});
     bitmaps.push_back({154, PanelPicture});
