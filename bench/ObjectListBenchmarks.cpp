@@ -146,7 +146,7 @@ std::string SeriesPicture() {
 void BM_ThumbnailDecodedReduced(benchmark::State& state) {
     MakeCollection();
     for (auto _ : state)
-        benchmark::DoNotOptimize(vitrino::MakeThumbnail(SeriesPicture(), 16));
+        benchmark::DoNotOptimize(vitrino::MakeThumbnail(SeriesPicture(), 16, 1.0));
 }
 BENCHMARK(BM_ThumbnailDecodedReduced)->Unit(benchmark::kMicrosecond);
 

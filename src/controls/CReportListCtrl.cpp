@@ -17,6 +17,7 @@
 #include <QStackedLayout>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,8 @@ namespace vitrino {
 namespace {
 
 constexpr int kSmallImageSize = 16;
-constexpr int kLargeImageSize = 32;
+constexpr int kDesignIconSize = 32; // the icon size the cells' width was made for
+constexpr int kWheelStep = 120;     // the angle of one notch of a mouse wheel, in eighths of a degree
 
 // Wraps an icon's text at the width of its grid cell (the style alone wraps it at the icon's width).
 class IconCellDelegate final : public QStyledItemDelegate {
@@ -70,9 +72,9 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
     m_icons->setFlow(QListView::LeftToRight);
     m_icons->setWrapping(true);
     m_icons->setWordWrap(true);
-    SetIconTextLines(2);
     m_icons->setItemDelegate(new IconCellDelegate(m_icons));
-    m_icons->setIconSize({kLargeImageSize, kLargeImageSize});
+    m_icons->setIconSize({m_iconSize, m_iconSize});
+    UpdateIconGrid();
     m_icons->setSpacing(4);
     m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -111,6 +113,7 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
         view->installEventFilter(this);
     }
     m_report->viewport()->installEventFilter(this);
+    m_icons->viewport()->installEventFilter(this);
 }
 
 CReportListCtrl::~CReportListCtrl() = default;
@@ -152,7 +155,8 @@ void CReportListCtrl::SetContextMenu(QMenu* menu) {
 }
 
 void CReportListCtrl::CreateSmallImages(int bitmapId) {
-    SetImages(LoadImageStrip(bitmapId, {kSmallImageSize, kSmallImageSize}, QColor(128, 0, 128)));
+    SetImages(LoadImageStrip(bitmapId, {kSmallImageSize, kSmallImageSize}, QColor(128, 0, 128),
+                             devicePixelRatio()));
 }
 
 void CReportListCtrl::SetImages(std::vector<QPixmap> images) {
@@ -160,11 +164,47 @@ void CReportListCtrl::SetImages(std::vector<QPixmap> images) {
     m_model->SetImages(m_images);
 }
 
-// Cells as wide as the desktop's icon spacing, with room for the icon and the lines of text.
 void CReportListCtrl::SetIconTextLines(int lines) {
+    m_iconTextLines = lines;
+    UpdateIconGrid();
+}
+
+void CReportListCtrl::SetIconSize(int edge) {
+    m_iconSize = edge;
+    m_icons->setIconSize({edge, edge});
+    UpdateIconGrid();
+}
+
+// Cells as wide as the desktop's icon spacing and as much wider as the icons are larger than the
+// design's, so a name is cut no more than at that size; high enough for the icon and the text lines.
+void CReportListCtrl::UpdateIconGrid() {
     const QFontMetrics metrics = m_icons->fontMetrics();
-    m_icons->setGridSize({std::max(75, 15 * metrics.averageCharWidth()),
-                          kLargeImageSize + lines * metrics.lineSpacing() + 10});
+    m_icons->setGridSize({std::max(75, 15 * metrics.averageCharWidth()) + m_iconSize - kDesignIconSize,
+                          m_iconSize + m_iconTextLines * metrics.lineSpacing() + 10});
+}
+
+CReportListCtrl::IconAnchor CReportListCtrl::IconInView() const {
+    if (!m_iconView)
+        return {};
+    const QRect shown = m_icons->viewport()->rect();
+    IconAnchor first;
+    for (int row = 0; row < GetItemCount(); ++row) {
+        if (!m_icons->visualRect(m_model->index(row, 0)).intersects(shown))
+            continue;
+        if (IsSelected(row))
+            return {row, true};
+        if (first.row < 0)
+            first.row = row;
+    }
+    return first;
+}
+
+void CReportListCtrl::KeepIconInView(const IconAnchor& anchor) {
+    if (!m_iconView || !IsRow(anchor.row))
+        return;
+    m_icons->doItemsLayout();
+    m_icons->scrollTo(m_model->index(anchor.row, 0),
+                      anchor.selected ? QAbstractItemView::EnsureVisible : QAbstractItemView::PositionAtTop);
 }
 
 void CReportListCtrl::SetIconView(bool iconView) {
@@ -421,9 +461,24 @@ void CReportListCtrl::NotifySelectionChange(const QModelIndexList& selected,
             Q_EMIT selectionStateChanged(index.row(), m_controlId);
 }
 
+bool CReportListCtrl::StepIconSizeByWheel(const QWheelEvent& wheel) {
+    if (!m_iconView || !(wheel.modifiers() & Qt::ControlModifier))
+        return false;
+    // Fine-grained wheels and touch pads send parts of a notch: they step once a notch is full.
+    m_wheelAngle += wheel.angleDelta().y();
+    const int steps = m_wheelAngle / kWheelStep;
+    m_wheelAngle %= kWheelStep;
+    if (steps != 0)
+        Q_EMIT iconSizeStepRequested(steps);
+    return true;
+}
+
 bool CReportListCtrl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_report->viewport() && event->type() == QEvent::Resize && m_columnCount > 0)
         FitColumns(m_report->viewport()->width(), m_report->viewport()->height());
+    if (watched == m_icons->viewport() && event->type() == QEvent::Wheel &&
+        StepIconSizeByWheel(*static_cast<QWheelEvent*>(event)))
+        return true;
     if (event->type() == QEvent::KeyPress && (watched == m_report || watched == m_icons)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const QModelIndex current = static_cast<QAbstractItemView*>(watched)->currentIndex();

@@ -19,6 +19,7 @@ class QPainter;
 class QRect;
 class QStackedLayout;
 class QTreeView;
+class QWheelEvent;
 
 namespace vitrino {
 
@@ -53,11 +54,14 @@ public:
     // The row images (thumbnails); a row's image is an index into them, −1 for none.
     void SetImages(std::vector<QPixmap> images);
     const std::vector<QPixmap>& Images() const { return m_images; }
-    // Large icons with their texts instead of the report (the thumbnails are then 32 × 32).
+    // Large icons with their texts instead of the report.
     void SetIconView(bool iconView);
     // How many lines of its text an icon shows before the text is cut (2 unless set).
     void SetIconTextLines(int lines);
     bool IsIconView() const { return m_iconView; }
+    // The edge of the icon view's images in logical pixels (32 unless set); the cells grow with it.
+    void SetIconSize(int edge);
+    int IconSize() const { return m_iconSize; }
 
     void SetColumnCount(int count);
     int GetColumnCount() const { return m_columnCount; }
@@ -112,11 +116,23 @@ Q_SIGNALS:
     void selectionStateChanged(int row, int controlId);
     // Double click, Enter, or a single click with one-click activation.
     void itemActivated(int row);
+    // Ctrl + mouse wheel over the icon view: larger icons for steps > 0, smaller for steps < 0.
+    void iconSizeStepRequested(int steps);
 
 protected:
     QTreeView* ReportView() const { return m_report; }
     // Hook for subclasses that draw rows by their texts.
     virtual void OnRowTextChanged(int /*row*/) {}
+
+    // The icon that stays in view while the icon view's cells change size: the selected one in view,
+    // else the first one in view (row −1: none).
+    struct IconAnchor {
+        int row = -1;
+        bool selected = false;
+    };
+    IconAnchor IconInView() const;
+    // Once the cells changed: a selected anchor just in view, any other at the top of the view.
+    void KeepIconInView(const IconAnchor& anchor);
 
     static constexpr int kPrintTitleRow = -1;
     static constexpr int kPrintTotalsRow = -2;
@@ -140,6 +156,8 @@ private:
     void ShowContextMenu(const QPoint& globalPosition);
     void NotifySelectionChange(const QModelIndexList& selected, const QModelIndexList& deselected);
     int TextWidth(const std::string& text) const;
+    void UpdateIconGrid();
+    bool StepIconSizeByWheel(const QWheelEvent& wheel);
 
     int m_controlId = 0;
     ReportListModel* m_model;
@@ -147,6 +165,9 @@ private:
     QListView* m_icons;
     QStackedLayout* m_stack;
     bool m_iconView = false;
+    int m_iconSize = 32;
+    int m_iconTextLines = 2;
+    int m_wheelAngle = 0; // of Ctrl + wheel, not yet a whole step
     int m_columnCount = 0;
     std::vector<int> m_nominalWidths;
     int m_stretchColumn = -1;

@@ -58,7 +58,8 @@ void CStatusPane::paintEvent(QPaintEvent*) {
     if (!m_progress)
         return;
     QPainter painter(this);
-    const std::vector<QPixmap> busy = LoadImageStrip(kStatusBitmap, {16, 16}, QColor(255, 0, 255));
+    const std::vector<QPixmap> busy =
+        LoadImageStrip(kStatusBitmap, {16, 16}, QColor(255, 0, 255), devicePixelRatio());
     if (!busy.empty())
         painter.drawPixmap(QPoint(2, (height() - 16) / 2), busy.front());
 }

@@ -47,15 +47,15 @@ bool CViewToolBar::CreateViewToolbar(QMainWindow* mainWindow, int toolbarId, int
         MaximumToolbarButtonWidth(screen ? std::optional<int>(screen->geometry().width()) : std::nullopt,
                                   CountToolbarEntries(resource->entries), DesignScale());
 
-    const std::vector<QPixmap> images = LoadImageStrip(bitmapId != 0 ? bitmapId : resource->ownBitmapId,
-                                                       kButtonImageSize, QColor(255, 0, 255));
+    const std::vector<QIcon> images = LoadIconStrip(bitmapId != 0 ? bitmapId : resource->ownBitmapId,
+                                                    kButtonImageSize, QColor(255, 0, 255));
     std::size_t image = 0;
     for (const int entry : resource->entries) {
         if (entry == kToolbarSeparator) {
             addSeparator();
             continue;
         }
-        AddButton(entry, image < images.size() ? QIcon(images[image]) : QIcon());
+        AddButton(entry, image < images.size() ? images[image] : QIcon());
         ++image;
     }
     UpdateButtonWidths();

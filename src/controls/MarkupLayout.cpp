@@ -234,7 +234,8 @@ void PaintMarkup(QPainter& painter, const MarkupLayout& layout, const MarkupFont
                 painter.drawPixmap(item.rect.topLeft(), images[static_cast<std::size_t>(item.number)]);
             break;
         case MarkupItem::Kind::Bitmap:
-            painter.drawPixmap(item.rect.topLeft(), LoadBitmapResource(item.number));
+            painter.drawPixmap(item.rect.topLeft(),
+                               LoadBitmapResource(item.number, painter.device()->devicePixelRatio()));
             break;
         }
     }

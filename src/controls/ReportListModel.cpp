@@ -159,6 +159,7 @@ void ReportListModel::SetImages(const std::vector<QPixmap>& images) {
     m_blankIcon = QIcon();
     if (!images.empty()) {
         QPixmap blank(images.front().size());
+        blank.setDevicePixelRatio(images.front().devicePixelRatio());
         blank.fill(Qt::transparent);
         m_blankIcon = QIcon(blank);
     }

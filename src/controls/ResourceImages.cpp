@@ -6,20 +6,52 @@
 #include <QString>
 
 namespace vitrino {
+namespace {
 
-QPixmap LoadBitmapResource(int id) {
-    return QPixmap(QString::fromLatin1(kBitmapResourcePrefix) + QString::number(id) + QStringLiteral(".png"));
+constexpr qreal kDoubleRatio = 2.0;
+
+QString BitmapPath(int id, const char* suffix) {
+    return QString::fromLatin1(kBitmapResourcePrefix) + QString::number(id) + QLatin1String(suffix);
 }
 
-std::vector<QPixmap> LoadImageStrip(int id, QSize imageSize, QColor transparent) {
-    QPixmap strip = LoadBitmapResource(id);
+} // namespace
+
+QPixmap LoadBitmapResource(int id, qreal ratio) {
+    if (ratio > 1.0) {
+        QPixmap sharp(BitmapPath(id, "@2x.png"));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(kDoubleRatio);
+            return sharp;
+        }
+    }
+    return QPixmap(BitmapPath(id, ".png"));
+}
+
+std::vector<QPixmap> LoadImageStrip(int id, QSize imageSize, QColor transparent, qreal ratio) {
+    QPixmap strip = LoadBitmapResource(id, ratio);
     std::vector<QPixmap> images;
     if (strip.isNull() || imageSize.isEmpty())
         return images;
+    const qreal stripRatio = strip.devicePixelRatio();
+    const QSize pixels = (QSizeF(imageSize) * stripRatio).toSize();
     strip.setMask(strip.createMaskFromColor(transparent, Qt::MaskInColor));
-    for (int x = 0; x + imageSize.width() <= strip.width(); x += imageSize.width())
-        images.push_back(strip.copy(QRect(QPoint(x, 0), imageSize)));
+    for (int x = 0; x + pixels.width() <= strip.width(); x += pixels.width()) {
+        images.push_back(strip.copy(QRect(QPoint(x, 0), pixels)));
+        images.back().setDevicePixelRatio(stripRatio);
+    }
     return images;
+}
+
+std::vector<QIcon> LoadIconStrip(int id, QSize imageSize, QColor transparent) {
+    const std::vector<QPixmap> plain = LoadImageStrip(id, imageSize, transparent, 1.0);
+    const std::vector<QPixmap> sharp = LoadImageStrip(id, imageSize, transparent, kDoubleRatio);
+    std::vector<QIcon> icons;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        QIcon& icon = icons.emplace_back(plain[i]);
+        if (i < sharp.size() && sharp[i].devicePixelRatio() == kDoubleRatio)
+            icon.addPixmap(sharp[i]);
+    }
+    return icons;
 }
 
 QCursor LinkCursor() {

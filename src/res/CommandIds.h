@@ -65,4 +65,10 @@ inline constexpr int Print = 32843;
 inline constexpr int WriteHtml = 32844;
 inline constexpr int WriteText = 32845;
 
+// The program's own: icon size of the overview's and the series view's icon lists. Their status texts
+// are the strings of the same ids.
+inline constexpr int IconSizeSmall = 3500;
+inline constexpr int IconSizeMedium = 3501;
+inline constexpr int IconSizeLarge = 3502;
+
 } // namespace vitrino::command

@@ -174,6 +174,9 @@ constexpr StringResource kStrings[] = {
     CommandString(57665, "Programm beenden\nBeenden"),
     CommandString(59392, "Symbolleiste ein- oder ausblenden\nSymbolleiste ein/aus"),
     CommandString(59393, "Statusleiste ein- oder ausblenden\nStatusleiste ein/aus"),
+    CommandString(3500, "Kleine Symbole in den Symbollisten anzeigen\nKlein"),
+    CommandString(3501, "Mittelgroße Symbole in den Symbollisten anzeigen\nMittel"),
+    CommandString(3502, "Große Symbole in den Symbollisten anzeigen\nGroß"),
 
     // Status bar
     {StringId::StatusBereit, "Bereit"},

@@ -58,6 +58,7 @@ bool CHauptmenueView::OnInitDialog() {
     categoryHeading->SetBackgroundColour(kCaptionColour);
     m_heading->SetBackgroundColour(kCaptionColour);
 
+    UseIconSizes({m_categories, m_list});
     m_list->AttachList(1001);
     m_list->SetContextMenu(Host().CreateCommandMenu(144, m_list));
     m_categories->AttachList(1004);

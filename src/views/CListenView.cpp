@@ -93,7 +93,7 @@ void CListenView::ChooseOptions() {
 
 void CListenView::BuildTables() {
     m_auswahl = WaehleListenFiguren(m_optionen);
-    ThumbnailList thumbnails(kThumbnailSize);
+    ThumbnailList thumbnails(kThumbnailSize, m_list->devicePixelRatio());
     m_imageOf.clear();
     for (const ListenSerie& serie : m_auswahl)
         for (const ListenFigur& figur : serie.figuren)

@@ -14,7 +14,6 @@
 namespace vitrino {
 namespace {
 
-constexpr int kIconSize = 32;
 constexpr int kSmallIconSize = 16;
 // Shown for a report list that has no columns to fill; not a text of the string table.
 constexpr std::string_view kKeineSpalten = "No Fields";
@@ -87,7 +86,7 @@ bool CObjektListe::SetUpColumns() {
         ShowMessage(kKeineSpalten, message_style::kRefusal);
         return false;
     }
-    FillImages();
+    FillImages(FailedPictures::TryAgain);
     if (IsIconView()) {
         SetColumnCount(0);
         return true;
@@ -100,16 +99,17 @@ bool CObjektListe::SetUpColumns() {
     return true;
 }
 
-void CObjektListe::FillImages() {
+void CObjektListe::FillImages(FailedPictures failed) {
     SetImages({});
-    ThumbnailList thumbnails(IsIconView() ? kIconSize : kSmallIconSize);
+    ThumbnailList thumbnails(IsIconView() ? IconSize() : kSmallIconSize, devicePixelRatio());
     CNameSatz entry;
     for (int slot = 0; slot < m_table.GetCount(); ++slot) {
         if (!m_table.ReadAt(entry, slot) || entry.Belegt != 1)
             continue;
         // An entry whose picture was taken away keeps no thumbnail of the old one.
         const std::string picture = entry.GetName();
-        entry.Symbol = picture.empty() ? -1 : thumbnails.IndexOf(picture);
+        const bool skipped = failed == FailedPictures::Skip && entry.Symbol < 0;
+        entry.Symbol = picture.empty() || skipped ? -1 : thumbnails.IndexOf(picture);
         m_table.WriteAt(entry);
     }
     SetImages(thumbnails.TakeImages());
@@ -190,11 +190,23 @@ void CObjektListe::RefreshObject(const VitrinoObject& object) {
     const bool remakeImages = !known || !EqualsIgnoringCase(entry.GetName(), object.GetPicture());
     PutEntry(object, true);
     if (remakeImages) {
-        FillImages();
+        FillImages(FailedPictures::TryAgain);
         ApplyEntryImages();
     }
     m_table.FindByNummer(object.Nummer, &entry);
     PutRow(object, entry.Symbol, FindItemByData(object.Nummer));
+}
+
+void CObjektListe::ResizeIcons(int edge) {
+    if (edge == IconSize())
+        return;
+    const IconAnchor anchor = IconInView();
+    SetIconSize(edge);
+    if (!IsIconView())
+        return;
+    FillImages(FailedPictures::Skip);
+    ApplyEntryImages();
+    KeepIconInView(anchor);
 }
 
 void CObjektListe::RemoveObject(std::int32_t nummer) {

@@ -37,6 +37,10 @@ public:
     // makes every thumbnail anew.
     void RefreshObject(const VitrinoObject& object);
     void RemoveObject(std::int32_t nummer);
+    // Shows the icon view's thumbnails with this edge in logical pixels from now on; shown icons are
+    // made anew at that size, rows and selection stay, and so does the selected icon in view (else
+    // the first one in view).
+    void ResizeIcons(int edge);
 
     int Kind() const { return m_kind; }
     // The table entry of the object, 1 if it is shown.
@@ -51,7 +55,10 @@ private:
     // A new entry for the object, or with replace its existing entry's "Typ" and picture name anew.
     void PutEntry(const VitrinoObject& object, bool replace);
     bool SetUpColumns();
-    void FillImages();
+    // Makes the thumbnails of the shown entries. Only a fill tries the pictures that failed before
+    // again: a new icon size must not repeat their messages.
+    enum class FailedPictures { TryAgain, Skip };
+    void FillImages(FailedPictures failed);
     void FillRows();
     // Writes the object's texts into row (-1: a new row at the end); returns the row.
     int PutRow(const VitrinoObject& object, int image, int row);

@@ -85,6 +85,7 @@ bool CSerieView::OnInitDialog() {
     for (CCaptionBar* heading : {extrasHeading, seriesHeading, m_figuresHeading})
         heading->SetBackgroundColour(kCaptionColour);
 
+    UseIconSizes({m_figures, m_extras});
     for (CObjektListe* list : {m_figures, m_extras}) {
         list->AttachList(list == m_figures ? kFiguresList : kExtrasList);
         connect(list, &CReportListCtrl::selectionStateChanged, this,

@@ -56,7 +56,7 @@ void CStatistikView::ShowSeries(const ListenTabelle& liste) {
     list->SetTotalsBar(DlgItem<CTotalsBar>(this, 1032));
     list->SetColumnCount(static_cast<int>(liste.spalten.size()));
     ShowColumns(*list, liste.spalten);
-    ThumbnailList thumbnails(kThumbnailSize);
+    ThumbnailList thumbnails(kThumbnailSize, list->devicePixelRatio());
     std::vector<int> images;
     images.reserve(liste.zeilen.size());
     for (const ListenZeile& zeile : liste.zeilen)

@@ -1,6 +1,7 @@
 #include "CViewDlg.h"
 
 #include "DialogBuilder.h"
+#include "IconSizeChoice.h"
 #include "controls/CCaptionBar.h"
 
 #include <QComboBox>
@@ -12,6 +13,8 @@
 namespace vitrino {
 
 CViewDlg::CViewDlg(const ViewResources& resources, ViewHost& host) : m_resources(resources), m_host(host) {}
+
+CViewDlg::~CViewDlg() = default;
 
 bool CViewDlg::Create(QWidget* parent) {
     setParent(parent);
@@ -82,6 +85,19 @@ void CViewDlg::resizeEvent(QResizeEvent* event) {
                                   : MapY(r.top() + r.height(), sy) - top;
         entry->control->setGeometry(static_cast<int>(r.left() * sx), top, static_cast<int>(r.width() * sx),
                                     heightNow);
+    }
+}
+
+void CViewDlg::UseIconSizes(std::initializer_list<CObjektListe*> lists) {
+    m_iconSizes = std::make_unique<IconSizeChoice>();
+    for (CObjektListe* list : lists)
+        m_iconSizes->Attach(*list);
+    for (int index = 0; index < IconSizeChoice::kCount; ++index) {
+        const auto size = static_cast<IconSizeChoice::Size>(index);
+        OnCommand(IconSizeChoice::Command(size), [this, size] { m_iconSizes->Choose(size); });
+        OnUpdateCommand(IconSizeChoice::Command(size), [this, size](CommandUpdate& update) {
+            update.checked = m_iconSizes->Current() == size;
+        });
     }
 }
 

@@ -6,11 +6,16 @@
 #include <QWidget>
 
 #include <array>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 class QMenu;
 
 namespace vitrino {
+
+class CObjektListe;
+class IconSizeChoice;
 
 // What a view is built from: its dialog template, menu, toolbar and the toolbar's bitmap (0: none /
 // the toolbar's own).
@@ -45,6 +50,7 @@ public:
     static constexpr int kMaxLayoutEntries = 200; // entry 0 is the view itself
 
     CViewDlg(const ViewResources& resources, ViewHost& host);
+    ~CViewDlg() override;
 
     const ViewResources& Resources() const { return m_resources; }
 
@@ -75,6 +81,9 @@ public:
 protected:
     virtual bool OnInitDialog() { return true; }
     ViewHost& Host() const { return m_host; }
+    // The lists show their icons at the stored icon size, which the menu's "Symbolgröße" items and
+    // Ctrl + wheel over an icon list change for all of them.
+    void UseIconSizes(std::initializer_list<CObjektListe*> lists);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -101,6 +110,7 @@ private:
         int end = 0;   // one past the last
     };
     std::vector<Rows> m_keptRows; // the rows covered by a caption bar, sorted and merged
+    std::unique_ptr<IconSizeChoice> m_iconSizes;
 };
 
 } // namespace vitrino

@@ -35,18 +35,20 @@ QImage ReadFitted(const std::string& path, int size) {
 
 } // namespace
 
-Thumbnail MakeThumbnail(const std::string& path, int size) {
-    QImage icon(size, size, QImage::Format_RGB32);
+Thumbnail MakeThumbnail(const std::string& path, int size, qreal ratio) {
+    const int pixels = qRound(size * ratio);
+    QImage icon(pixels, pixels, QImage::Format_RGB32);
     if (icon.isNull())
         return {{}, ThumbnailFault::Bitmap};
     icon.fill(Qt::white);
-    const QImage picture = ReadFitted(path, size);
+    const QImage picture = ReadFitted(path, pixels);
     if (picture.isNull())
         return {{}, ThumbnailFault::Picture};
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(FitPicture(icon.size(), picture.size()), picture);
     painter.end();
+    icon.setDevicePixelRatio(ratio);
     return {std::move(icon), ThumbnailFault::None};
 }
 
@@ -61,8 +63,8 @@ int ThumbnailList::IndexOf(const std::string& pictureName) {
 int ThumbnailList::Make(const std::string& pictureName) {
     const std::string path = PicturePath(pictureName);
     // A name that would lead out of "bilder/" is not opened: it fails like an unreadable picture.
-    const Thumbnail thumbnail =
-        IsPlainFileName(pictureName) ? MakeThumbnail(path, m_size) : Thumbnail{{}, ThumbnailFault::Picture};
+    const Thumbnail thumbnail = IsPlainFileName(pictureName) ? MakeThumbnail(path, m_size, m_ratio)
+                                                             : Thumbnail{{}, ThumbnailFault::Picture};
     switch (thumbnail.fault) {
     case ThumbnailFault::Bitmap:
         ShowMessage(StringId::BitmapNichtErstellt);

@@ -16,15 +16,17 @@ struct Thumbnail {
     ThumbnailFault fault = ThumbnailFault::None;
 };
 
-// The picture file as an icon of size × size: white, the picture centred on it, reduced in proportion
-// when it is larger, never enlarged. The file is decoded at the reduced size, not in full.
-Thumbnail MakeThumbnail(const std::string& path, int size);
+// The picture file as an icon of size × size logical pixels for a screen of the device pixel ratio:
+// white, the picture centred on it, reduced in proportion when it is larger, never enlarged. The image
+// has size × ratio pixels and carries the ratio, so it is drawn sharp; the file is decoded at the
+// reduced size, not in full.
+Thumbnail MakeThumbnail(const std::string& path, int size, qreal ratio);
 
 // The image list of one fill of an object list: one thumbnail per picture name of "bilder/", made on
 // its first request. A picture that cannot be shown gets its message once and no image.
 class ThumbnailList {
 public:
-    explicit ThumbnailList(int size) : m_size(size) {}
+    ThumbnailList(int size, qreal ratio) : m_size(size), m_ratio(ratio) {}
 
     // The index of the picture's thumbnail, or -1.
     int IndexOf(const std::string& pictureName);
@@ -34,6 +36,7 @@ private:
     int Make(const std::string& pictureName);
 
     int m_size;
+    qreal m_ratio;
     std::vector<QPixmap> m_images;
     std::unordered_map<std::string, int> m_indexOf;
 };

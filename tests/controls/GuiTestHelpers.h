@@ -34,6 +34,15 @@ inline QImage OnScreen(QWidget& widget) {
         .scaled(widget.size());
 }
 
+// The device pixel ratio this run of a suite shows widgets at: 1, or QT_SCALE_FACTOR. The tests named
+// "...AtTheScreensRatio" run once more with QT_SCALE_FACTOR=2; each first checks that its widget
+// really has this ratio, so a run that did not scale fails instead of testing 1× twice.
+inline qreal ScaleFactorOfThisRun() {
+    bool ok = false;
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok ? factor : 1.0;
+}
+
 // The item view a list control shows now (its report or its icon view), for clicks and keys.
 inline QAbstractItemView* ShownItemView(const QWidget& list) {
     for (QAbstractItemView* view : list.findChildren<QAbstractItemView*>())

@@ -9,6 +9,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QListView>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -289,6 +291,82 @@ TEST_F(ReportListTest, SmallImagesComeFromTheBitmapStrip) {
     EXPECT_EQ(m_list.Images().size(), 2u);
     m_list.CreateSmallImages(4711);
     EXPECT_TRUE(m_list.Images().empty());
+}
+
+TEST_F(ReportListTest, RecordImagesAreDrawnForTheListsScreenAtTheScreensRatio) {
+    ASSERT_EQ(m_list.devicePixelRatio(), test::ScaleFactorOfThisRun());
+    m_list.CreateSmallImages(140);
+    ASSERT_EQ(m_list.Images().size(), 2u);
+    for (const QPixmap& image : m_list.Images()) {
+        EXPECT_EQ(image.devicePixelRatio(), test::ScaleFactorOfThisRun());
+        EXPECT_EQ(image.deviceIndependentSize(), QSizeF(16, 16));
+    }
+}
+
+struct WheelCase {
+    const char* label;
+    bool iconView;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<int> angles; // the wheel's events, in eighths of a degree
+    std::vector<int> steps;  // the steps asked for
+    bool scrolls;            // the wheel still scrolls the list
+};
+
+void PrintTo(const WheelCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class IconWheel : public ReportListTest, public ::testing::WithParamInterface<WheelCase> {};
+
+// Ctrl + wheel over the icon view asks for larger or smaller icons, a whole notch per step; any
+// other wheel scrolls as it always did.
+TEST_P(IconWheel, CtrlWheelOverTheIconsStepsTheirSize) {
+    const WheelCase& c = GetParam();
+    m_list.SetColumnCount(1);
+    for (int row = 0; row < 200; ++row)
+        Fill({{"Figur " + std::to_string(row)}});
+    m_list.SetIconView(c.iconView);
+    test::ShowAndSettle(m_dialog);
+    QAbstractItemView* view = test::ShownItemView(m_list);
+    ASSERT_NE(view, nullptr);
+    QSignalSpy steps(&m_list, &CReportListCtrl::iconSizeStepRequested);
+    const QPoint inside = view->viewport()->rect().center();
+    for (const int angle : c.angles) {
+        QWheelEvent wheel(inside, view->viewport()->mapToGlobal(inside), {}, {0, angle}, Qt::NoButton,
+                          c.modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+    }
+    std::vector<int> asked;
+    for (const QList<QVariant>& signal : steps)
+        asked.push_back(signal.at(0).toInt());
+    EXPECT_EQ(asked, c.steps);
+    EXPECT_EQ(view->verticalScrollBar()->value() != 0, c.scrolls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheels, IconWheel,
+    ::testing::Values(WheelCase{"UpIsLarger", true, Qt::ControlModifier, {120}, {1}, false},
+                      WheelCase{"DownIsSmaller", true, Qt::ControlModifier, {-120, -120}, {-1, -1}, false},
+                      WheelCase{
+                          "PartsOfANotchAddUp", true, Qt::ControlModifier, {40, 40, 40, 60}, {1}, false},
+                      WheelCase{"FastWheelStepsTwice", true, Qt::ControlModifier, {240}, {2}, false},
+                      WheelCase{"WithoutCtrlItScrolls", true, Qt::NoModifier, {-120}, {}, true},
+                      WheelCase{"TheReportIsNotSized", false, Qt::ControlModifier, {120}, {}, false}),
+    [](const ::testing::TestParamInfo<WheelCase>& info) { return info.param.label; });
+
+TEST_F(ReportListTest, LargerIconsGetCellsWithAsMuchRoomForTheirTexts) {
+    m_list.SetIconView(true);
+    auto* icons = m_list.findChild<QListView*>();
+    ASSERT_NE(icons, nullptr);
+    const QSize small = icons->gridSize();
+    EXPECT_EQ(m_list.IconSize(), 32);
+    for (const int edge : {64, 128}) {
+        m_list.SetIconSize(edge);
+        EXPECT_EQ(icons->iconSize(), QSize(edge, edge));
+        const QSize cell = icons->gridSize();
+        EXPECT_EQ(cell.height() - edge, small.height() - 32) << "room for the text lines";
+        EXPECT_GE(cell.width() - edge, small.width() - 32) << "room beside the icon";
+    }
 }
 
 // A total too wide for its right-aligned column is shortened at its end like a list cell: the

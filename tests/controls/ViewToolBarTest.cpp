@@ -71,6 +71,38 @@ TEST_F(ViewToolBarTest, ButtonsCarryCommandTextImageAndPrompt) {
     EXPECT_EQ(m_window.toolBarArea(m_toolbar), Qt::TopToolBarArea);
 }
 
+// Whether the drawing's pixels other than the key colour appear somewhere in the image unchanged.
+bool ShowsDrawing(const QImage& image, const QImage& drawing, QColor key) {
+    for (int top = 0; top + drawing.height() <= image.height(); ++top)
+        for (int left = 0; left + drawing.width() <= image.width(); ++left) {
+            bool same = true;
+            for (int y = 0; same && y < drawing.height(); ++y)
+                for (int x = 0; same && x < drawing.width(); ++x)
+                    same = drawing.pixelColor(x, y) == key ||
+                           drawing.pixel(x, y) == image.pixel(left + x, top + y);
+            if (same)
+                return true;
+        }
+    return false;
+}
+
+// On a screen of ratio 2 a button shows the drawing made at 2×, pixel for pixel, not the 1× one
+// enlarged; on a 1× screen the 1× drawing.
+TEST_F(ViewToolBarTest, ButtonsShowTheDrawingMadeForTheScreenAtTheScreensRatio) {
+    ASSERT_TRUE(m_toolbar->CreateViewToolbar(&m_window, 128, 145));
+    test::ShowAndSettle(m_window);
+    const qreal ratio = test::ScaleFactorOfThisRun();
+    DropDownToolButton* button = m_toolbar->Button(32796); // the first image of the strip
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->devicePixelRatio(), ratio);
+    const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage strip(ratio > 1 ? QStringLiteral(":/res/bitmap145@2x.png")
+                                 : QStringLiteral(":/res/bitmap145.png"));
+    const QImage drawing =
+        strip.copy(QRect(QPoint(0, 0), QSize(22, 20) * ratio)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(ShowsDrawing(shown, drawing, QColor(255, 0, 255)));
+}
+
 TEST_F(ViewToolBarTest, AllButtonsAreEquallyWideWithinTheScreenRange) {
     ASSERT_TRUE(m_toolbar->CreateViewToolbar(&m_window, 131, 142));
     test::ShowAndSettle(m_window);

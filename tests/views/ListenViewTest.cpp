@@ -6,6 +6,7 @@
 #include "controls/CTotalsBar.h"
 #include "controls/CViewToolBar.h"
 #include "controls/DropDownToolButton.h"
+#include "controls/GuiTestHelpers.h"
 #include "interchange/ListenAusgabe.h"
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
@@ -29,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -36,6 +38,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -148,6 +151,24 @@ TEST_F(ListenViewTest, AFreshInstallationShowsAllFiguresOfTheFirstCategory) {
                                                   "1 doppelt", "1 fehlen"}));
     EXPECT_TRUE(List().IsGroupRow(0));
     EXPECT_EQ(List().GetColumnTitle(4), "Fehlt");
+}
+
+TEST_F(ListenViewTest, ThumbnailsAreMadeForTheListsScreenAtTheScreensRatio) {
+    std::filesystem::create_directories(m_directory.Path() / "bilder");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(200, 0, 0));
+    ASSERT_TRUE(picture.save(QString::fromStdString(m_directory.File("bilder/muh.png")), "PNG"));
+    VitrinoObject figure = AddObject(TypFigur, "Muh", AddSeries("Weide", m_kuehe, 2000));
+    figure.SetPicture("muh.png");
+    figure.SerienFigur = 1;
+    ASSERT_TRUE(figure.Save());
+    RebuildTables();
+    Open();
+    const qreal ratio = test::ScaleFactorOfThisRun();
+    ASSERT_EQ(List().devicePixelRatio(), ratio);
+    ASSERT_EQ(List().Images().size(), 1u);
+    EXPECT_EQ(List().Images()[0].devicePixelRatio(), ratio);
+    EXPECT_EQ(List().Images()[0].size(), QSize(16, 16) * ratio);
 }
 
 TEST_F(ListenViewTest, TheMenuKindIsPreselectedAndTheChoiceIsShownAndStored) {

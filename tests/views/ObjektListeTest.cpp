@@ -340,7 +340,8 @@ struct ThumbnailCase {
     QSize picture;
     const char* format;
     int size;
-    QRect area;
+    qreal ratio;
+    QRect area; // in image pixels
 };
 
 void PrintTo(const ThumbnailCase& c, std::ostream* os) {
@@ -356,26 +357,36 @@ TEST_P(ThumbnailRule, CentresThePictureReducedNeverEnlargedOnWhite) {
     const ThumbnailCase& c = GetParam();
     const std::string path = m_folder.File(std::string("bild.") + c.format);
     WritePicture(path, c.picture, c.format);
-    const Thumbnail thumbnail = MakeThumbnail(path, c.size);
+    const Thumbnail thumbnail = MakeThumbnail(path, c.size, c.ratio);
     ASSERT_EQ(thumbnail.fault, ThumbnailFault::None);
-    EXPECT_EQ(thumbnail.image.size(), QSize(c.size, c.size));
+    const int pixels = qRound(c.size * c.ratio);
+    EXPECT_EQ(thumbnail.image.size(), QSize(pixels, pixels));
+    EXPECT_EQ(thumbnail.image.devicePixelRatio(), c.ratio) << "drawn at its size, not enlarged again";
     EXPECT_EQ(PictureArea(thumbnail.image), c.area) << "the rest is white";
 }
 
+// At a ratio above 1 the picture is decoded at as many pixels as the screen shows, so a large one
+// is sharper; a small one keeps its own pixels.
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ThumbnailRule,
-    ::testing::Values(ThumbnailCase{"WideIcon", {64, 32}, "png", 32, QRect(0, 8, 32, 16)},
-                      ThumbnailCase{"TallSmall", {20, 40}, "png", 16, QRect(4, 0, 8, 16)},
-                      ThumbnailCase{"SmallNotEnlarged", {8, 6}, "png", 32, QRect(12, 13, 8, 6)},
-                      ThumbnailCase{"LargeJpeg", {1600, 1200}, "jpg", 32, QRect(0, 4, 32, 24)},
-                      ThumbnailCase{"ExactFit", {16, 16}, "jpg", 16, QRect(0, 0, 16, 16)}),
+    ::testing::Values(ThumbnailCase{"WideIcon", {64, 32}, "png", 32, 1.0, QRect(0, 8, 32, 16)},
+                      ThumbnailCase{"TallSmall", {20, 40}, "png", 16, 1.0, QRect(4, 0, 8, 16)},
+                      ThumbnailCase{"SmallNotEnlarged", {8, 6}, "png", 32, 1.0, QRect(12, 13, 8, 6)},
+                      ThumbnailCase{"LargeJpeg", {1600, 1200}, "jpg", 32, 1.0, QRect(0, 4, 32, 24)},
+                      ThumbnailCase{"ExactFit", {16, 16}, "jpg", 16, 1.0, QRect(0, 0, 16, 16)},
+                      ThumbnailCase{"WideIconAtTwice", {64, 32}, "png", 32, 2.0, QRect(0, 16, 64, 32)},
+                      ThumbnailCase{"TallSmallAtTwice", {20, 40}, "png", 16, 2.0, QRect(8, 0, 16, 32)},
+                      ThumbnailCase{"SmallNotEnlargedAtTwice", {8, 6}, "png", 32, 2.0, QRect(28, 29, 8, 6)},
+                      ThumbnailCase{"LargeJpegAtTwice", {1600, 1200}, "jpg", 32, 2.0, QRect(0, 8, 64, 48)},
+                      ThumbnailCase{"ExactFitAtTwice", {32, 32}, "jpg", 16, 2.0, QRect(0, 0, 32, 32)},
+                      ThumbnailCase{"LargeAtOneAndAHalf", {1600, 1200}, "jpg", 32, 1.5, QRect(0, 6, 48, 36)}),
     [](const ::testing::TestParamInfo<ThumbnailCase>& info) { return info.param.label; });
 
 TEST(Thumbnail, MissingAndUndecodableFilesFailAsPictures) {
     test::TempDir folder;
     test::WriteAllBytes(folder.File("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
     for (const char* name : {"fehlt.jpg", "kaputt.jpg"}) {
-        const Thumbnail thumbnail = MakeThumbnail(folder.File(name), 32);
+        const Thumbnail thumbnail = MakeThumbnail(folder.File(name), 32, 2.0);
         EXPECT_EQ(thumbnail.fault, ThumbnailFault::Picture) << name;
         EXPECT_TRUE(thumbnail.image.isNull()) << name;
     }
@@ -391,6 +402,85 @@ TEST_F(ObjektListeTest, IconsAreThirtyTwoAndReportImagesSixteenPixels) {
     ASSERT_TRUE(m_list.FillByKind(ArtKategorien));
     EXPECT_EQ(ThumbnailOf(tiere).size(), QSize(16, 16));
     EXPECT_EQ(PictureArea(ThumbnailOf(tiere)), QRect(0, 4, 16, 8));
+}
+
+TEST_F(ObjektListeTest, ThumbnailsAreMadeForTheListsScreenAtTheScreensRatio) {
+    const qreal ratio = test::ScaleFactorOfThisRun();
+    ASSERT_EQ(m_list.devicePixelRatio(), ratio);
+    for (const int kind : {ArtSerienFiguren, ArtKategorien}) {
+        ASSERT_TRUE(m_list.FillByKind(kind, hippos.Nummer));
+        const int edge = kind == ArtSerienFiguren ? 32 : 16;
+        ASSERT_FALSE(m_list.Images().empty());
+        for (const QPixmap& image : m_list.Images()) {
+            EXPECT_EQ(image.devicePixelRatio(), ratio);
+            EXPECT_EQ(image.size(), QSize(edge, edge) * ratio) << "decoded at the pixels shown";
+        }
+    }
+}
+
+// A new icon size makes the thumbnails anew at that size; rows and selection stay, and a picture
+// that could not be shown is not tried (and reported) again.
+TEST_F(ObjektListeTest, ResizedIconsAreMadeAnewWithoutRepeatingMessages) {
+    const VitrinoObject fehlt = Add(TypFigur, "Fehlt", hippos.Nummer, "fehlt.jpg", {.serienFigur = 1});
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{LoadFailure("fehlt.jpg")});
+    m_messages.Clear();
+    m_list.SelectOnly(m_list.FindItemByData(jaeger.Nummer));
+    const Rows rows = Cells();
+
+    m_list.ResizeIcons(128);
+    EXPECT_EQ(m_list.IconSize(), 128);
+    EXPECT_EQ(ThumbnailOf(jaeger).size(), QSize(128, 128));
+    EXPECT_EQ(PictureArea(ThumbnailOf(jaeger)), QRect(0, 16, 128, 96));
+    EXPECT_EQ(PictureArea(ThumbnailOf(rotkaeppchen)), QRect(60, 60, 8, 8)) << "small pictures stay small";
+    EXPECT_EQ(ImageOf(fehlt), -1);
+    EXPECT_TRUE(m_messages.Texts().empty());
+    EXPECT_EQ(Cells(), rows);
+    EXPECT_TRUE(m_list.IsSelected(m_list.FindItemByData(jaeger.Nummer)));
+    ExpectRowImagesFollowEntries();
+}
+
+TEST_F(ObjektListeTest, ReportImagesStaySixteenPixelsAtAnyIconSize) {
+    m_list.ResizeIcons(64);
+    ASSERT_TRUE(m_list.FillByKind(ArtKategorien));
+    EXPECT_EQ(ThumbnailOf(tiere).size(), QSize(16, 16));
+    ASSERT_TRUE(m_list.FillByKind(ArtKategorieIcons));
+    EXPECT_EQ(ThumbnailOf(tiere).size(), QSize(64, 64)) << "the size set before the fill";
+}
+
+// When the cells change size, the icon that led the view stays at its top, and a selected icon in
+// view stays in view.
+TEST_F(ObjektListeTest, ResizingKeepsTheLeadingOrTheSelectedIconInView) {
+    for (int i = 0; i < 60; ++i)
+        Add(TypFigur, "Figur " + std::to_string(i), hippos.Nummer, "klein.png", {.serienFigur = 1});
+    ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
+    test::ShowAndSettle(m_list);
+    auto* icons = m_list.findChild<QListView*>();
+    ASSERT_NE(icons, nullptr);
+    const auto area = [&](int row) { return icons->visualRect(icons->model()->index(row, 0)); };
+    const auto inView = [&](int row) { return icons->viewport()->rect().contains(area(row)); };
+    const auto firstInView = [&] {
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            if (area(row).intersects(icons->viewport()->rect()))
+                return row;
+        return -1;
+    };
+
+    icons->scrollTo(icons->model()->index(30, 0), QAbstractItemView::PositionAtTop);
+    test::ShowAndSettle(m_list);
+    const int leading = firstInView();
+    ASSERT_GT(leading, 0);
+    m_list.ResizeIcons(64);
+    test::ShowAndSettle(m_list);
+    EXPECT_TRUE(inView(leading)) << leading;
+    EXPECT_LT(area(leading).top(), icons->gridSize().height()) << "in the top row";
+
+    const int selected = firstInView() + 1;
+    m_list.SelectOnly(selected);
+    ASSERT_TRUE(inView(selected));
+    m_list.ResizeIcons(128);
+    test::ShowAndSettle(m_list);
+    EXPECT_TRUE(inView(selected)) << selected;
 }
 
 TEST_F(ObjektListeTest, FailedPicturesAreReportedOncePerFillAndTheListStillFills) {

@@ -89,7 +89,7 @@ TEST_P(PictureNamesTest, TheSheetStoresTheNameOrRefusesIt) {
 TEST_P(PictureNamesTest, ThumbnailsFindThePictureAndNameAMissingOneReadably) {
     const std::string stored = GetParam().storable ? Cp1252FromUtf8(FileName()) : "bild.jpg";
     WritePicture(PicturePath(stored));
-    ThumbnailList thumbnails(16);
+    ThumbnailList thumbnails(16, 1.0);
     EXPECT_EQ(thumbnails.IndexOf(stored), 0);
     EXPECT_TRUE(m_messages.Texts().empty());
 

@@ -7,6 +7,7 @@
 #include "controls/CMarkupTextControl.h"
 #include "controls/CPieChart.h"
 #include "controls/CTotalsBar.h"
+#include "controls/GuiTestHelpers.h"
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
 #include "text/TextCodec.h"
@@ -150,6 +151,16 @@ TEST_F(StatistikViewTest, OnlyLoadablePicturesGiveThumbnailsAndAMissingOneIsRepo
     EXPECT_EQ(m_messages.Utf8Texts(),
               std::vector<std::string>{"Fehler beim Laden des Bildes\n" + Utf8FromCp1252(GetBaseDirectory()) +
                                        "bilder/fehlt.jpg"});
+}
+
+TEST_F(StatistikViewTest, ThumbnailsAreMadeForTheListsScreenAtTheScreensRatio) {
+    AddCollection();
+    Open();
+    const qreal ratio = test::ScaleFactorOfThisRun();
+    ASSERT_EQ(List().devicePixelRatio(), ratio);
+    ASSERT_EQ(List().Images().size(), 1u);
+    EXPECT_EQ(List().Images()[0].devicePixelRatio(), ratio);
+    EXPECT_EQ(List().Images()[0].size(), QSize(16, 16) * ratio);
 }
 
 TEST_F(StatistikViewTest, AllCountsOneGiveOneFullSliceAndNoDoublesOrMissing) {

@@ -1,6 +1,7 @@
 // Draws the program's bitmaps and writes them as PNG files into the folder given on the command
-// line (src/res/images/). The committed PNGs are this program's output; run it again after changing
-// a drawing or a toolbar.
+// line (src/res/): each bitmap as "bitmap<id>.png" and, for screens of device pixel ratio 2, the
+// same drawing at twice the size as "bitmap<id>@2x.png". The committed PNGs are this program's
+// output; run it again after changing a drawing or a toolbar.
 
 #include "res/ToolbarResources.h"
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -38,19 +40,22 @@ QPen Pen(const QColor& colour, qreal width = 1.0) {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// Draws antialiased, then flattens onto the key colour: pixels at least half covered become opaque,
-// the rest the key, so the strip keeps hard edges against any toolbar background.
-QImage Render(QSize size, const Drawing& drawing, const QColor& key) {
-    QImage image(size, QImage::Format_ARGB32);
+// Draws antialiased at `scale` times the size (the drawings are made for 1×), then flattens onto the
+// key colour: pixels at least half covered become opaque, the rest the key, so the strip keeps hard
+// edges against any toolbar background.
+QImage Render(QSize size, int scale, const Drawing& drawing, const QColor& key) {
+    const QSize pixels = size * scale;
+    QImage image(pixels, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
         drawing(painter);
     }
-    QImage flat(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
+    QImage flat(pixels, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             flat.setPixelColor(x, y,
                                pixel.alpha() >= 128 ? QColor(pixel.red(), pixel.green(), pixel.blue()) : key);
@@ -296,12 +301,13 @@ const std::map<int, Drawing>& ButtonDrawings() {
     return drawings;
 }
 
-QImage ToolbarStrip(const vitrino::ToolbarResource& toolbar) {
+QImage ToolbarStrip(const vitrino::ToolbarResource& toolbar, int scale) {
     std::vector<int> commands;
     for (const int entry : toolbar.entries)
         if (entry != kToolbarSeparator)
             commands.push_back(entry);
-    QImage strip(kButton.width() * static_cast<int>(commands.size()), kButton.height(), QImage::Format_RGB32);
+    QImage strip(kButton.width() * static_cast<int>(commands.size()) * scale, kButton.height() * scale,
+                 QImage::Format_RGB32);
     QPainter painter(&strip);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const auto drawing = ButtonDrawings().find(commands[i]);
@@ -309,16 +315,16 @@ QImage ToolbarStrip(const vitrino::ToolbarResource& toolbar) {
             std::fprintf(stderr, "no drawing for command %d\n", commands[i]);
             std::exit(1);
         }
-        painter.drawImage(QPoint(static_cast<int>(i) * kButton.width(), 0),
-                          Render(kButton, drawing->second, kToolbarKey));
+        painter.drawImage(QPoint(static_cast<int>(i) * kButton.width() * scale, 0),
+                          Render(kButton, scale, drawing->second, kToolbarKey));
     }
     return strip;
 }
 
 // The busy sign left of the status bar's progress control: an hourglass, on the toolbar key colour.
-QImage StatusBusy() {
+QImage StatusBusy(int scale) {
     return Render(
-        {16, 16},
+        {16, 16}, scale,
         [](QPainter& p) {
             p.setPen(Pen(kInk));
             p.drawLine(QPointF(3.5, 1.5), QPointF(12.5, 1.5));
@@ -341,13 +347,13 @@ QImage StatusBusy() {
 }
 
 // Row images of the record table: 0 a record out of range, 1 a valid record.
-QImage RecordImages() {
-    QImage strip(32, 16, QImage::Format_RGB32);
+QImage RecordImages(int scale) {
+    QImage strip(QSize(32, 16) * scale, QImage::Format_RGB32);
     QPainter painter(&strip);
     painter.drawImage(
         0, 0,
         Render(
-            {16, 16},
+            {16, 16}, scale,
             [](QPainter& p) {
                 p.setPen(Pen(kRed.darker(130)));
                 p.setBrush(kRed);
@@ -357,9 +363,9 @@ QImage RecordImages() {
                 p.drawPoint(QPointF(8, 12.6));
             },
             kRowImageKey));
-    painter.drawImage(16, 0,
+    painter.drawImage(16 * scale, 0,
                       Render(
-                          {16, 16},
+                          {16, 16}, scale,
                           [](QPainter& p) {
                               Document(p, QRectF(2.5, 1.5, 10, 13));
                               p.setPen(Pen(kGreen, 2.2));
@@ -384,8 +390,8 @@ void Showcase(QPainter& p) {
     p.drawLine(QPointF(24, 5), QPointF(27, 9));
 }
 
-QImage PanelPicture() {
-    return Render({32, 32}, Showcase, kPaper);
+QImage PanelPicture(int scale) {
+    return Render({32, 32}, scale, Showcase, kPaper);
 }
 
 // Smooth edges over any desktop background: the icon keeps its alpha channel.
@@ -468,6 +474,22 @@ QImage LinkCursor() {
     return image;
 }
 
+struct Bitmap {
+    int id;
+    std::function<QImage(int scale)> draw;
+};
+
+std::vector<Bitmap> Bitmaps() {
+    std::vector<Bitmap> bitmaps;
+    for (const vitrino::ToolbarResource& toolbar : vitrino::ToolbarResources())
+        bitmaps.push_back(
+            {toolbar.ownBitmapId, [&toolbar](int scale) { return ToolbarStrip(toolbar, scale); }});
+    bitmaps.push_back({130, StatusBusy});
+    bitmaps.push_back({140, RecordImages});
+    bitmaps.push_back({154, PanelPicture});
+    return bitmaps;
+}
+
 bool Save(const QImage& image, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
     if (image.save(path, "PNG"))
@@ -486,12 +508,10 @@ int main(int argc, char** argv) {
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool written = true;
-    for (const vitrino::ToolbarResource& toolbar : vitrino::ToolbarResources())
-        written &=
-            Save(ToolbarStrip(toolbar), folder, QStringLiteral("bitmap%1.png").arg(toolbar.ownBitmapId));
-    written &= Save(StatusBusy(), folder, QStringLiteral("bitmap130.png"));
-    written &= Save(RecordImages(), folder, QStringLiteral("bitmap140.png"));
-    written &= Save(PanelPicture(), folder, QStringLiteral("bitmap154.png"));
+    for (const Bitmap& bitmap : Bitmaps()) {
+        written &= Save(bitmap.draw(1), folder, QStringLiteral("bitmap%1.png").arg(bitmap.id));
+        written &= Save(bitmap.draw(2), folder, QStringLiteral("bitmap%1@2x.png").arg(bitmap.id));
+    }
     written &= Save(ProgramIcon(), folder, QStringLiteral("icon128.png"));
     written &= Save(LinkCursor(), folder, QStringLiteral("cursor156.png"));
     written &= Save(StartSymbolOnDesktop(), folder, QStringLiteral("bitmap131.png"));
