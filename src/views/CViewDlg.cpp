@@ -42,6 +42,13 @@ void CViewDlg::RecordLayout() {
         if (qobject_cast<CCaptionBar*>(control) && place.height() > 0)
             m_keptRows.push_back({place.top(), place.top() + place.height()});
     }
+    // A view headed by a caption bar keeps its top margin too: the toolbar and the caption stay close.
+    const auto topmost = std::ranges::min_element(m_layout.begin() + 1, m_layout.end(), {},
+                                                  [](const LayoutEntry& entry) { return entry.rect.top(); });
+    if (topmost != m_layout.end() && std::ranges::any_of(m_keptRows, [&](const Rows& rows) {
+            return rows.begin == topmost->rect.top();
+        }))
+        m_keptRows.push_back({0, topmost->rect.top()});
     std::ranges::sort(m_keptRows, {}, &Rows::begin);
     std::vector<Rows> merged;
     for (const Rows& rows : m_keptRows) {

@@ -279,8 +279,9 @@ TEST(ViewLayout, ScalesControlsWithoutCaptionBarsProportionally) {
     EXPECT_EQ(list->geometry(), before);
 }
 
-// Caption bars stay one line high; the space above them and the control they head follow the scaling of
-// the rows without a caption bar, so no band opens over a caption bar and the views reach their bottom.
+// Caption bars stay one line high and so does the margin over a view's caption; the control a caption
+// heads follows the scaling of the other rows, so no band opens over a caption bar and the views reach
+// their bottom.
 class CaptionBarLayout : public ::testing::TestWithParam<std::tuple<int, QSize>> {};
 
 TEST_P(CaptionBarLayout, CaptionBarsKeepTheirHeightAndNothingOpensAGap) {
@@ -293,12 +294,14 @@ TEST_P(CaptionBarLayout, CaptionBarsKeepTheirHeightAndNothingOpensAGap) {
     const QSize designed = view->size();
     const std::map<int, QRect> recorded = PlacesOf(*view);
     const QRect caption = recorded.at(1021);
-    std::set<int> captionRows;
+    std::set<int> keptRows;
     for (const auto& [id, place] : recorded)
         if (qobject_cast<CCaptionBar*>(view->GetDlgItem(id)))
             for (int row = place.top(); row <= place.bottom(); ++row)
-                captionRows.insert(row);
-    const int kept = static_cast<int>(captionRows.size());
+                keptRows.insert(row);
+    for (int row = 0; row < caption.top(); ++row)
+        keptRows.insert(row);
+    const int kept = static_cast<int>(keptRows.size());
 
     const int newHeight = designed.height() * scale.height() / 4;
     view->resize(designed.width() * scale.width() / 4, newHeight);
@@ -310,7 +313,7 @@ TEST_P(CaptionBarLayout, CaptionBarsKeepTheirHeightAndNothingOpensAGap) {
         SCOPED_TRACE(id);
         EXPECT_EQ(now.at(id).height(), place.height());
         if (place.top() == caption.top()) {
-            EXPECT_LE(std::abs(now.at(id).top() - place.top() * rowScale), 1.0) << "the space above it scales";
+            EXPECT_EQ(now.at(id).top(), place.top()) << "no band opens above the view's caption";
         }
         for (const auto& [underId, under] : recorded) {
             const int gap = under.top() - (place.bottom() + 1);
