@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ObjektAuswahl.h"
 #include "ObjektSpalten.h"
 #include "controls/CReportListCtrl.h"
+#include "model/ObjektAuswahl.h"
 #include "store/CNummernTabelle.h"
 
 #include <cstdint>

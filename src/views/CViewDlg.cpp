@@ -37,17 +37,16 @@ void CViewDlg::RecordLayout() {
             break;
         const QRect place = control->geometry();
         const bool isCombo = qobject_cast<QComboBox*>(control) != nullptr;
-        m_layout.push_back({controlId, place, isCombo ? LayoutEntry::Height::KeptAtTop : LayoutEntry::Height::Scaled,
-                            control});
+        m_layout.push_back({controlId, place,
+                            isCombo ? LayoutEntry::Height::KeptAtTop : LayoutEntry::Height::Scaled, control});
         if (qobject_cast<CCaptionBar*>(control) && place.height() > 0)
             m_keptRows.push_back({place.top(), place.top() + place.height()});
     }
     // A view headed by a caption bar keeps its top margin too: the toolbar and the caption stay close.
     const auto topmost = std::ranges::min_element(m_layout.begin() + 1, m_layout.end(), {},
                                                   [](const LayoutEntry& entry) { return entry.rect.top(); });
-    if (topmost != m_layout.end() && std::ranges::any_of(m_keptRows, [&](const Rows& rows) {
-            return rows.begin == topmost->rect.top();
-        }))
+    if (topmost != m_layout.end() &&
+        std::ranges::any_of(m_keptRows, [&](const Rows& rows) { return rows.begin == topmost->rect.top(); }))
         m_keptRows.push_back({0, topmost->rect.top()});
     std::ranges::sort(m_keptRows, {}, &Rows::begin);
     std::vector<Rows> merged;
@@ -82,8 +81,9 @@ void CViewDlg::resizeEvent(QResizeEvent* event) {
         keptHeight += rows.end - rows.begin;
     const int flexibleRecorded = recorded.height() - keptHeight;
     const double sx = static_cast<double>(width()) / recorded.width();
-    const double sy = flexibleRecorded > 0 ? std::max(0.0, static_cast<double>(height() - keptHeight) / flexibleRecorded)
-                                           : 1.0;
+    const double sy = flexibleRecorded > 0
+                          ? std::max(0.0, static_cast<double>(height() - keptHeight) / flexibleRecorded)
+                          : 1.0;
     for (auto entry = m_layout.begin() + 1; entry != m_layout.end(); ++entry) {
         const QRect& r = entry->rect;
         const int top = MapY(r.top(), sy);

@@ -12,8 +12,8 @@
 #include "support/WriteRefusal.h"
 #include "views/CMainChildFrame.h"
 #include "views/CMainFrame.h"
-#include "views/CommandMenus.h"
 #include "views/CObjektListe.h"
+#include "views/CommandMenus.h"
 #include "views/DialogBuilder.h"
 #include "views/ViewFactory.h"
 
@@ -232,13 +232,15 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     const std::int32_t tiere = View()->CurrentCategory();
     ASSERT_GT(tiere, 0);
     EXPECT_EQ(Heading(), "Tiere");
-    EXPECT_EQ(Panel(), "<strong>Tiere</strong><br>Alles mit Fell<br><br>Serienfiguren: 0    Katalogwert: 0.00 EUR   "
-                       "Ihr Wert: 0.00 EUR");
+    EXPECT_EQ(Panel(),
+              "<strong>Tiere</strong><br>Alles mit Fell<br><br>Serienfiguren: 0    Katalogwert: 0.00 EUR   "
+              "Ihr Wert: 0.00 EUR");
     EXPECT_EQ(Names(Icons(), 0), std::vector<std::string>{"Tiere"});
     EXPECT_TRUE(List().GetItemCount() == 0);
     ExpectTablesAsRebuilt();
     Enabled(32784);
-    EXPECT_EQ(m_frame.ChildFrame()->ViewToolBar()->Action(32784)->text(), QStringLiteral("    Neue Serie   "));
+    EXPECT_EQ(m_frame.ChildFrame()->ViewToolBar()->Action(32784)->text(),
+              QStringLiteral("    Neue Serie   "));
 
     // A new series opens the series view; "Zurück" comes back to its category.
     m_editor.Expect([](VitrinoObject& series) {
@@ -299,9 +301,10 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     // Deleting is refused while children exist.
     Select(Icons(), ritter);
     Run(32826);
-    EXPECT_EQ(m_messages.Utf8Texts().back(),
-              "Die Kategorie kann nicht gelöscht werden, es sind noch Serien in dieser Kategorie vorhanden. Bitte "
-              "löschen Sie zuerst alle Serien in dieser Kategorie.");
+    EXPECT_EQ(
+        m_messages.Utf8Texts().back(),
+        "Die Kategorie kann nicht gelöscht werden, es sind noch Serien in dieser Kategorie vorhanden. Bitte "
+        "löschen Sie zuerst alle Serien in dieser Kategorie.");
     EXPECT_EQ(m_messages.Styles().back().icon, MessageIcon::Warning);
     EXPECT_TRUE(stored.LoadByNummer(ritter));
 
@@ -310,12 +313,14 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     Run(32827);
     Select(List(), waldtiere);
     Run(32786);
-    EXPECT_EQ(m_messages.Utf8Texts().back(),
-              "Die Serie kann nicht gelöscht werden, es sind noch Figuren in dieser Serie vorhanden. Bitte löschen "
-              "Sie zuerst alle Figuren dieser Serie.");
+    EXPECT_EQ(
+        m_messages.Utf8Texts().back(),
+        "Die Serie kann nicht gelöscht werden, es sind noch Figuren in dieser Serie vorhanden. Bitte löschen "
+        "Sie zuerst alle Figuren dieser Serie.");
     EXPECT_EQ(m_messages.Styles().back().icon, MessageIcon::Warning);
-    EXPECT_EQ(Panel(), "<strong>Ritter</strong><br><br><br>Serienfiguren: 1    Katalogwert: 1.50 EUR   Ihr Wert: "
-                       "3.00 EUR");
+    EXPECT_EQ(Panel(),
+              "<strong>Ritter</strong><br><br><br>Serienfiguren: 1    Katalogwert: 1.50 EUR   Ihr Wert: "
+              "3.00 EUR");
 
     // Without children: asked first (Cancel keeps it), then deleted.
     ASSERT_TRUE(VitrinoObject(figure).Delete(-1));
@@ -407,7 +412,8 @@ TEST_F(HauptmenueViewTest, ARefusedWriteShowsTheDiskErrorAndChangesNothing) {
     }
     EXPECT_TRUE(m_editor.Done());
     ASSERT_FALSE(m_messages.Texts().empty());
-    EXPECT_EQ(m_messages.Utf8Texts().front(), "Der folgende Fehler ist aufgetreten:\nZugriff verweigert\n" + m_dataFile);
+    EXPECT_EQ(m_messages.Utf8Texts().front(),
+              "Der folgende Fehler ist aufgetreten:\nZugriff verweigert\n" + m_dataFile);
     EXPECT_EQ(ReadAllBytes(m_dataFile), bytes);
     EXPECT_EQ(Names(Icons(), 0), std::vector<std::string>{"Tiere"});
     EXPECT_EQ(Names(List(), 0), std::vector<std::string>{"Tiere"});

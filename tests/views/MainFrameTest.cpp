@@ -28,7 +28,8 @@ namespace {
 // A view that handles one command the frame handles too, and enables one command by a switch.
 class ProbeView : public CViewDlg {
 public:
-    ProbeView(const ViewResources& resources, ViewHost& host, std::vector<int>& log) : CViewDlg(resources, host) {
+    ProbeView(const ViewResources& resources, ViewHost& host, std::vector<int>& log)
+        : CViewDlg(resources, host) {
         OnCommand(32775, [&log] { log.push_back(32775); }); // the view's own "Zurück" wins over the frame's
         OnCommand(32857, [&log] { log.push_back(32857); });
         EnableWhen({32857}, [this] { return enabled; });
@@ -160,7 +161,8 @@ TEST_F(MainFrameTest, UnknownViewKeepsTheCurrentOne) {
 
 TEST_F(MainFrameTest, BackAndNavigationCommandsSwitchViews) {
     ASSERT_TRUE(m_frame.SetView(1, -1));
-    const std::pair<int, int> steps[] = {{32814, 4}, {32775, 1}, {32815, 5}, {32775, 1}, {32772, 2}, {32775, 1}};
+    const std::pair<int, int> steps[] = {{32814, 4}, {32775, 1}, {32815, 5},
+                                         {32775, 1}, {32772, 2}, {32775, 1}};
     for (const auto& [command, view] : steps) {
         EXPECT_TRUE(m_frame.RouteCommand(command)) << command;
         EXPECT_EQ(m_frame.CurrentViewNumber(), view) << command;
@@ -270,10 +272,12 @@ TEST(ViewLayout, ScalesControlsWithoutCaptionBarsProportionally) {
     const QRect before = list->geometry();
 
     view->resize(designed.width() * 2, designed.height() * 3);
-    EXPECT_EQ(list->geometry(), QRect(before.left() * 2, before.top() * 3, before.width() * 2, before.height() * 3));
+    EXPECT_EQ(list->geometry(),
+              QRect(before.left() * 2, before.top() * 3, before.width() * 2, before.height() * 3));
 
     view->resize(0, 100);
-    EXPECT_EQ(list->geometry(), QRect(before.left() * 2, before.top() * 3, before.width() * 2, before.height() * 3))
+    EXPECT_EQ(list->geometry(),
+              QRect(before.left() * 2, before.top() * 3, before.width() * 2, before.height() * 3))
         << "a zero size changes nothing";
     view->resize(designed);
     EXPECT_EQ(list->geometry(), before);
@@ -339,7 +343,8 @@ TEST_P(CaptionBarLayout, CaptionBarsKeepTheirHeightAndNothingOpensAGap) {
 // The four views with caption bars, at a quarter, double and three times the designed size (in quarters).
 INSTANTIATE_TEST_SUITE_P(Views, CaptionBarLayout,
                          ::testing::Combine(::testing::Values(132, 140, 144, 156),
-                                            ::testing::Values(QSize(8, 12), QSize(12, 8), QSize(4, 4), QSize(3, 3))));
+                                            ::testing::Values(QSize(8, 12), QSize(12, 8), QSize(4, 4),
+                                                              QSize(3, 3))));
 
 } // namespace
 } // namespace vitrino::test
