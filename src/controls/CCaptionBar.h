@@ -2,7 +2,13 @@
 
 #include "WindowTextWidget.h"
 
+#include <QColor>
+
 namespace vitrino {
+
+// The light blue of the views' and the search dialog's title bars; other caption bars keep their own
+// light yellow.
+inline const QColor kTitleBarColour{164, 204, 255};
 
 // The coloured title strip above a panel or list: a bold title, optionally followed on the same
 // line or below by a second text in the normal size ("title\nrest" or "title\n\nrest").

@@ -67,7 +67,7 @@ void CGroupListCtrl::PrintRow(QPainter& painter, const QRect& area, const std::v
         return;
     }
     painter.save();
-    painter.fillRect(area, QColor(164, 204, 255));
+    painter.fillRect(area, GroupRowDelegate::GroupColour());
     painter.setPen(Qt::black);
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      ToQString(ParseCellMark(GetItemText(row, 0), true).text));

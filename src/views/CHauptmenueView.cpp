@@ -27,7 +27,6 @@ namespace vitrino {
 namespace {
 
 constexpr ViewResources kResources{132, 128, 128, 145};
-const QColor kCaptionColour(164, 204, 255);
 
 // Object list kinds
 constexpr int kSeriesOfCategory = 0;
@@ -55,8 +54,8 @@ bool CHauptmenueView::OnInitDialog() {
     m_categories = DlgItem<CObjektListe>(this, 1004);
     if (!categoryHeading || !m_heading || !m_picture || !m_panel || !m_list || !m_categories)
         return false;
-    categoryHeading->SetBackgroundColour(kCaptionColour);
-    m_heading->SetBackgroundColour(kCaptionColour);
+    categoryHeading->SetBackgroundColour(kTitleBarColour);
+    m_heading->SetBackgroundColour(kTitleBarColour);
 
     UseIconSizes({m_categories, m_list});
     m_list->AttachList(1001);

@@ -22,7 +22,6 @@ namespace vitrino {
 namespace {
 
 constexpr ViewResources kResources{144, 146, 146, 148};
-const QColor kCaptionColour(164, 204, 255);
 
 // Commands of this view
 constexpr int kMeineSammlung = 32833; // to 32836: one per list kind
@@ -47,7 +46,7 @@ bool CListenView::OnInitDialog() {
     if (!m_caption || !m_list || !m_totals)
         return false;
     RegisterDropDown(kOutput, kOutputMenu);
-    m_caption->SetBackgroundColour(kCaptionColour);
+    m_caption->SetBackgroundColour(kTitleBarColour);
     m_list->AttachList(1001);
     m_list->SetSingleSelection(true);
     m_list->SetTotalsBar(m_totals);

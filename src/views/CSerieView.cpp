@@ -23,7 +23,6 @@ namespace vitrino {
 namespace {
 
 constexpr ViewResources kResources{140, 131, 131, 142};
-const QColor kCaptionColour(164, 204, 255);
 
 constexpr int kFiguresList = 1001;
 constexpr int kExtrasList = 1023;
@@ -83,7 +82,7 @@ bool CSerieView::OnInitDialog() {
         !m_seriesPanel || !m_figurePanel || !m_figurePicture || !m_seriesPicture)
         return false;
     for (CCaptionBar* heading : {extrasHeading, seriesHeading, m_figuresHeading})
-        heading->SetBackgroundColour(kCaptionColour);
+        heading->SetBackgroundColour(kTitleBarColour);
 
     UseIconSizes({m_figures, m_extras});
     for (CObjektListe* list : {m_figures, m_extras}) {

@@ -16,7 +16,6 @@ namespace vitrino {
 namespace {
 
 constexpr ViewResources kResources{156, 147, 147, 0};
-const QColor kCaptionColour(164, 204, 255);
 constexpr int kThumbnailSize = 16;
 
 } // namespace
@@ -33,7 +32,7 @@ bool CStatistikView::OnInitDialog() {
     if (!caption || !DlgItem<CPieChart>(this, 1052) || !DlgItem<CMarkupTextControl>(this, 1016) ||
         !DlgItem<CGroupListCtrl>(this, 1001) || !DlgItem<CTotalsBar>(this, 1032))
         return false;
-    caption->SetBackgroundColour(kCaptionColour);
+    caption->SetBackgroundColour(kTitleBarColour);
     const Statistik statistik = BaueStatistik();
     ShowFigures(statistik.figuren);
     ShowSeries(statistik.liste);

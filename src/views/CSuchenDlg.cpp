@@ -25,7 +25,7 @@ constexpr int kResults = 1001;
 CSuchenDlg::CSuchenDlg(QWidget* parent)
     : QDialog(parent), m_searchText(CEinstellungsDatei().Get(settings::SuchText)) {
     BuildFromTemplate(this, kTemplate);
-    DlgItem<CCaptionBar>(this, 1021)->SetBackgroundColour(QColor(164, 204, 255));
+    DlgItem<CCaptionBar>(this, 1021)->SetBackgroundColour(kTitleBarColour);
     DlgItem<CCaptionBar>(this, 1022)->SetBackgroundColour(Qt::white);
     auto* field = DlgItem<QLineEdit>(this, kSearchField);
     field->setText(ToQString(m_searchText));

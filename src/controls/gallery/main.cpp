@@ -72,7 +72,7 @@ void SeriesPanel(Gallery& gallery) {
     QWidget page;
     QVBoxLayout* layout = StackedPage(page, {300, 180}, 3);
     auto* caption = new CCaptionBar;
-    caption->SetBackgroundColour(QColor(164, 204, 255));
+    caption->SetBackgroundColour(kTitleBarColour);
     caption->SetWindowText(Text(" Serieninfo"));
     auto* panel = new CMarkupTextControl;
     const std::string mine = FormatString(StringId::SerieMeineSammlung, 14, 9, 3, 2, Text("23.40 EUR"));
@@ -164,7 +164,7 @@ void Captions(Gallery& gallery) {
                            " Alle Kategorien\n\nMeine Figuren zwischen 1981 und 2026"};
     for (const char* text : texts) {
         auto* caption = new CCaptionBar;
-        caption->SetBackgroundColour(text[0] == '\n' ? QColor(255, 255, 255) : QColor(164, 204, 255));
+        caption->SetBackgroundColour(text[0] == '\n' ? QColor(255, 255, 255) : kTitleBarColour);
         caption->SetWindowText(Text(text));
         layout->addWidget(caption);
     }
