@@ -175,12 +175,18 @@ void CReportListCtrl::SetIconSize(int edge) {
     UpdateIconGrid();
 }
 
-// Cells as wide as the desktop's icon spacing and as much wider as the icons are larger than the
-// design's, so a name is cut no more than at that size; high enough for the icon and the text lines.
+// Cells at least as wide as the desktop's icon spacing and as much wider as the icons are larger than
+// the design's, so a name is cut no more than at that size; the columns that fit share the list's
+// whole width, so no empty strip is left at its right. High enough for the icon and the text lines.
 void CReportListCtrl::UpdateIconGrid() {
     const QFontMetrics metrics = m_icons->fontMetrics();
-    m_icons->setGridSize({std::max(75, 15 * metrics.averageCharWidth()) + m_iconSize - kDesignIconSize,
-                          m_iconSize + m_iconTextLines * metrics.lineSpacing() + 10});
+    const int narrowest = std::max(75, 15 * metrics.averageCharWidth()) + m_iconSize - kDesignIconSize;
+    const int width = m_icons->viewport()->width();
+    const int columns = std::max(1, width / narrowest);
+    const QSize cell(std::max(narrowest, width / columns),
+                     m_iconSize + m_iconTextLines * metrics.lineSpacing() + 10);
+    if (cell != m_icons->gridSize())
+        m_icons->setGridSize(cell);
 }
 
 CReportListCtrl::IconAnchor CReportListCtrl::IconInView() const {
@@ -476,6 +482,8 @@ bool CReportListCtrl::StepIconSizeByWheel(const QWheelEvent& wheel) {
 bool CReportListCtrl::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_report->viewport() && event->type() == QEvent::Resize && m_columnCount > 0)
         FitColumns(m_report->viewport()->width(), m_report->viewport()->height());
+    if (watched == m_icons->viewport() && event->type() == QEvent::Resize)
+        UpdateIconGrid();
     if (watched == m_icons->viewport() && event->type() == QEvent::Wheel &&
         StepIconSizeByWheel(*static_cast<QWheelEvent*>(event)))
         return true;

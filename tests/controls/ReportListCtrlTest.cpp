@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QListView>
 #include <QMenu>
@@ -358,6 +359,9 @@ TEST_F(ReportListTest, LargerIconsGetCellsWithAsMuchRoomForTheirTexts) {
     m_list.SetIconView(true);
     auto* icons = m_list.findChild<QListView*>();
     ASSERT_NE(icons, nullptr);
+    m_dialog.resize(40, 200); // narrower than any cell: each cell has just its least width
+    m_dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
     const QSize small = icons->gridSize();
     EXPECT_EQ(m_list.IconSize(), 32);
     for (const int edge : {64, 128}) {
@@ -366,6 +370,35 @@ TEST_F(ReportListTest, LargerIconsGetCellsWithAsMuchRoomForTheirTexts) {
         const QSize cell = icons->gridSize();
         EXPECT_EQ(cell.height() - edge, small.height() - 32) << "room for the text lines";
         EXPECT_GE(cell.width() - edge, small.width() - 32) << "room beside the icon";
+    }
+}
+
+// The icon cells share the list's width: as many columns as cells of the least width fit, widened
+// evenly, so no empty strip stays at the right of the list, at any width and icon size.
+TEST_F(ReportListTest, IconCellsShareTheWholeWidthOfTheList) {
+    m_list.SetIconView(true);
+    auto* icons = m_list.findChild<QListView*>();
+    ASSERT_NE(icons, nullptr);
+    m_dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
+    for (const int edge : {32, 128}) {
+        m_list.SetIconSize(edge);
+        m_dialog.resize(40, 200);
+        QCoreApplication::processEvents();
+        const int least = icons->gridSize().width();
+        for (const int width : {150, 230, 400, 1000}) {
+            SCOPED_TRACE(testing::Message() << edge << " px icons, list " << width << " px wide");
+            m_dialog.resize(width, 200);
+            QCoreApplication::processEvents();
+            const int shown = icons->viewport()->width();
+            const int cell = icons->gridSize().width();
+            EXPECT_GE(cell, least);
+            const int columns = std::max(1, shown / cell);
+            EXPECT_EQ(columns, std::max(1, shown / least)) << "every column that fits is used";
+            if (shown >= least) {
+                EXPECT_LT(shown - columns * cell, columns) << "the columns fill the width";
+            }
+        }
     }
 }
 
