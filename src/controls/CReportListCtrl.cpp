@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QWheelEvent>
@@ -75,7 +76,7 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
     m_icons->setItemDelegate(new IconCellDelegate(m_icons));
     m_icons->setIconSize({m_iconSize, m_iconSize});
     UpdateIconGrid();
-    m_icons->setSpacing(4);
+    m_icons->setSpacing(0); // the grid cells hold the room between icons: a margin would cost a column
     m_icons->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -181,7 +182,13 @@ void CReportListCtrl::SetIconSize(int edge) {
 void CReportListCtrl::UpdateIconGrid() {
     const QFontMetrics metrics = m_icons->fontMetrics();
     const int narrowest = std::max(75, 15 * metrics.averageCharWidth()) + m_iconSize - kDesignIconSize;
-    const int width = m_icons->viewport()->width();
+    // The list lays its cells out as if its scroll bar were shown, so that showing it moves nothing,
+    // and wraps a row before a cell that would reach its last pixel.
+    QScrollBar* scrollBar = m_icons->verticalScrollBar();
+    const int width = m_icons->viewport()->width() - 1 -
+                      (scrollBar->isVisible()
+                           ? 0
+                           : m_icons->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar));
     const int columns = std::max(1, width / narrowest);
     const QSize cell(std::max(narrowest, width / columns),
                      m_iconSize + m_iconTextLines * metrics.lineSpacing() + 10);

@@ -379,6 +379,8 @@ TEST_F(ReportListTest, IconCellsShareTheWholeWidthOfTheList) {
     m_list.SetIconView(true);
     auto* icons = m_list.findChild<QListView*>();
     ASSERT_NE(icons, nullptr);
+    for (int row = 0; row < 30; ++row)
+        m_list.InsertItem("Figur " + std::to_string(row));
     m_dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_dialog));
     for (const int edge : {32, 128}) {
@@ -390,7 +392,11 @@ TEST_F(ReportListTest, IconCellsShareTheWholeWidthOfTheList) {
             SCOPED_TRACE(testing::Message() << edge << " px icons, list " << width << " px wide");
             m_dialog.resize(width, 200);
             QCoreApplication::processEvents();
-            const int shown = icons->viewport()->width();
+            // the width the list lays its cells out in: its scroll bar counted, its last pixel kept free
+            const int shown =
+                icons->viewport()->width() - 1 -
+                (icons->verticalScrollBar()->isVisible() ? 0
+                                                         : icons->verticalScrollBar()->sizeHint().width());
             const int cell = icons->gridSize().width();
             EXPECT_GE(cell, least);
             const int columns = std::max(1, shown / cell);
@@ -398,6 +404,12 @@ TEST_F(ReportListTest, IconCellsShareTheWholeWidthOfTheList) {
             if (shown >= least) {
                 EXPECT_LT(shown - columns * cell, columns) << "the columns fill the width";
             }
+            int laidOut = 0; // the cells of the first row as the list lays them out
+            const int firstTop = icons->visualRect(icons->model()->index(0, 0)).top();
+            for (int row = 0; row < 30 && icons->visualRect(icons->model()->index(row, 0)).top() == firstTop;
+                 ++row)
+                ++laidOut;
+            EXPECT_EQ(laidOut, columns) << "the list lays out as many cells in a row";
         }
     }
 }
