@@ -26,6 +26,13 @@ void CImageControl::ClearPicture() {
     repaint();
 }
 
+void CImageControl::ShowPicture(const std::string& path) {
+    if (path.empty())
+        ClearPicture();
+    else
+        LoadPicture(path);
+}
+
 void CImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);

@@ -18,6 +18,8 @@ public:
     // On failure the control stays white and false is returned.
     bool LoadPicture(const std::string& path);
     void ClearPicture();
+    // The picture at path, or the empty area when there is none (an empty path).
+    void ShowPicture(const std::string& path);
     bool HasPicture() const { return !m_picture.isNull(); }
 
 protected:

@@ -407,6 +407,18 @@ int CReportListCtrl::GetNextSelected(int& position) const {
     return -1;
 }
 
+int CReportListCtrl::FirstSelected() const {
+    int position = -1;
+    return GetNextSelected(position);
+}
+
+std::optional<int> CReportListCtrl::SelectedItemData() const {
+    const int row = FirstSelected();
+    if (row < 0)
+        return std::nullopt;
+    return GetItemData(row);
+}
+
 void CReportListCtrl::SelectOnly(int row) {
     if (!IsRow(row))
         return;

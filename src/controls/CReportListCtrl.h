@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ public:
 
     // The first selected row after `position` (from row 0 when it is −1), or −1; `position` follows.
     int GetNextSelected(int& position) const;
+    // The first selected row, or −1; its item data, or nothing when no row is selected.
+    int FirstSelected() const;
+    std::optional<int> SelectedItemData() const;
     bool IsSelected(int row) const;
     void SelectOnly(int row);
     void EnsureVisible(int row, bool select);

@@ -42,10 +42,7 @@ void CAdminView::RegisterCommands() {
     OnCommand(command::WriteTestPackage, [] { WriteTestPaket(MaintainerPaketPath("vitrinotest.pak")); });
     OnCommand(command::RecalculateIds, [] { RunRecalculateIds(); });
     OnCommand(command::AdminEdit, [] {}); // in the menu, without an effect
-    EnableWhen({command::Edit}, [this] {
-        int position = -1;
-        return m_list && m_list->GetNextSelected(position) >= 0;
-    });
+    EnableWhen({command::Edit}, [this] { return m_list && m_list->FirstSelected() >= 0; });
 }
 
 void CAdminView::ChooseVitrinoObject() {
@@ -81,8 +78,7 @@ void CAdminView::PutRow(int row) {
 }
 
 int CAdminView::ReadSelectedSlot() {
-    int position = -1;
-    const int row = m_list->GetNextSelected(position);
+    const int row = m_list->FirstSelected();
     if (row < 0 || !m_prototype || !m_prototype->LoadSlot(m_list->GetItemData(row)))
         return -1;
     return row;

@@ -33,12 +33,6 @@ constexpr int kSeriesOfCategory = 0;
 constexpr int kCategoryReport = 1;
 constexpr int kCategoryIcons = 4;
 
-std::int32_t SelectedNummerOf(const CObjektListe& list) {
-    int position = -1;
-    const int row = list.GetNextSelected(position);
-    return row < 0 ? -1 : list.GetItemData(row);
-}
-
 } // namespace
 
 CHauptmenueView::CHauptmenueView(ViewHost& host) : CViewDlg(kResources, host) {
@@ -153,28 +147,21 @@ void CHauptmenueView::UpdateNewButton(CommandUpdate& update) {
 }
 
 std::int32_t CHauptmenueView::SelectedNummer() const {
-    return m_list ? SelectedNummerOf(*m_list) : -1;
+    return m_list ? m_list->SelectedItemData().value_or(-1) : -1;
 }
 
 std::int32_t CHauptmenueView::SelectedIconNummer() const {
-    return m_categories ? SelectedNummerOf(*m_categories) : -1;
+    return m_categories ? m_categories->SelectedItemData().value_or(-1) : -1;
 }
 
 std::int32_t CHauptmenueView::ChosenCategory() const {
     return m_currentCategory >= 0 ? m_currentCategory : SelectedNummer();
 }
 
-void CHauptmenueView::ShowPicture(const std::string& path) {
-    if (path.empty())
-        m_picture->ClearPicture();
-    else
-        m_picture->LoadPicture(path);
-}
-
 void CHauptmenueView::Refresh() {
     if (m_currentCategory < 0) {
         m_heading->SetWindowText(LoadString(StringId::AlleKategorienTitel));
-        ShowPicture(PicturePath("kt_all.jpg"));
+        m_picture->ShowPicture(PicturePath("kt_all.jpg"));
         m_panel->SetWindowText(FormatString(StringId::VersionInfo, GetVersionText(), std::string()));
         m_list->FillByKind(kCategoryReport, 0);
     } else {
@@ -183,13 +170,13 @@ void CHauptmenueView::Refresh() {
             CSummenSatz tally;
             GetTally(category.Nummer, tally);
             m_heading->SetWindowText(category.GetName());
-            ShowPicture(ShownPicturePath(category.GetPicture()));
+            m_picture->ShowPicture(ShownPicturePath(category.GetPicture()));
             m_panel->SetWindowText(FormatString(StringId::KategorieInfo, category.GetName(),
                                                 category.GetText(), tally.Figuren,
                                                 MoneyText(tally.KatalogWert), MoneyText(tally.MeinWert)));
         } else {
             m_heading->SetWindowText({});
-            ShowPicture({});
+            m_picture->ClearPicture();
             m_panel->SetWindowText({});
         }
         m_list->FillByKind(kSeriesOfCategory, m_currentCategory);

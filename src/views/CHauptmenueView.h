@@ -47,15 +47,14 @@ private:
 
     // The category an edit or delete of "the category" means: the shown one, else the selection.
     std::int32_t ChosenCategory() const;
-    std::int32_t SelectedNummer() const;        // of the right list, -1 without a selection
-    std::int32_t SelectedIconNummer() const;    // of the left list, -1 without a selection
+    std::int32_t SelectedNummer() const;     // of the right list, -1 without a selection
+    std::int32_t SelectedIconNummer() const; // of the left list, -1 without a selection
     bool HasSelection() const { return SelectedNummer() >= 0; }
-    void ShowPicture(const std::string& path);
 
-    CObjektListe* m_list = nullptr;       // 1001: categories or the shown category's series
-    CObjektListe* m_categories = nullptr; // 1004: all categories as icons
-    CCaptionBar* m_heading = nullptr;     // 1022
-    CImageControl* m_picture = nullptr;   // 1006
+    CObjektListe* m_list = nullptr;        // 1001: categories or the shown category's series
+    CObjektListe* m_categories = nullptr;  // 1004: all categories as icons
+    CCaptionBar* m_heading = nullptr;      // 1022
+    CImageControl* m_picture = nullptr;    // 1006
     CMarkupTextControl* m_panel = nullptr; // 1025
     std::int32_t m_currentCategory = kAllCategories;
 };

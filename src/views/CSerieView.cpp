@@ -27,14 +27,6 @@ constexpr ViewResources kResources{140, 131, 131, 142};
 constexpr int kFiguresList = 1001;
 constexpr int kExtrasList = 1023;
 
-void ShowPicture(CImageControl& control, const std::string& pictureName) {
-    const std::string path = ShownPicturePath(pictureName);
-    if (path.empty())
-        control.ClearPicture();
-    else
-        control.LoadPicture(path);
-}
-
 // The figure's name in bold; an accessory text follows in parentheses, outside the bold part.
 std::string FigureTitle(const VitrinoObject& figure) {
     std::string title = figure.GetName();
@@ -118,7 +110,7 @@ void CSerieView::FullRefresh() {
     if (series.LoadByNummer(m_currentSeries)) {
         m_figuresHeading->SetWindowText(
             FormatString(StringId::SerieTitel, series.GetName(), series.Anzahl, series.Jahr));
-        ShowPicture(*m_seriesPicture, series.GetPicture());
+        m_seriesPicture->ShowPicture(ShownPicturePath(series.GetPicture()));
     } else {
         m_seriesPicture->ClearPicture();
     }
@@ -158,7 +150,7 @@ void CSerieView::SelectPendingFigure() {
 void CSerieView::ShowFigure(const VitrinoObject* figure) {
     m_currentFigure = figure ? figure->Nummer : 0;
     if (figure) {
-        ShowPicture(*m_figurePicture, figure->GetPicture());
+        m_figurePicture->ShowPicture(ShownPicturePath(figure->GetPicture()));
         ShowFigureData(*figure);
     } else {
         m_figurePicture->ClearPicture();
@@ -174,10 +166,9 @@ void CSerieView::ShowFigureData(const VitrinoObject& figure) {
 
 void CSerieView::ShowSelectionOf(int controlId) {
     const CObjektListe* list = controlId == kExtrasList ? m_extras : m_figures;
-    int position = -1;
-    const int row = list->GetNextSelected(position);
+    const std::optional<int> nummer = list->SelectedItemData();
     VitrinoObject figure;
-    if (row >= 0 && figure.LoadByNummer(list->GetItemData(row)))
+    if (nummer && figure.LoadByNummer(*nummer))
         ShowFigure(&figure);
     else
         ShowFigure(nullptr);

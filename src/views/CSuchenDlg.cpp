@@ -63,9 +63,7 @@ void CSuchenDlg::Search() {
 void CSuchenDlg::accept() {
     if (!ReadSearchText())
         return;
-    int position = -1;
-    const int row = m_results->GetNextSelected(position);
-    m_result = row < 0 ? -1 : m_results->GetItemData(row);
+    m_result = m_results->SelectedItemData().value_or(-1);
     QDialog::accept();
 }
 

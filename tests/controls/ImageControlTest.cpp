@@ -107,6 +107,14 @@ TEST_F(ImageControlTest, ClearPictureEmptiesTheControl) {
     EXPECT_FALSE(m_control.HasPicture());
 }
 
+// An object without a picture name shows the empty area; one with a name shows its picture.
+TEST_F(ImageControlTest, ShowPictureLoadsAPathAndClearsForNone) {
+    m_control.ShowPicture(WritePicture("bild.png", {20, 20}, "PNG"));
+    EXPECT_TRUE(m_control.HasPicture());
+    m_control.ShowPicture({});
+    EXPECT_FALSE(m_control.HasPicture());
+}
+
 } // namespace
 } // namespace vitrino
 

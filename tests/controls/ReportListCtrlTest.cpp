@@ -184,12 +184,16 @@ TEST_F(ReportListTest, FindsRowsByDataAndWalksTheSelection) {
     Fill({{"a"}, {"b"}, {"c"}, {"d"}});
     EXPECT_EQ(m_list.FindItemByData(102), 2);
     EXPECT_EQ(m_list.FindItemByData(7), -1);
+    EXPECT_EQ(m_list.FirstSelected(), -1);
+    EXPECT_EQ(m_list.SelectedItemData(), std::nullopt);
     Report()->selectionModel()->select(Report()->model()->index(1, 0), QItemSelectionModel::Select);
     Report()->selectionModel()->select(Report()->model()->index(3, 0), QItemSelectionModel::Select);
     int position = -1;
     EXPECT_EQ(m_list.GetNextSelected(position), 1);
     EXPECT_EQ(m_list.GetNextSelected(position), 3);
     EXPECT_EQ(m_list.GetNextSelected(position), -1);
+    EXPECT_EQ(m_list.FirstSelected(), 1);
+    EXPECT_EQ(m_list.SelectedItemData(), m_list.GetItemData(1));
 }
 
 TEST_F(ReportListTest, EnsureVisibleScrollsOnlyWhenNeededAndIgnoresBadRows) {
