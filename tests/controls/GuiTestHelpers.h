@@ -1,11 +1,15 @@
 #pragma once
 
+#include "controls/CReportListCtrl.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QScreen>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace vitrino::test {
 
@@ -41,6 +45,16 @@ inline qreal ScaleFactorOfThisRun() {
     bool ok = false;
     const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     return ok ? factor : 1.0;
+}
+
+// The list holds one thumbnail, made for the list's screen: edge × edge logical pixels at this run's
+// ratio, and the list itself at that ratio.
+inline void ExpectOneThumbnailAtTheScreensRatio(const CReportListCtrl& list, int edge) {
+    const qreal ratio = ScaleFactorOfThisRun();
+    ASSERT_EQ(list.devicePixelRatio(), ratio);
+    ASSERT_EQ(list.Images().size(), 1u);
+    EXPECT_EQ(list.Images()[0].devicePixelRatio(), ratio);
+    EXPECT_EQ(list.Images()[0].size(), QSize(edge, edge) * ratio);
 }
 
 // The item view a list control shows now (its report or its icon view), for clicks and keys.

@@ -164,11 +164,7 @@ TEST_F(ListenViewTest, ThumbnailsAreMadeForTheListsScreenAtTheScreensRatio) {
     ASSERT_TRUE(figure.Save());
     RebuildTables();
     Open();
-    const qreal ratio = test::ScaleFactorOfThisRun();
-    ASSERT_EQ(List().devicePixelRatio(), ratio);
-    ASSERT_EQ(List().Images().size(), 1u);
-    EXPECT_EQ(List().Images()[0].devicePixelRatio(), ratio);
-    EXPECT_EQ(List().Images()[0].size(), QSize(16, 16) * ratio);
+    test::ExpectOneThumbnailAtTheScreensRatio(List(), 16);
 }
 
 TEST_F(ListenViewTest, TheMenuKindIsPreselectedAndTheChoiceIsShownAndStored) {
