@@ -82,7 +82,7 @@ std::int32_t MakeCollection() {
 
 class Frame {
 public:
-    Frame() : m_frame(vitrino::CreateView, [](const std::string&) {}) {
+    Frame() : m_frame(vitrino::CreateView) {
         m_frame.resize(1024, 768);
         m_frame.show();
         QApplication::processEvents();
@@ -98,10 +98,10 @@ void BM_OpenSeriesOfFortyFigures(benchmark::State& state) {
     const std::int32_t series = MakeCollection();
     Frame frame;
     for (auto _ : state) {
-        frame->SetView(3, series);
+        frame->SetView(vitrino::ViewNumber::Serie, series);
         benchmark::DoNotOptimize(frame->grab());
         state.PauseTiming();
-        frame->SetView(1, -1);
+        frame->SetView(vitrino::ViewNumber::Hauptmenue, -1);
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -111,7 +111,7 @@ BENCHMARK(BM_OpenSeriesOfFortyFigures)->Unit(benchmark::kMillisecond);
 void BM_FigurePlusOne(benchmark::State& state) {
     const std::int32_t series = MakeCollection();
     Frame frame;
-    frame->SetView(3, series);
+    frame->SetView(vitrino::ViewNumber::Serie, series);
     auto* figures = vitrino::DlgItem<vitrino::CObjektListe>(frame->ActiveView(), 1001);
     figures->SelectOnly(figures->GetItemCount() / 2);
     QApplication::processEvents();

@@ -29,16 +29,16 @@ void MakeCollection() {
 // Argument: 1 to include the first paint of the whole frame.
 void BM_OpenStatistik(benchmark::State& state) {
     MakeCollection();
-    vitrino::CMainFrame frame(vitrino::CreateView, [](const std::string&) {});
+    vitrino::CMainFrame frame(vitrino::CreateView);
     frame.resize(1024, 768);
     frame.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        frame.SetView(5, -1);
+        frame.SetView(vitrino::ViewNumber::Statistik, -1);
         if (state.range(0))
             benchmark::DoNotOptimize(frame.grab());
         state.PauseTiming();
-        frame.SetView(1, -1);
+        frame.SetView(vitrino::ViewNumber::Hauptmenue, -1);
         QApplication::processEvents();
         state.ResumeTiming();
     }

@@ -1,11 +1,10 @@
 #include "CVitrinoApp.h"
 
-#include "BrowserLauncher.h"
+#include "desktop/BrowserLauncher.h"
 #include "BuildUpdateSource.h"
-#include "ScopedMessageBoxes.h"
+#include "desktop/ScopedMessageBoxes.h"
 #include "UpdateDownload.h"
-#include "controls/CMarkupTextControl.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "interchange/Datensicherung.h"
 #include "model/RebuildTables.h"
 #include "platform/ComponentSystem.h"
@@ -69,11 +68,10 @@ bool CVitrinoApp::InitInstance() {
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(translator);
     }
-    m_messages = std::make_unique<ScopedMessageBoxes>();
+    m_messages = std::make_unique<ScopedMessageBoxes>(StringId::ProgrammTitel);
     m_editor = std::make_unique<SheetEditor>();
-    CMarkupTextControl::SetLinkLauncher(OpenLinkInBrowser);
 
-    m_frame = std::make_unique<CMainFrame>(CreateView, OpenInBrowser);
+    m_frame = std::make_unique<CMainFrame>(CreateView);
     m_frame->SetApplicationTarget(this);
     // The screen's size first: without a window manager "maximised" alone would leave it tiny.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -83,7 +81,7 @@ bool CVitrinoApp::InitInstance() {
 
     CleanUpAbandonedWrites();
     RebuildTables();
-    m_frame->SetView(1, -1);
+    m_frame->SetView(ViewNumber::Hauptmenue, -1);
 
     const StartupMergeResult merge = RunStartupMerge([this] {
         CNeueSerienDlg dialog(m_frame.get());

@@ -1,6 +1,6 @@
 #include "UpdateDownload.h"
 
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "platform/Messages.h"
 #include "res/MessageStyles.h"
 

@@ -2,7 +2,7 @@
 
 #include "CaptionLayout.h"
 #include "DesignFonts.h"
-#include "QtText.h"
+#include "desktop/QtText.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 #include "GroupRowDelegate.h"
 #include "interchange/ListenAusgabe.h"
 
-#include "QtText.h"
+#include "desktop/QtText.h"
 
 #include <QPainter>
 #include <QTreeView>

@@ -1,7 +1,7 @@
 #include "CImageControl.h"
 
 #include "PictureFitting.h"
-#include "QtText.h"
+#include "desktop/QtText.h"
 
 #include <QImageReader>
 #include <QPainter>

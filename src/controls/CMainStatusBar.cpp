@@ -1,7 +1,7 @@
 #include "CMainStatusBar.h"
 
 #include "CStatusPane.h"
-#include "QtText.h"
+#include "desktop/QtText.h"
 #include "res/StringTable.h"
 
 #include <QLabel>

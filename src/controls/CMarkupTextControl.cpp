@@ -1,26 +1,17 @@
 #include "CMarkupTextControl.h"
 
-#include "QtText.h"
+#include "desktop/BrowserLauncher.h"
 #include "ResourceImages.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QUrl>
 
 #include <algorithm>
 
 namespace vitrino {
 namespace {
-
-CMarkupTextControl::LinkLauncher& Launcher() {
-    static CMarkupTextControl::LinkLauncher launcher = [](const std::string& target) {
-        QDesktopServices::openUrl(QUrl(ToQString(target).trimmed()));
-    };
-    return launcher;
-}
 
 } // namespace
 
@@ -36,10 +27,6 @@ CMarkupTextControl::CMarkupTextControl(QWidget* parent)
     verticalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setPageStep(10);
     verticalScrollBar()->setRange(0, 0);
-}
-
-void CMarkupTextControl::SetLinkLauncher(LinkLauncher launcher) {
-    Launcher() = std::move(launcher);
 }
 
 void CMarkupTextControl::SetWindowText(const std::string& text) {
@@ -149,7 +136,7 @@ void CMarkupTextControl::mousePressEvent(QMouseEvent* event) {
     }
     viewport()->setCursor(LinkCursor());
     const std::string target = link->target;
-    Launcher()(target);
+    OpenLinkInBrowser(target);
 }
 
 void CMarkupTextControl::wheelEvent(QWheelEvent* event) {

@@ -5,7 +5,6 @@
 #include <QAbstractScrollArea>
 #include <QPixmap>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,6 @@ class CMarkupTextControl : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    // Opens a link target (Windows-1252, trailing blanks included) in the web browser.
-    using LinkLauncher = std::function<void(const std::string&)>;
-
     explicit CMarkupTextControl(QWidget* parent = nullptr);
 
     // The markup text (Windows-1252), as the window text of the panel.
@@ -29,9 +25,6 @@ public:
     const std::string& WindowText() const { return m_text; }
     // The images of "<imgN>"; empty unless the owner fills it.
     void SetImageList(std::vector<QPixmap> images);
-
-    // Until the application installs its browser launcher, links go to the desktop's URL handler.
-    static void SetLinkLauncher(LinkLauncher launcher);
 
     int ScrollPosition() const;
     int ScrollMaximum() const;

@@ -3,7 +3,7 @@
 #include "CTotalsBar.h"
 #include "ColumnFitting.h"
 #include "ListSort.h"
-#include "QtText.h"
+#include "desktop/QtText.h"
 #include "ReportListModel.h"
 #include "ResourceImages.h"
 #include "res/StringTable.h"

@@ -1,6 +1,6 @@
 #include "CTextField.h"
 
-#include "QtText.h"
+#include "desktop/QtText.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "CTotalsBar.h"
 
-#include "QtText.h"
+#include "desktop/QtText.h"
 #include "TotalsCellSpans.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "DesignFonts.h"
 #include "DropDownToolButton.h"
-#include "QtText.h"
+#include "desktop/QtText.h"
 #include "ResourceImages.h"
 #include "ViewToolbarLayout.h"
 #include "res/StringTable.h"

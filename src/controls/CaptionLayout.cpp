@@ -1,6 +1,6 @@
 #include "CaptionLayout.h"
 
-#include "QtText.h"
+#include "desktop/QtText.h"
 
 namespace vitrino {
 

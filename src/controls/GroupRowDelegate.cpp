@@ -2,7 +2,7 @@
 
 #include "CellMarks.h"
 #include "ColumnAlign.h"
-#include "QtText.h"
+#include "desktop/QtText.h"
 
 #include <QPainter>
 

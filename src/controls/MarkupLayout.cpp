@@ -2,7 +2,7 @@
 
 #include "DesignFonts.h"
 #include "MarkupTokens.h"
-#include "QtText.h"
+#include "desktop/QtText.h"
 #include "ResourceImages.h"
 #include "text/CaseFold.h"
 

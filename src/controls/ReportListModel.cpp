@@ -1,6 +1,6 @@
 #include "ReportListModel.h"
 
-#include "QtText.h"
+#include "desktop/QtText.h"
 
 #include <algorithm>
 #include <numeric>

@@ -2,7 +2,7 @@
 #include "CPrintJob.h"
 #include "CReportListCtrl.h"
 #include "CTotalsBar.h"
-#include "QtText.h"
+#include "desktop/QtText.h"
 
 #include <QPainter>
 

@@ -1,12 +1,11 @@
 #include "RunSetup.h"
-#include "SetupMessageBoxSink.h"
+#include "desktop/ScopedMessageBoxes.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    vitrino::SetupMessageBoxSink messageBoxes;
-    vitrino::ScopedMessageSink messages(messageBoxes);
+    const vitrino::ScopedMessageBoxes messages(vitrino::StringId::SetupTitel);
     return vitrino::RunSetup(QApplication::arguments().mid(1), QApplication::applicationFilePath(),
                              vitrino::StandardSetupSystem());
 }

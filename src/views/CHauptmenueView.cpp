@@ -198,7 +198,7 @@ void CHauptmenueView::ShowSelection() {
         m_currentCategory = object.Nummer;
         Refresh();
     } else if (object.Typ == TypSerie) {
-        Host().SetView(3, object.Nummer);
+        Host().SetView(ViewNumber::Serie, object.Nummer);
     }
 }
 
@@ -234,7 +234,7 @@ void CHauptmenueView::NewSeries() {
         return;
     AddToTallies(series);
     AddName(series);
-    Host().SetView(3, series.Nummer);
+    Host().SetView(ViewNumber::Serie, series.Nummer);
 }
 
 void CHauptmenueView::EditCategory(std::int32_t nummer) {

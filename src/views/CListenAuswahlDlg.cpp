@@ -1,7 +1,7 @@
 #include "CListenAuswahlDlg.h"
 
 #include "DialogBuilder.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "model/SummenTabelle.h"
 #include "platform/Messages.h"
 #include "res/DialogTemplates.h"

@@ -7,7 +7,8 @@
 #include "CommandMenus.h"
 #include "controls/CMainStatusBar.h"
 #include "controls/CViewToolBar.h"
-#include "controls/QtText.h"
+#include "desktop/BrowserLauncher.h"
+#include "desktop/QtText.h"
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
@@ -39,8 +40,8 @@ bool IsInputEvent(const QEvent* event) {
 
 } // namespace
 
-CMainFrame::CMainFrame(ViewFactory createView, DocumentOpener openDocument)
-    : m_createView(std::move(createView)), m_openDocument(std::move(openDocument)),
+CMainFrame::CMainFrame(ViewFactory createView)
+    : m_createView(std::move(createView)),
       m_childFrame(new CMainChildFrame(*this, [this](int commandId) { RouteCommand(commandId); })),
       m_statusBar(new CMainStatusBar(this)) {
     setWindowTitle(ToQString(LoadString(StringId::ProgrammTitel)));
@@ -48,10 +49,10 @@ CMainFrame::CMainFrame(ViewFactory createView, DocumentOpener openDocument)
     setStatusBar(m_statusBar);
     connect(m_childFrame, &CMainChildFrame::titleChanged, this, &CMainFrame::UpdateTitle);
 
-    OnCommand(command::Back, [this] { SetView(1, -1); });
-    OnCommand(command::Admin, [this] { SetView(2, -1); });
-    OnCommand(command::Lists, [this] { SetView(4, -1); });
-    OnCommand(command::Statistics, [this] { SetView(5, -1); });
+    OnCommand(command::Back, [this] { SetView(ViewNumber::Hauptmenue, -1); });
+    OnCommand(command::Admin, [this] { SetView(ViewNumber::Admin, -1); });
+    OnCommand(command::Lists, [this] { SetView(ViewNumber::Listen, -1); });
+    OnCommand(command::Statistics, [this] { SetView(ViewNumber::Statistik, -1); });
     OnCommand(command::Manual, [this] { OpenManual(); });
     OnCommand(command::Search, [this] { Search(); });
     OnCommand(command::Backup, [this] { CDatenSichernDlg(this).exec(); });
@@ -61,7 +62,7 @@ CMainFrame::CMainFrame(ViewFactory createView, DocumentOpener openDocument)
         if (auto* overview = qobject_cast<CHauptmenueView*>(ActiveView()))
             overview->ReloadAll();
         else
-            SetView(1, -1); // the view shown may hold objects the restored file does not
+            SetView(ViewNumber::Hauptmenue, -1); // the view shown may hold objects the restored file does not
     });
     OnCommand(command::ToolBar, [this] {
         m_toolBarVisible = !m_toolBarVisible;
@@ -87,16 +88,16 @@ CViewDlg* CMainFrame::ActiveView() const {
     return m_childFrame->ActiveView();
 }
 
-bool CMainFrame::SetView(int viewNumber, int objectNummer) {
+bool CMainFrame::SetView(ViewNumber viewNumber, int objectNummer) {
     if (viewNumber == m_viewNumber) {
-        if (viewNumber == 3 && objectNummer > 0)
+        if (viewNumber == ViewNumber::Serie && objectNummer > 0)
             ActiveView()->ShowObject(objectNummer);
         return true;
     }
     CViewDlg* view = m_createView(viewNumber, objectNummer, *this);
     if (!view)
         return false;
-    if (!view->Create(m_childFrame) || !m_childFrame->ShowView(view, kFirstViewTitle + viewNumber)) {
+    if (!view->Create(m_childFrame) || !m_childFrame->ShowView(view, kFirstViewTitle + static_cast<int>(viewNumber))) {
         delete view;
         return false;
     }
@@ -179,14 +180,13 @@ void CMainFrame::UpdateTitle() {
 }
 
 void CMainFrame::OpenManual() {
-    if (m_openDocument)
-        m_openDocument(GetBaseDirectory() + "handbuch/index.html");
+    OpenInBrowser(GetBaseDirectory() + "handbuch/index.html");
 }
 
 void CMainFrame::Search() {
     CSuchenDlg dialog(this);
     if (dialog.exec() == QDialog::Accepted && dialog.Result() > 0)
-        SetView(3, dialog.Result());
+        SetView(ViewNumber::Serie, dialog.Result());
 }
 
 void CMainFrame::ApplyToolBarVisibility() {
@@ -206,10 +206,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::ShutDown() {
-    if (m_viewNumber == 0)
+    if (m_viewNumber == ViewNumber::None)
         return;
     m_childFrame->ShowView(nullptr, 0);
-    m_viewNumber = 0;
+    m_viewNumber = ViewNumber::None;
     // The next start always begins with all categories.
     CEinstellungsDatei().Set(settings::LastObject, -1);
 }

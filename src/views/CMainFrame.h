@@ -20,23 +20,21 @@ class CMainStatusBar;
 class CMainFrame : public QMainWindow, public CommandTarget, public ViewHost {
     Q_OBJECT
 public:
-    // Views 1 to 5; objectNummer is only used by the series view.
-    using ViewFactory = std::function<CViewDlg*(int viewNumber, int objectNummer, ViewHost& host)>;
+    // objectNummer is only used by the series view.
+    using ViewFactory = std::function<CViewDlg*(ViewNumber view, int objectNummer, ViewHost& host)>;
 
-    using DocumentOpener = std::function<void(const std::string& document)>;
-
-    CMainFrame(ViewFactory createView, DocumentOpener openDocument);
+    explicit CMainFrame(ViewFactory createView);
     ~CMainFrame() override;
 
     // The application's own commands come last in the route.
     void SetApplicationTarget(CommandTarget* application) { m_application = application; }
 
-    bool SetView(int viewNumber, int objectNummer) override;
+    bool SetView(ViewNumber viewNumber, int objectNummer) override;
     void PostCommand(int commandId) override;
     QMenu* CreateCommandMenu(int menuId, QWidget* parent) override;
     void RequestCommandUpdate() override;
 
-    int CurrentViewNumber() const { return m_viewNumber; }
+    ViewNumber CurrentViewNumber() const { return m_viewNumber; }
     CViewDlg* ActiveView() const;
     CMainChildFrame* ChildFrame() const { return m_childFrame; }
     CMainStatusBar* StatusBar() const { return m_statusBar; }
@@ -61,11 +59,10 @@ private:
     void ApplyToolBarVisibility();
 
     ViewFactory m_createView;
-    DocumentOpener m_openDocument;
     CMainChildFrame* m_childFrame;
     CMainStatusBar* m_statusBar;
     CommandTarget* m_application = nullptr;
-    int m_viewNumber = 0;
+    ViewNumber m_viewNumber = ViewNumber::None;
     bool m_toolBarVisible = true;
     QTimer m_idleUpdate;
 };

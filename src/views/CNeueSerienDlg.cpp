@@ -1,7 +1,7 @@
 #include "CNeueSerienDlg.h"
 
 #include "DialogBuilder.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "platform/Messages.h"
 #include "res/MessageStyles.h"
 

@@ -2,7 +2,7 @@
 
 #include "DialogBuilder.h"
 #include "DirectoryButton.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "interchange/Datensicherung.h"
 #include "startup/CEinstellungsDatei.h"
 

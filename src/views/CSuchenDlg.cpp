@@ -3,7 +3,7 @@
 #include "CObjektListe.h"
 #include "DialogBuilder.h"
 #include "controls/CCaptionBar.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "model/ObjektAuswahl.h"
 #include "platform/Messages.h"
 #include "res/MessageStyles.h"

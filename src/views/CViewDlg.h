@@ -26,11 +26,15 @@ struct ViewResources {
     int toolbarBitmapId = 0;
 };
 
+// The views the main frame shows, by the number their title string follows (1024 + number); None
+// before the first view and after the last is closed.
+enum class ViewNumber { None = 0, Hauptmenue = 1, Admin = 2, Serie = 3, Listen = 4, Statistik = 5 };
+
 // What a view asks of the window that hosts it (the main frame).
 class ViewHost {
 public:
     virtual ~ViewHost() = default;
-    virtual bool SetView(int viewNumber, int objectNummer) = 0;
+    virtual bool SetView(ViewNumber view, int objectNummer) = 0;
     // Runs the command later through the whole route, like a command posted to the window.
     virtual void PostCommand(int commandId) = 0;
     // A context menu from a menu resource whose commands take the route and whose items are updated

@@ -1,7 +1,7 @@
 #include "DirectoryButton.h"
 
-#include "app/FileDialogs.h"
-#include "controls/QtText.h"
+#include "desktop/FileDialogs.h"
+#include "desktop/QtText.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "Thumbnails.h"
 
 #include "controls/PictureFitting.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "model/PictureName.h"
 #include "platform/Messages.h"
 #include "res/MessageStyles.h"

@@ -8,24 +8,25 @@
 
 namespace vitrino {
 
-CViewDlg* CreateView(int viewNumber, int objectNummer, ViewHost& host) {
-    switch (viewNumber) {
-    case 1:
+CViewDlg* CreateView(ViewNumber view, int objectNummer, ViewHost& host) {
+    switch (view) {
+    case ViewNumber::Hauptmenue:
         return new CHauptmenueView(host);
-    case 2:
+    case ViewNumber::Admin:
         return new CAdminView(host);
-    case 3: {
+    case ViewNumber::Serie: {
         auto* view = new CSerieView(host);
         view->SetObject(objectNummer);
         return view;
     }
-    case 4:
+    case ViewNumber::Listen:
         return new CListenView(host);
-    case 5:
+    case ViewNumber::Statistik:
         return new CStatistikView(host);
-    default:
-        return nullptr;
+    case ViewNumber::None:
+        break;
     }
+    return nullptr;
 }
 
 } // namespace vitrino

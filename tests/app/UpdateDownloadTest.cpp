@@ -1,6 +1,6 @@
 #include "app/UpdateDownload.h"
 
-#include "app/BrowserLauncher.h"
+#include "desktop/BrowserLauncher.h"
 #include "support/RecordingStarter.h"
 #include "support/TestHttpServer.h"
 #include "support/TestSupport.h"

@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(application.InitInstance());
         std::vector<std::string> categories;
         if (CMainFrame* frame = application.MainFrame()) {
-            EXPECT_EQ(frame->CurrentViewNumber(), 1);
+            EXPECT_EQ(frame->CurrentViewNumber(), ViewNumber::Hauptmenue);
             auto* list = DlgItem<CObjektListe>(frame->ActiveView(), 1004);
             for (int row = 0; list && row < list->GetItemCount(); ++row)
                 categories.push_back(list->GetItemText(row, 0));
@@ -75,7 +75,7 @@ TEST_F(VitrinoAppTest, TheAdminSwitchOpensTheAdminView) {
     int argc = 2;
     CVitrinoApp application(argc, argv);
     ASSERT_TRUE(application.InitInstance());
-    EXPECT_EQ(application.MainFrame()->CurrentViewNumber(), 2);
+    EXPECT_EQ(application.MainFrame()->CurrentViewNumber(), ViewNumber::Admin);
     application.MainFrame()->close();
 }
 

@@ -1,7 +1,7 @@
 #include "GuiTestHelpers.h"
 #include "controls/CImageControl.h"
 #include "controls/PictureFitting.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "model/PictureName.h"
 #include "platform/BaseDirectory.h"
 #include "support/TestSupport.h"

@@ -1,5 +1,6 @@
 #include "GuiTestHelpers.h"
 #include "controls/CMarkupTextControl.h"
+#include "support/RecordingStarter.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -22,14 +23,7 @@ protected:
         QApplication::sendEvent(m_panel.viewport(), &move);
     }
 
-    MarkupTextControlTest() {
-        CMarkupTextControl::SetLinkLauncher(
-            [this](const std::string& target) { m_opened.push_back(target); });
-        m_panel.resize(220, 80);
-    }
-    ~MarkupTextControlTest() override {
-        CMarkupTextControl::SetLinkLauncher([](const std::string&) {});
-    }
+    MarkupTextControlTest() { m_panel.resize(220, 80); }
 
     static std::string TallText() {
         std::string text;
@@ -38,7 +32,7 @@ protected:
         return text;
     }
 
-    std::vector<std::string> m_opened;
+    test::RecordingBrowser m_browser;
     CMarkupTextControl m_panel;
 };
 
@@ -109,12 +103,13 @@ TEST_F(MarkupTextControlTest, ClickingALinkOpensItsTargetAndTheCursorShowsTheHan
     MoveMouse(onLink);
     EXPECT_NE(m_panel.viewport()->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseClick(m_panel.viewport(), Qt::LeftButton, {}, onLink);
-    EXPECT_EQ(m_opened, (std::vector<std::string>{"http://www.example.org/hippos. "}));
+    // The link word's trailing blank is not part of the address.
+    EXPECT_EQ(m_browser.Opened(), (std::vector<std::string>{"http://www.example.org/hippos."}));
 
     MoveMouse(QPoint(5, 60));
     EXPECT_EQ(m_panel.viewport()->cursor().shape(), Qt::ArrowCursor);
     QTest::mouseClick(m_panel.viewport(), Qt::LeftButton, {}, QPoint(5, 60));
-    EXPECT_EQ(m_opened.size(), 1u);
+    EXPECT_EQ(m_browser.Opened().size(), 1u);
 }
 
 TEST_F(MarkupTextControlTest, LinksAreHitWhereTheyAreAfterScrolling) {
@@ -124,7 +119,7 @@ TEST_F(MarkupTextControlTest, LinksAreHitWhereTheyAreAfterScrolling) {
     m_panel.verticalScrollBar()->setValue(m_panel.ScrollMaximum());
     const QPoint shown(link.center().x(), link.center().y() - m_panel.ScrollPosition());
     QTest::mouseClick(m_panel.viewport(), Qt::LeftButton, {}, shown);
-    EXPECT_EQ(m_opened, (std::vector<std::string>{"http://a.de"}));
+    EXPECT_EQ(m_browser.Opened(), (std::vector<std::string>{"http://a.de"}));
 }
 
 TEST_F(MarkupTextControlTest, AHugeTextIsShownAndScrolledToItsEnd) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FileDialogs.h"
+#include "desktop/FileDialogs.h"
 
 #include <QDir>
 

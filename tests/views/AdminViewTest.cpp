@@ -23,7 +23,7 @@ namespace {
 // directory in a temporary folder.
 class AdminViewTest : public TallyTest {
 protected:
-    AdminViewTest() : m_frame(CreateView, [](const std::string&) {}) {
+    AdminViewTest() : m_frame(CreateView) {
         m_category = AddObject(TypKategorie, "Wichtel");
         m_series = AddObject(TypSerie, "Waldwichtel", m_category.Nummer);
         m_figure = AddObject(TypFigur, "Pilz", m_series.Nummer);
@@ -37,7 +37,7 @@ protected:
         RebuildTables();
         m_frame.resize(1024, 768);
         m_frame.show();
-        EXPECT_TRUE(m_frame.SetView(2, -1));
+        EXPECT_TRUE(m_frame.SetView(ViewNumber::Admin, -1));
     }
 
     CReportListCtrl& List() const { return *DlgItem<CReportListCtrl>(m_frame.ActiveView(), 1001); }
@@ -108,7 +108,7 @@ TEST_F(AdminViewTest, EditsAndDeletesSingleRecordsInTheirSlots) {
     EXPECT_EQ(stored.Parent, m_series.Nummer);
 
     // Back in the collector's views, the tables know what the maintainer changed.
-    ASSERT_TRUE(m_frame.SetView(1, -1));
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Hauptmenue, -1));
     const auto tallies = UsedEntries(g_summenTabelle);
     RebuildTables();
     EXPECT_EQ(tallies, UsedEntries(g_summenTabelle));

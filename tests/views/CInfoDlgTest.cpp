@@ -2,6 +2,7 @@
 
 #include "controls/CMarkupTextControl.h"
 #include "controls/GuiTestHelpers.h"
+#include "support/RecordingStarter.h"
 #include "support/TestSupport.h"
 #include "text/TextCodec.h"
 #include "views/DialogBuilder.h"
@@ -16,14 +17,6 @@ namespace {
 
 class CInfoDlgTest : public ::testing::Test {
 protected:
-    CInfoDlgTest() {
-        CMarkupTextControl::SetLinkLauncher(
-            [this](const std::string& target) { m_opened.push_back(target); });
-    }
-    ~CInfoDlgTest() override {
-        CMarkupTextControl::SetLinkLauncher([](const std::string&) {});
-    }
-
     CMarkupTextControl* ShownText() {
         ShowAndSettle(m_dialog); // the text is laid out when it is painted
         return DlgItem<CMarkupTextControl>(&m_dialog, 1025);
@@ -31,7 +24,7 @@ protected:
 
     FixedClock m_clock{{1, 1, 2031}};
     CInfoDlg m_dialog;
-    std::vector<std::string> m_opened;
+    RecordingBrowser m_browser;
 };
 
 TEST_F(CInfoDlgTest, ShowsTheBitmapTheVersionAndThisYear) {
@@ -52,7 +45,7 @@ TEST_F(CInfoDlgTest, TheWebAddressIsALinkToTheBrowser) {
     CMarkupTextControl* text = ShownText();
     ASSERT_EQ(text->Layout().links.size(), 1u);
     QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, text->Layout().links[0].rect.center());
-    EXPECT_EQ(m_opened, std::vector<std::string>{"http://www.vitrino.example/"});
+    EXPECT_EQ(m_browser.Opened(), std::vector<std::string>{"http://www.vitrino.example/"});
 }
 
 TEST_F(CInfoDlgTest, SchliessenEndsTheDialog) {

@@ -1,6 +1,6 @@
 #include "views/CNeueSerienDlg.h"
 
-#include "app/ScopedMessageBoxes.h"
+#include "desktop/ScopedMessageBoxes.h"
 #include "platform/SystemCalls.h"
 #include "support/CollectionFixture.h"
 #include "support/FileSizeLimit.h"
@@ -134,7 +134,7 @@ TEST_F(CNeueSerienDlgTest, AMissingPackageEndsWithCancelAndNoMessage) {
 
 TEST_F(CNeueSerienDlgTest, ADiskErrorOnTheWorkerThreadIsABoxOnTheUiThread) {
     WritePaket(kNeueKategorie);
-    const ScopedMessageBoxes boxes;
+    const ScopedMessageBoxes boxes(StringId::ProgrammTitel);
     MessageBoxAnswerer answerer({u"OK"_s});
     const ScopedSystemCallFault diskFull(SystemCall::Write, 1, ENOSPC);
 

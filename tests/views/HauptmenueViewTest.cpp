@@ -4,7 +4,7 @@
 #include "controls/CMarkupTextControl.h"
 #include "controls/CViewToolBar.h"
 #include "controls/GuiTestHelpers.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "model/ObjectEditor.h"
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
@@ -57,14 +57,14 @@ private:
 
 class HauptmenueViewTest : public TallyTest {
 protected:
-    HauptmenueViewTest() : m_frame(CreateView, [](const std::string&) {}) {
+    HauptmenueViewTest() : m_frame(CreateView) {
         m_frame.resize(1024, 768);
         m_frame.show();
     }
 
     void Open() {
         RebuildTables();
-        ASSERT_TRUE(m_frame.SetView(1, -1));
+        ASSERT_TRUE(m_frame.SetView(ViewNumber::Hauptmenue, -1));
         ASSERT_NE(View(), nullptr);
     }
     CHauptmenueView* View() const { return qobject_cast<CHauptmenueView*>(m_frame.ActiveView()); }
@@ -252,9 +252,9 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
         return true;
     });
     Run(32784);
-    EXPECT_EQ(m_frame.CurrentViewNumber(), 3);
+    EXPECT_EQ(m_frame.CurrentViewNumber(), ViewNumber::Serie);
     Run(32775);
-    ASSERT_EQ(m_frame.CurrentViewNumber(), 1);
+    ASSERT_EQ(m_frame.CurrentViewNumber(), ViewNumber::Hauptmenue);
     EXPECT_EQ(View()->CurrentCategory(), tiere);
     ASSERT_EQ(List().GetItemCount(), 1);
     EXPECT_EQ(List().GetItemText(0, 0), "2003/01");
@@ -263,7 +263,7 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     // A series opened from the list is selected again when the collector comes back.
     List().SelectOnly(0);
     Run(32793);
-    EXPECT_EQ(m_frame.CurrentViewNumber(), 3);
+    EXPECT_EQ(m_frame.CurrentViewNumber(), ViewNumber::Serie);
     Run(32775);
     int position = -1;
     EXPECT_EQ(List().GetNextSelected(position), 0);
@@ -360,7 +360,7 @@ TEST_F(HauptmenueViewTest, CancelledSheetsCreateAndChangeNothing) {
     Run(32827);
     m_editor.Expect([](VitrinoObject&) { return false; });
     Run(32784); // new series, cancelled
-    EXPECT_EQ(m_frame.CurrentViewNumber(), 1);
+    EXPECT_EQ(m_frame.CurrentViewNumber(), ViewNumber::Hauptmenue);
     EXPECT_EQ(AllObjectsCount(), 1);
     EXPECT_TRUE(m_editor.Done());
 }

@@ -1,5 +1,5 @@
 #include "controls/GuiTestHelpers.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "model/RebuildTables.h"
 #include "model/TallyFixture.h"
 #include "res/CommandIds.h"
@@ -26,14 +26,14 @@
 namespace vitrino::test {
 namespace {
 
-constexpr int kOverview = 1;
-constexpr int kSeriesView = 3;
+constexpr ViewNumber kOverview = ViewNumber::Hauptmenue;
+constexpr ViewNumber kSeriesView = ViewNumber::Serie;
 constexpr int kSizeCommands[] = {command::IconSizeSmall, command::IconSizeMedium, command::IconSizeLarge};
 
 // A category and a series with pictures, shown by the main frame in the overview or the series view.
 class IconSizeTest : public TallyTest {
 protected:
-    IconSizeTest() : m_frame(CreateView, [](const std::string&) {}) {
+    IconSizeTest() : m_frame(CreateView) {
         std::filesystem::create_directories(m_directory.Path() / "bilder");
         QImage picture(300, 200, QImage::Format_RGB32);
         picture.fill(QColor(200, 0, 0));
@@ -54,7 +54,7 @@ protected:
         return object.Nummer;
     }
 
-    void Open(int view) {
+    void Open(ViewNumber view) {
         RebuildTables();
         ASSERT_TRUE(m_frame.SetView(view, view == kSeriesView ? m_series : -1));
         QCoreApplication::processEvents();
@@ -112,7 +112,7 @@ protected:
     CMainFrame m_frame;
 };
 
-class IconSizeOfView : public IconSizeTest, public ::testing::WithParamInterface<int> {};
+class IconSizeOfView : public IconSizeTest, public ::testing::WithParamInterface<ViewNumber> {};
 
 TEST_P(IconSizeOfView, TheViewMenuOffersThreeSizesOfWhichTheSmallIsChecked) {
     Open(GetParam());
@@ -152,7 +152,7 @@ TEST_P(IconSizeOfView, AChosenSizeResizesTheIconsAndTheOtherViewStartsWithIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, IconSizeOfView, ::testing::Values(kOverview, kSeriesView),
-                         [](const ::testing::TestParamInfo<int>& info) {
+                         [](const ::testing::TestParamInfo<ViewNumber>& info) {
                              return info.param == kOverview ? "Overview" : "SeriesView";
                          });
 

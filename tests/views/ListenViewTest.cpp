@@ -1,6 +1,6 @@
 #include "views/CListenView.h"
 
-#include "app/BrowserLauncher.h"
+#include "desktop/BrowserLauncher.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CTotalsBar.h"
@@ -56,7 +56,7 @@ constexpr int kPrint = 32843;
 // and a variant, and one of 2021; "Bären" with one series. Today is 15.12.2026.
 class ListenViewTest : public TallyTest {
 protected:
-    ListenViewTest() : m_frame(CreateView, [](const std::string&) {}) {
+    ListenViewTest() : m_frame(CreateView) {
         m_kuehe = AddObject(TypKategorie, "K\xFChe").Nummer;
         m_baeren = AddObject(TypKategorie, "B\xE4ren").Nummer;
         const std::int32_t alm = AddSeries("Alm", m_kuehe, 1990);
@@ -87,7 +87,7 @@ protected:
     }
 
     void Open() {
-        ASSERT_TRUE(m_frame.SetView(4, -1));
+        ASSERT_TRUE(m_frame.SetView(ViewNumber::Listen, -1));
         ASSERT_NE(View(), nullptr);
     }
     CListenView* View() const { return qobject_cast<CListenView*>(m_frame.ActiveView()); }

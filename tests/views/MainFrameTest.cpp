@@ -2,10 +2,11 @@
 
 #include "controls/CCaptionBar.h"
 #include "controls/CViewToolBar.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "res/MenuResources.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/ObjectFileFixture.h"
+#include "support/RecordingStarter.h"
 #include "views/CMainChildFrame.h"
 #include "views/CommandMenus.h"
 #include "views/DialogBuilder.h"
@@ -57,16 +58,15 @@ class MainFrameTest : public ObjectFileTest {
 protected:
     MainFrameTest()
         : m_frame(
-              [this](int number, int, ViewHost& host) -> CViewDlg* {
-                  if (number < 1 || number > 5)
+              [this](ViewNumber view, int, ViewHost& host) -> CViewDlg* {
+                  if (view == ViewNumber::None)
                       return nullptr;
-                  if (number == 3 && probeSeries)
+                  if (view == ViewNumber::Serie && probeSeries)
                       return new ProbeView(kResources[2], host, m_log);
-                  if (number == 4 && dropDownLists)
+                  if (view == ViewNumber::Listen && dropDownLists)
                       return new DropDownView(kResources[3], host, m_log);
-                  return new CViewDlg(kResources[number - 1], host);
-              },
-              [this](const std::string& document) { m_opened.push_back(document); }) {
+                  return new CViewDlg(kResources[static_cast<int>(view) - 1], host);
+              }) {
         m_frame.resize(1024, 768);
     }
 
@@ -86,26 +86,25 @@ protected:
     bool probeSeries = false;
     bool dropDownLists = false;
     std::vector<int> m_log;
-    std::vector<std::string> m_opened;
     CMainFrame m_frame;
 };
 
 TEST_F(MainFrameTest, EachViewBringsItsMenuToolbarAndTitle) {
     struct Case {
-        int view;
+        ViewNumber view;
         std::vector<const char*> menus;
         const char* title;
         int firstButton;
     };
     const Case cases[] = {
-        {1, {"&Programm", "&Daten", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Hauptmenü", 32796},
-        {2, {"&Datei", "Daten", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Admin", 32775},
-        {3, {"&Serie", "&Figuren", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Serie", 32775},
-        {4, {"&Listen", "&Ausgabe", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Listen", 32775},
-        {5, {"&Statistik", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Statistik", 32775},
+        {ViewNumber::Hauptmenue, {"&Programm", "&Daten", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Hauptmenü", 32796},
+        {ViewNumber::Admin, {"&Datei", "Daten", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Admin", 32775},
+        {ViewNumber::Serie, {"&Serie", "&Figuren", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Serie", 32775},
+        {ViewNumber::Listen, {"&Listen", "&Ausgabe", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Listen", 32775},
+        {ViewNumber::Statistik, {"&Statistik", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Statistik", 32775},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.view);
+        SCOPED_TRACE(c.title);
         ASSERT_TRUE(m_frame.SetView(c.view, -1));
         EXPECT_EQ(m_frame.CurrentViewNumber(), c.view);
         QStringList menus;
@@ -126,7 +125,7 @@ TEST_F(MainFrameTest, EachViewBringsItsMenuToolbarAndTitle) {
 TEST_F(MainFrameTest, EachMenuShortcutWorksAndBelongsToOneItem) {
     for (const ViewResources& resources : kResources) {
         SCOPED_TRACE(resources.menuId);
-        ASSERT_TRUE(m_frame.SetView(static_cast<int>(&resources - kResources) + 1, -1));
+        ASSERT_TRUE(m_frame.SetView(static_cast<ViewNumber>(&resources - kResources + 1), -1));
         std::map<int, std::string> named;
         for (const MenuItem& item : FindMenuResource(resources.menuId)->items)
             if (item.shortcut)
@@ -145,24 +144,25 @@ TEST_F(MainFrameTest, EachMenuShortcutWorksAndBelongsToOneItem) {
 }
 
 TEST_F(MainFrameTest, AskingForTheShownViewKeepsIt) {
-    ASSERT_TRUE(m_frame.SetView(4, -1));
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Listen, -1));
     CViewDlg* shown = m_frame.ActiveView();
-    EXPECT_TRUE(m_frame.SetView(4, -1));
+    EXPECT_TRUE(m_frame.SetView(ViewNumber::Listen, -1));
     EXPECT_EQ(m_frame.ActiveView(), shown);
 }
 
-TEST_F(MainFrameTest, UnknownViewKeepsTheCurrentOne) {
-    ASSERT_TRUE(m_frame.SetView(5, -1));
+TEST_F(MainFrameTest, AViewTheFactoryCannotMakeKeepsTheCurrentOne) {
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Statistik, -1));
     CViewDlg* shown = m_frame.ActiveView();
-    EXPECT_FALSE(m_frame.SetView(6, -1));
+    EXPECT_FALSE(m_frame.SetView(ViewNumber::None, -1));
     EXPECT_EQ(m_frame.ActiveView(), shown);
-    EXPECT_EQ(m_frame.CurrentViewNumber(), 5);
+    EXPECT_EQ(m_frame.CurrentViewNumber(), ViewNumber::Statistik);
 }
 
 TEST_F(MainFrameTest, BackAndNavigationCommandsSwitchViews) {
-    ASSERT_TRUE(m_frame.SetView(1, -1));
-    const std::pair<int, int> steps[] = {{32814, 4}, {32775, 1}, {32815, 5},
-                                         {32775, 1}, {32772, 2}, {32775, 1}};
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Hauptmenue, -1));
+    const std::pair<int, ViewNumber> steps[] = {
+        {32814, ViewNumber::Listen},     {32775, ViewNumber::Hauptmenue}, {32815, ViewNumber::Statistik},
+        {32775, ViewNumber::Hauptmenue}, {32772, ViewNumber::Admin},      {32775, ViewNumber::Hauptmenue}};
     for (const auto& [command, view] : steps) {
         EXPECT_TRUE(m_frame.RouteCommand(command)) << command;
         EXPECT_EQ(m_frame.CurrentViewNumber(), view) << command;
@@ -171,16 +171,16 @@ TEST_F(MainFrameTest, BackAndNavigationCommandsSwitchViews) {
 
 TEST_F(MainFrameTest, TheViewComesFirstInTheRoute) {
     probeSeries = true;
-    ASSERT_TRUE(m_frame.SetView(3, -1));
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Serie, -1));
     EXPECT_TRUE(m_frame.RouteCommand(32775));
     EXPECT_EQ(m_log, std::vector<int>{32775});
-    EXPECT_EQ(m_frame.CurrentViewNumber(), 3) << "the frame's own handler must not run as well";
+    EXPECT_EQ(m_frame.CurrentViewNumber(), ViewNumber::Serie) << "the frame's own handler must not run as well";
     EXPECT_FALSE(m_frame.RouteCommand(4711));
 }
 
 TEST_F(MainFrameTest, MenuItemsAndButtonsFollowTheRoutesState) {
     probeSeries = true;
-    ASSERT_TRUE(m_frame.SetView(3, -1));
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Serie, -1));
     auto* view = static_cast<ProbeView*>(m_frame.ActiveView());
     QAction* button = m_frame.ChildFrame()->ViewToolBar()->Action(32857);
     ASSERT_NE(button, nullptr);
@@ -205,7 +205,7 @@ TEST_F(MainFrameTest, MenuItemsAndButtonsFollowTheRoutesState) {
 
 TEST_F(MainFrameTest, ADropDownWithoutMenuReachesTheView) {
     dropDownLists = true;
-    ASSERT_TRUE(m_frame.SetView(4, -1));
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Listen, -1));
     CViewToolBar* toolBar = m_frame.ChildFrame()->ViewToolBar();
     EXPECT_TRUE(toolBar->ShowDropDown(32839));
     QCoreApplication::processEvents();
@@ -214,18 +214,18 @@ TEST_F(MainFrameTest, ADropDownWithoutMenuReachesTheView) {
 }
 
 TEST_F(MainFrameTest, ManualOpensTheInstalledHandbook) {
-    ASSERT_TRUE(m_frame.SetView(1, -1));
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Hauptmenue, -1));
+    const RecordingBrowser browser;
     EXPECT_TRUE(m_frame.RouteCommand(32852));
-    ASSERT_EQ(m_opened.size(), 1u);
-    EXPECT_EQ(m_opened.front(), m_directory.File("handbuch/index.html"));
+    EXPECT_EQ(browser.Opened(), std::vector<std::string>{m_directory.File("handbuch/index.html")});
 }
 
 TEST_F(MainFrameTest, ToolbarAndStatusBarCanBeHiddenAndStayHiddenAcrossViews) {
     m_frame.show();
-    ASSERT_TRUE(m_frame.SetView(1, -1));
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Hauptmenue, -1));
     EXPECT_TRUE(m_frame.RouteCommand(59392));
     EXPECT_FALSE(m_frame.ChildFrame()->ViewToolBar()->isVisible());
-    ASSERT_TRUE(m_frame.SetView(4, -1));
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Listen, -1));
     EXPECT_FALSE(m_frame.ChildFrame()->ViewToolBar()->isVisible());
     m_frame.UpdateCommandStates();
     EXPECT_FALSE(MenuAction(59392)->isChecked());
@@ -238,14 +238,14 @@ TEST_F(MainFrameTest, ToolbarAndStatusBarCanBeHiddenAndStayHiddenAcrossViews) {
 
 TEST_F(MainFrameTest, ClosingWritesLastObjectMinusOne) {
     CEinstellungsDatei().Set(settings::LastObject, 17);
-    ASSERT_TRUE(m_frame.SetView(2, -1));
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Admin, -1));
     m_frame.close();
     EXPECT_EQ(CEinstellungsDatei().Get(settings::LastObject), -1);
-    EXPECT_EQ(m_frame.CurrentViewNumber(), 0);
+    EXPECT_EQ(m_frame.CurrentViewNumber(), ViewNumber::None);
 }
 
 class LayoutHost : public ViewHost {
-    bool SetView(int, int) override { return true; }
+    bool SetView(ViewNumber, int) override { return true; }
     void PostCommand(int) override {}
     QMenu* CreateCommandMenu(int, QWidget*) override { return nullptr; }
     void RequestCommandUpdate() override {}

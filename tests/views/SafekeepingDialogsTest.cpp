@@ -240,11 +240,11 @@ TEST_F(SafekeepingDialogsTest, EveryTextFitsUnderALightYellowCaptionBar) {
 // overview shows what they brought.
 class SafekeepingCommandsTest : public SafekeepingDialogsTest {
 protected:
-    SafekeepingCommandsTest() : m_frame(CreateView, [](const std::string&) {}) {
+    SafekeepingCommandsTest() : m_frame(CreateView) {
         m_frame.resize(1024, 768);
         m_frame.show();
         RebuildTables();
-        EXPECT_TRUE(m_frame.SetView(1, -1));
+        EXPECT_TRUE(m_frame.SetView(ViewNumber::Hauptmenue, -1));
     }
 
     // Runs a command while the script plays the user on the dialog it opens.

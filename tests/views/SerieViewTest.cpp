@@ -28,7 +28,7 @@ namespace {
 // and 2, a variant with an accessory and a leaflet; a second series "Bergwichtel" to move figures to.
 class SerieViewTest : public TallyTest {
 protected:
-    SerieViewTest() : m_frame(CreateView, [](const std::string&) {}) {
+    SerieViewTest() : m_frame(CreateView) {
         m_category = AddObject(TypKategorie, "Wichtel").Nummer;
         VitrinoObject series;
         series.Typ = TypSerie;
@@ -59,7 +59,7 @@ protected:
 
     void Open(std::int32_t nummer) {
         RebuildTables();
-        ASSERT_TRUE(m_frame.SetView(3, nummer));
+        ASSERT_TRUE(m_frame.SetView(ViewNumber::Serie, nummer));
         ASSERT_NE(View(), nullptr);
     }
     CSerieView* View() const { return qobject_cast<CSerieView*>(m_frame.ActiveView()); }
@@ -169,7 +169,7 @@ TEST_F(SerieViewTest, OpenedForAVariantSelectsItInTheExtras) {
 
     // Asked again for a series figure, the same view shows it selected.
     CSerieView* view = View();
-    ASSERT_TRUE(m_frame.SetView(3, m_zapfen));
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Serie, m_zapfen));
     EXPECT_EQ(View(), view);
     EXPECT_EQ(View()->CurrentFigure(), m_zapfen);
 }

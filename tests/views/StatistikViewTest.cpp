@@ -28,7 +28,7 @@ namespace {
 // category is gone. Only "Hippos" has a picture that loads; the one of "Crocos" is missing.
 class StatistikViewTest : public TallyTest {
 protected:
-    StatistikViewTest() : m_frame(CreateView, [](const std::string&) {}) {
+    StatistikViewTest() : m_frame(CreateView) {
         std::filesystem::create_directories(m_directory.Path() / "bilder");
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(QColor(200, 0, 0));
@@ -69,7 +69,7 @@ protected:
 
     void Open() {
         RebuildTables();
-        ASSERT_TRUE(m_frame.SetView(5, -1));
+        ASSERT_TRUE(m_frame.SetView(ViewNumber::Statistik, -1));
         ASSERT_NE(View(), nullptr);
         QCoreApplication::processEvents();
     }

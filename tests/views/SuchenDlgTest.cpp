@@ -120,10 +120,10 @@ TEST_F(SuchenDlgTest, AnzeigenReturnsTheSelectedObjectOrNone) {
 }
 
 TEST_F(SuchenDlgTest, ADoubleClickedFigureOpensItsSeriesWithTheFigureSelected) {
-    CMainFrame frame(CreateView, [](const std::string&) {});
+    CMainFrame frame(CreateView);
     frame.resize(1024, 768);
     frame.show();
-    ASSERT_TRUE(frame.SetView(1, -1));
+    ASSERT_TRUE(frame.SetView(ViewNumber::Hauptmenue, -1));
 
     // Acts in the modal dialog once it is open; whatever goes wrong, the dialog is closed.
     bool answered = false;
@@ -150,7 +150,7 @@ TEST_F(SuchenDlgTest, ADoubleClickedFigureOpensItsSeriesWithTheFigureSelected) {
     poll.start(10);
     frame.RouteCommand(command::Search);
     ASSERT_TRUE(answered);
-    ASSERT_EQ(frame.CurrentViewNumber(), 3);
+    ASSERT_EQ(frame.CurrentViewNumber(), ViewNumber::Serie);
     auto* view = qobject_cast<CSerieView*>(frame.ActiveView());
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->CurrentSeries(), m_series);

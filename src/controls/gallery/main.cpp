@@ -12,7 +12,7 @@
 #include "controls/CTextField.h"
 #include "controls/CTotalsBar.h"
 #include "controls/CViewToolBar.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "platform/Progress.h"
 #include "res/StringFormat.h"
 #include "text/TextCodec.h"

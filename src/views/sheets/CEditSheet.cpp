@@ -4,7 +4,7 @@
 #include "CFigurNamePage.h"
 #include "CKategorieNamePage.h"
 #include "CSerienNamePage.h"
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "model/VitrinoObject.h"
 #include "res/StringTable.h"
 

@@ -2,7 +2,7 @@
 
 #include "PictureFiles.h"
 #include "SheetControls.h"
-#include "app/FileDialogs.h"
+#include "desktop/FileDialogs.h"
 #include "controls/CImageControl.h"
 #include "controls/CTextField.h"
 #include "model/PictureName.h"

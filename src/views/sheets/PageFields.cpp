@@ -1,6 +1,6 @@
 #include "PageFields.h"
 
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
 #include "res/StringFormat.h"

@@ -1,6 +1,6 @@
-#include "app/MessageBoxSink.h"
-#include "app/ScopedMessageBoxes.h"
-#include "app/UiThreadMessageSink.h"
+#include "desktop/MessageBoxSink.h"
+#include "desktop/ScopedMessageBoxes.h"
+#include "desktop/UiThreadMessageSink.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TestSupport.h"
 #include "text/TextCodec.h"
@@ -31,7 +31,7 @@ class MessageBoxSinkTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(MessageBoxSinkTest, ShowsTheStyleAndAnswersWithTheClickedButton) {
     const BoxCase& box = GetParam();
-    MessageBoxSink sink;
+    MessageBoxSink sink(StringId::ProgrammTitel);
     MessageBoxAnswerer answerer({QString::fromUtf8(box.click)});
     const std::string text = Cp1252FromUtf8("Datei <b>übernehmen</b>?");
 
@@ -65,12 +65,24 @@ const BoxCase kBoxCases[] = {
 INSTANTIATE_TEST_SUITE_P(Styles, MessageBoxSinkTest, ::testing::ValuesIn(kBoxCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MessageBoxSink, IsCaptionedWithTheTitleItWasGiven) {
+    MessageBoxSink sink(StringId::SetupTitel);
+    MessageBoxAnswerer answerer;
+
+    sink.Show("Hallo", {MessageIcon::Warning});
+
+    ASSERT_EQ(answerer.Shown().size(), 1u);
+    EXPECT_EQ(answerer.Shown()[0].title, QStringLiteral("Vitrino-Manager II Setup"));
+    EXPECT_EQ(answerer.Shown()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(answerer.Shown()[0].buttons, QStringList{u"OK"_s});
+}
+
 TEST(MessageBoxSink, OpensOverTheActiveWindow) {
     QWidget window;
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    MessageBoxSink sink;
+    MessageBoxSink sink(StringId::ProgrammTitel);
     MessageBoxAnswerer answerer;
 
     sink.Show("Hallo", {});
@@ -124,7 +136,7 @@ TEST(UiThreadMessageSink, AMessageOnTheUiThreadIsShownAtOnce) {
 TEST(ScopedMessageBoxes, TheCoresMessagesBecomeBoxesWhileInstalled) {
     RecordingMessages before;
     {
-        const ScopedMessageBoxes boxes;
+        const ScopedMessageBoxes boxes(StringId::ProgrammTitel);
         MessageBoxAnswerer answerer({u"Nein"_s});
         EXPECT_EQ(ShowMessage("Wirklich?", {MessageIcon::Question, MessageButtons::YesNo, IDYES}), IDNO);
         ASSERT_EQ(answerer.Shown().size(), 1u);

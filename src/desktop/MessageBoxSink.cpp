@@ -1,6 +1,6 @@
 #include "MessageBoxSink.h"
 
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 #include "res/StringTable.h"
 
 #include <QApplication>
@@ -71,7 +71,7 @@ QWidget* ActiveWindow() {
 } // namespace
 
 int MessageBoxSink::Show(const std::string& text, const MessageStyle& style) {
-    QMessageBox box(IconOf(style.icon), ToQString(LoadString(StringId::ProgrammTitel)), ToQString(text),
+    QMessageBox box(IconOf(style.icon), ToQString(LoadString(m_title)), ToQString(text),
                     QMessageBox::NoButton, ActiveWindow());
     // The core's texts are plain: a "<" in a name must not turn the text into markup.
     box.setTextFormat(Qt::PlainText);

@@ -1,4 +1,4 @@
-#include "app/BrowserLauncher.h"
+#include "desktop/BrowserLauncher.h"
 #include "support/RecordingStarter.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
 #include "FileDialogs.h"
 
-#include "controls/QtText.h"
+#include "desktop/QtText.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,11 +5,12 @@
 
 namespace vitrino {
 
-// What the application installs at start: the core's messages, from whichever thread, become message
-// boxes on the UI thread for as long as this object lives. Create it on the UI thread.
+// What a program installs at start: the core's messages, from whichever thread, become message boxes
+// captioned with the program's title on the UI thread for as long as this object lives. Create it on
+// the UI thread.
 class ScopedMessageBoxes {
 public:
-    ScopedMessageBoxes() = default;
+    explicit ScopedMessageBoxes(StringId title) : m_boxes(title) {}
     ScopedMessageBoxes(const ScopedMessageBoxes&) = delete;
     ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
 

@@ -1,4 +1,4 @@
-#include "app/FileDialogs.h"
+#include "desktop/FileDialogs.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/TestSupport.h"
 
