@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <utility>
@@ -22,8 +21,6 @@ namespace {
 
 constexpr int kAuswahlTemplate = 146;
 constexpr int kOptionTemplate = 151;
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 constexpr int kKinds = 1012;
 constexpr int kCategories = 1017;
 constexpr int kFrom = 1035;
@@ -37,18 +34,11 @@ constexpr int kLastYear = 2100;
 constexpr const char* kKindItems[] = {"Meine Sammlung", "Doppelte Figuren", "Fehlende Figuren",
                                       "Alle Figuren"};
 
-void ConnectButtons(QDialog* dialog) {
-    QObject::connect(DlgItem<QPushButton>(dialog, kOk), &QPushButton::clicked, dialog, &QDialog::accept);
-    QObject::connect(DlgItem<QPushButton>(dialog, kCancel), &QPushButton::clicked, dialog, &QDialog::reject);
-}
-
 } // namespace
 
 CListenAuswahlDlg::CListenAuswahlDlg(const ListenOptionen& optionen, const std::string& kategorieName,
                                      QWidget* parent)
-    : QDialog(parent), m_optionen(optionen) {
-    BuildFromTemplate(this, kAuswahlTemplate);
-    ConnectButtons(this);
+    : CTemplateDlg(kAuswahlTemplate, parent), m_optionen(optionen) {
     m_kinds = DlgItem<QComboBox>(this, kKinds);
     m_categories = DlgItem<QComboBox>(this, kCategories);
     m_from = DlgItem<QLineEdit>(this, kFrom);
@@ -106,9 +96,7 @@ void CListenAuswahlDlg::accept() {
 }
 
 CListenOptionDlg::CListenOptionDlg(const ListenOptionen& optionen, QWidget* parent)
-    : QDialog(parent), m_optionen(optionen) {
-    BuildFromTemplate(this, kOptionTemplate);
-    ConnectButtons(this);
+    : CTemplateDlg(kOptionTemplate, parent), m_optionen(optionen) {
     DlgItem<QCheckBox>(this, kCountAsX)->setChecked(optionen.anzahlAlsX);
     DlgItem<QCheckBox>(this, kDoublesAsX)->setChecked(optionen.doppeltAlsX);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "CTemplateDlg.h"
 #include "model/ListenAuswahl.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QLineEdit;
@@ -12,7 +11,7 @@ namespace vitrino {
 // "Liste erstellen" (template 146): the list kind, the category (every category of the tally table,
 // sorted by name), the years (1900 to 2100) and the variants. On OK the choices are in Optionen();
 // a year out of range keeps the dialog open with its message.
-class CListenAuswahlDlg : public QDialog {
+class CListenAuswahlDlg : public CTemplateDlg {
     Q_OBJECT
 
 public:
@@ -35,7 +34,7 @@ private:
 };
 
 // "Listenoptionen" (template 151): the two "X" options.
-class CListenOptionDlg : public QDialog {
+class CListenOptionDlg : public CTemplateDlg {
     Q_OBJECT
 
 public:

@@ -2,7 +2,7 @@
 
 #include "CListenAuswahlDlg.h"
 #include "DialogBuilder.h"
-#include "GroupListColumns.h"
+#include "GroupListFiller.h"
 #include "Thumbnails.h"
 #include "desktop/BrowserLauncher.h"
 #include "desktop/FileDialogs.h"
@@ -22,14 +22,10 @@ namespace vitrino {
 namespace {
 
 constexpr ViewResources kResources{144, 146, 146, 148};
+constexpr int kOutputMenu = 150; // the "Ausgabe" button's drop-down
 
-// Commands of this view
-constexpr int kMeineSammlung = 32833; // to 32836: one per list kind
-constexpr int kOutput = 32839;
-constexpr int kHtmlPage = 32844;
-constexpr int kTextFile = 32845;
-constexpr int kOptions = 32847;
-constexpr int kOutputMenu = 150;
+// One command per list kind, in the kinds' order.
+static_assert(command::ListAllFigures - command::ListMyCollection == ListeAlleFiguren - ListeMeineSammlung);
 
 constexpr int kThumbnailSize = 16;
 
@@ -45,12 +41,9 @@ bool CListenView::OnInitDialog() {
     m_totals = DlgItem<CTotalsBar>(this, 1032);
     if (!m_caption || !m_list || !m_totals)
         return false;
-    RegisterDropDown(kOutput, kOutputMenu);
+    RegisterDropDown(command::ListOutput, kOutputMenu);
     m_caption->SetBackgroundColour(kTitleBarColour);
-    m_list->AttachList(1001);
-    m_list->SetSingleSelection(true);
-    m_list->SetTotalsBar(m_totals);
-    m_list->SetColumnCount(static_cast<int>(ListenSpalten(m_optionen).size()));
+    PrepareGroupList(*m_list, 1001, *m_totals, static_cast<int>(ListenSpalten(m_optionen).size()));
     BuildTables();
     FillList();
     ShowTitle();
@@ -59,13 +52,13 @@ bool CListenView::OnInitDialog() {
 
 void CListenView::RegisterCommands() {
     for (int art = ListeMeineSammlung; art <= ListeAlleFiguren; ++art)
-        OnCommand(kMeineSammlung + art, [this, art] { ChooseList(art); });
-    OnCommand(kOptions, [this] { ChooseOptions(); });
-    OnCommand(kHtmlPage, [this] { SaveHtml(); });
-    OnCommand(kTextFile, [this] { SaveText(); });
+        OnCommand(command::ListMyCollection + art, [this, art] { ChooseList(art); });
+    OnCommand(command::ListOptions, [this] { ChooseOptions(); });
+    OnCommand(command::WriteHtml, [this] { SaveHtml(); });
+    OnCommand(command::WriteText, [this] { SaveText(); });
     OnCommand(command::Print, [this] { PrintList(); });
     // Only its arrow does something: the output menu.
-    OnCommand(kOutput, [] {});
+    OnCommand(command::ListOutput, [] {});
 }
 
 void CListenView::ChooseList(int art) {
@@ -103,16 +96,14 @@ void CListenView::BuildTables() {
 
 void CListenView::FillList() {
     const ListenTabelle liste = FuelleListe(m_auswahl, m_optionen);
-    ShowColumns(*m_list, liste.spalten);
     std::vector<int> images;
     images.reserve(liste.zeilen.size());
     for (const ListenZeile& zeile : liste.zeilen) {
         const auto found = m_imageOf.find(zeile.nummer);
         images.push_back(zeile.nummer > 0 && found != m_imageOf.end() ? found->second : -1);
     }
-    m_list->SetRows(liste.zeilen, images);
+    FillGroupList(*m_list, *m_totals, liste, images);
     m_list->AutoSizeColumns(-1);
-    ShowTotals(*m_totals, liste.summen);
 }
 
 void CListenView::ShowTitle() {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "CTemplateDlg.h"
 
 #include <string>
-
-class QLineEdit;
 
 namespace vitrino {
 
@@ -12,20 +10,16 @@ namespace vitrino {
 // the setting "Backup") and OK, which runs the operation on the directory. The operation shows its
 // own messages; when it fails the dialog stays open with the focus in the directory, so that the
 // collector can correct it.
-class CSicherungsDlg : public QDialog {
+class CSicherungsDlg : public CVerzeichnisDlg {
     Q_OBJECT
 
 public:
-    std::string GetVerzeichnis() const; // UTF-8
     void accept() override;
 
 protected:
     CSicherungsDlg(int templateId, QWidget* parent);
     // Runs the operation on the directory (UTF-8); true when it was done.
     virtual bool Run(const std::string& directory) = 0;
-
-private:
-    QLineEdit* m_directory = nullptr;
 };
 
 // Backup (template 167): remembers the directory as the setting "Backup" when it worked.

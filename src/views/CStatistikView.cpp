@@ -1,7 +1,7 @@
 #include "CStatistikView.h"
 
 #include "DialogBuilder.h"
-#include "GroupListColumns.h"
+#include "GroupListFiller.h"
 #include "Thumbnails.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
@@ -50,20 +50,16 @@ void CStatistikView::ShowFigures(const FigurenStatistik& figuren) {
 
 void CStatistikView::ShowSeries(const ListenTabelle& liste) {
     auto* list = DlgItem<CGroupListCtrl>(this, 1001);
-    list->AttachList(1001);
-    list->SetSingleSelection(true);
-    list->SetTotalsBar(DlgItem<CTotalsBar>(this, 1032));
-    list->SetColumnCount(static_cast<int>(liste.spalten.size()));
-    ShowColumns(*list, liste.spalten);
+    auto* totals = DlgItem<CTotalsBar>(this, 1032);
+    PrepareGroupList(*list, 1001, *totals, static_cast<int>(liste.spalten.size()));
     ThumbnailList thumbnails(kThumbnailSize, list->devicePixelRatio());
     std::vector<int> images;
     images.reserve(liste.zeilen.size());
     for (const ListenZeile& zeile : liste.zeilen)
         images.push_back(zeile.bild.empty() ? -1 : thumbnails.IndexOf(zeile.bild));
     list->SetImages(thumbnails.TakeImages());
-    list->SetRows(liste.zeilen, images);
+    FillGroupList(*list, *totals, liste, images);
     list->SetColumnWidths(0, {"a", "XXXXX", "XXXXX", "XXXXX"});
-    ShowTotals(*DlgItem<CTotalsBar>(this, 1032), liste.summen);
 }
 
 } // namespace vitrino

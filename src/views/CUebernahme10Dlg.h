@@ -1,25 +1,16 @@
 #pragma once
 
-#include <QDialog>
-
-#include <string>
-
-class QLineEdit;
+#include "CTemplateDlg.h"
 
 namespace vitrino {
 
-// The directory of the version-1 program for the take-over (template 139). OK takes the text over
-// as it is.
-class CUebernahme10Dlg : public QDialog {
+// The directory of the version-1 program for the take-over (template 139), first "vitrino" in the
+// home folder. OK takes the text over as it is.
+class CUebernahme10Dlg : public CVerzeichnisDlg {
     Q_OBJECT
 
 public:
     explicit CUebernahme10Dlg(QWidget* parent = nullptr);
-
-    std::string GetVerzeichnis() const; // UTF-8
-
-private:
-    QLineEdit* m_directory = nullptr;
 };
 
 // The take-over as the main view runs it: the warning, this dialog, then the take-over from the
