@@ -1,4 +1,4 @@
-#include "GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupHeader.h"
 #include "controls/CTextField.h"

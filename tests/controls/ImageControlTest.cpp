@@ -1,4 +1,4 @@
-#include "GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 #include "controls/CImageControl.h"
 #include "controls/PictureFitting.h"
 #include "desktop/QtText.h"

@@ -1,4 +1,4 @@
-#include "GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 #include "controls/CMarkupTextControl.h"
 #include "support/RecordingStarter.h"
 

@@ -1,4 +1,4 @@
-#include "GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 #include "controls/CPieChart.h"
 #include "controls/DesignFonts.h"
 #include "controls/PieLayout.h"

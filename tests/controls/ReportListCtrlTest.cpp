@@ -1,4 +1,4 @@
-#include "GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CReportListCtrl.h"
 #include "controls/CTotalsBar.h"

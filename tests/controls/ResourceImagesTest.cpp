@@ -1,5 +1,5 @@
 #include "controls/ResourceImages.h"
-#include "GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 #include "controls/CMainStatusBar.h"
 #include "controls/CStatusPane.h"
 #include "controls/ProgressSteps.h"

@@ -1,4 +1,4 @@
-#include "GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 #include "controls/CViewToolBar.h"
 #include "controls/DropDownToolButton.h"
 #include "controls/ViewToolbarLayout.h"

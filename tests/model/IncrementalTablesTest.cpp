@@ -1,6 +1,6 @@
 // The incremental operations against a fresh rebuild, over random sequences of the changes the views
 // make: whatever the sequence, the tables must hold what a rebuild of the object file gives.
-#include "TallyFixture.h"
+#include "support/TallyFixture.h"
 
 #include "model/RebuildTables.h"
 

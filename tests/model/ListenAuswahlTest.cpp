@@ -1,5 +1,5 @@
 #include "model/ListenAuswahl.h"
-#include "TallyFixture.h"
+#include "support/TallyFixture.h"
 #include "text/TextCodec.h"
 
 #include <ostream>

@@ -1,5 +1,5 @@
 #include "model/Statistik.h"
-#include "TallyFixture.h"
+#include "support/TallyFixture.h"
 #include "text/TextCodec.h"
 
 namespace vitrino::test {

@@ -1,4 +1,4 @@
-#include "TallyFixture.h"
+#include "support/TallyFixture.h"
 
 #include "store/CDatenPuffer.h"
 

@@ -4,7 +4,7 @@
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "model/RebuildTables.h"
-#include "model/TallyFixture.h"
+#include "support/TallyFixture.h"
 #include "res/CommandIds.h"
 #include "support/ScopedEnvironment.h"
 #include "support/ScriptedObjectEditor.h"

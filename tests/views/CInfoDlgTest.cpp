@@ -1,7 +1,7 @@
 #include "views/CInfoDlg.h"
 
 #include "controls/CMarkupTextControl.h"
-#include "controls/GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 #include "support/RecordingStarter.h"
 #include "support/TestSupport.h"
 #include "text/TextCodec.h"

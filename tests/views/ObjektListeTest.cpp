@@ -1,6 +1,6 @@
 #include "views/CObjektListe.h"
 
-#include "controls/GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 #include "model/RebuildTables.h"
 #include "res/DialogTemplates.h"
 #include "support/CollectionFixture.h"

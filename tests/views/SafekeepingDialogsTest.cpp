@@ -2,8 +2,8 @@
 #include "views/CUebernahme10Dlg.h"
 
 #include "controls/CCaptionBar.h"
-#include "controls/GuiTestHelpers.h"
-#include "model/TallyFixture.h"
+#include "support/GuiTestHelpers.h"
+#include "support/TallyFixture.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/NameCases.h"
 #include "support/ScriptedFileChooser.h"

@@ -1,8 +1,8 @@
 #include "views/CSuchenDlg.h"
 
-#include "controls/GuiTestHelpers.h"
+#include "support/GuiTestHelpers.h"
 #include "model/RebuildTables.h"
-#include "model/TallyFixture.h"
+#include "support/TallyFixture.h"
 #include "res/CommandIds.h"
 #include "startup/CEinstellungsDatei.h"
 #include "views/CMainFrame.h"
