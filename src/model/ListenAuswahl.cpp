@@ -94,29 +94,21 @@ std::int32_t ClampedCents(long long cents) {
                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
-// The tally entries are read during passes over the object file; a rebuild, itself a pass, must
-// come before.
-void RebuildTalliesIfFlagged() {
-    if (g_summenTabelle.NeedsRebuild())
-        RebuildTallies();
-}
-
 } // namespace
 
 std::int32_t StartKategorie(std::int32_t kategorie) {
     VitrinoObject object;
     if (kategorie > 0 && object.LoadByNummer(kategorie) && object.Typ == TypKategorie)
         return kategorie;
-    RebuildTalliesIfFlagged();
-    CSummenSatz entry;
-    for (int slot = 0; slot < g_summenTabelle.GetCount(); ++slot)
-        if (g_summenTabelle.ReadAt(entry, slot) && entry.Belegt == 1 && entry.Typ == TypKategorie)
-            return entry.Nummer;
-    return -1;
+    std::int32_t first = -1;
+    ForEachTally([&](const CSummenSatz& entry) {
+        if (first < 0 && entry.Typ == TypKategorie)
+            first = entry.Nummer;
+    });
+    return first;
 }
 
 ListenAuswahl WaehleListenFiguren(const ListenOptionen& optionen) {
-    RebuildTalliesIfFlagged();
     ListenAuswahl series;
     std::unordered_map<std::int32_t, SeriesSlot> slots; // by the figures' "Parent"
     VitrinoObject object;

@@ -34,9 +34,7 @@ void NameRebuild::Take(const VitrinoObject& object) {
 
 void RebuildNames() {
     vitrino::NameRebuild rebuild;
-    VitrinoObject object;
-    while (object.LoadNext(false))
-        rebuild.Take(object);
+    vitrino::ForEachStoredObject([&](const VitrinoObject& object) { rebuild.Take(object); });
 }
 
 int FindByName(std::string_view name, CNameSatz& entry, std::int32_t typ) {

@@ -2,6 +2,10 @@
 
 #include "store/CNummernTabelle.h"
 
+#include <functional>
+
+class VitrinoObject;
+
 namespace vitrino {
 
 // A numbered table built from the object file, with the flag that says it must be built anew before
@@ -14,6 +18,11 @@ public:
 private:
     bool m_needsRebuild = true;
 };
+
+// Feeds every used object of the object file to take, in file order. The rebuilds read through
+// this pass of their own rather than LoadNext: a reader may find its table flagged inside another
+// LoadNext loop, and a rebuild on that loop's cursor would end it (or move it) under the caller.
+void ForEachStoredObject(const std::function<void(const VitrinoObject&)>& take);
 
 } // namespace vitrino
 

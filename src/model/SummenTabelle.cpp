@@ -97,16 +97,30 @@ void TallyRebuild::Finish() {
 
 void RebuildTallies() {
     vitrino::TallyRebuild rebuild;
-    VitrinoObject object;
-    while (object.LoadNext(false))
-        rebuild.Take(object);
+    vitrino::ForEachStoredObject([&](const VitrinoObject& object) { rebuild.Take(object); });
     rebuild.Finish();
 }
 
-int GetTally(std::int32_t nummer, CSummenSatz& entry) {
+namespace {
+
+void RebuildTalliesIfFlagged() {
     if (g_summenTabelle.NeedsRebuild())
         RebuildTallies();
+}
+
+} // namespace
+
+int GetTally(std::int32_t nummer, CSummenSatz& entry) {
+    RebuildTalliesIfFlagged();
     return g_summenTabelle.FindByNummer(nummer, &entry);
+}
+
+void ForEachTally(const std::function<void(const CSummenSatz&)>& visit) {
+    RebuildTalliesIfFlagged();
+    CSummenSatz entry;
+    for (int slot = 0; slot < g_summenTabelle.GetCount(); ++slot)
+        if (g_summenTabelle.ReadAt(entry, slot) && entry.Belegt == 1)
+            visit(entry);
 }
 
 int AddToTallies(const VitrinoObject& given) {

@@ -3,6 +3,7 @@
 #include "CSummenSatz.h"
 #include "RebuildTables.h"
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -37,6 +38,9 @@ private:
 
 // The entry of a series or category; rebuilds the table first when it is flagged. 1 if found.
 int GetTally(std::int32_t nummer, CSummenSatz& entry);
+// Every used entry in table order, a series' with "Typ" TypSerie, a category's with TypKategorie;
+// rebuilds the table first when it is flagged.
+void ForEachTally(const std::function<void(const CSummenSatz&)>& visit);
 // A new object: a figure item counts into its series' and category's entries (skipped where an entry
 // is missing); a series or category gets an entry with all sums 0. 1 when something was changed.
 int AddToTallies(const VitrinoObject& object);

@@ -2,8 +2,6 @@
 
 #include "CObjektDatei.h"
 #include "ObjectEditor.h"
-#include "platform/Messages.h"
-#include "res/MessageStyles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,17 +37,6 @@ bool VitrinoObject::CountBy(int delta) {
 bool VitrinoObject::Edit() {
     vitrino::ObjectEditor* editor = vitrino::GetObjectEditor();
     return editor && editor->Edit(*this);
-}
-
-bool VitrinoObject::EditAndAdd() {
-    if (!Edit())
-        return false;
-    // Cancel by default (see the message's style): a full disk must not keep a script or a held-down
-    // Enter key in the loop.
-    while (!Add())
-        if (vitrino::ShowMessage(vitrino::StringId::NeuerEintragNichtGespeichert) != vitrino::IDRETRY)
-            return false;
-    return true;
 }
 
 void VitrinoObject::SetZubehoer(std::string_view text) { vitrino::CopyToField(m_zubehoer, kZubehoerSize, text); }

@@ -53,10 +53,6 @@ public:
     // Lets the user change the object in the installed editor (the edit sheet of its Typ). True when
     // confirmed; false when cancelled or when no editor is installed, leaving the object as it was.
     bool Edit();
-    // A new object: Edit, then Add. When the append fails (another program holds the file, the disk
-    // is full), the collector is told and may try the append again, so that what was typed is not lost
-    // without a word. True once the object is stored.
-    bool EditAndAdd();
 
     void SetZubehoer(std::string_view text);
     std::string GetZubehoer() const;

@@ -494,6 +494,29 @@ int CDatenDatei::ReadNext(CDatensatz& record, bool includeFree) {
     return 0;
 }
 
+int CDatenDatei::ReadAll(CDatensatz& record, const std::function<void()>& visit) {
+    if (m_recordSize <= 0 || !Open())
+        return 0;
+    int total = 0;
+    int error = CountSlots(total);
+    const bool progressOwner = !vitrino::IsProgressRunning();
+    if (progressOwner)
+        vitrino::StartProgress(total);
+    if (error == 0)
+        error = ScanSlots(record, true, [&] {
+            if (progressOwner)
+                vitrino::SetProgress(record.Dnr);
+            if (record.Belegt == 1)
+                visit();
+            return true;
+        });
+    Close();
+    if (progressOwner)
+        vitrino::EndProgress();
+    ReportUnlessLockRefused(error);
+    return error == 0;
+}
+
 void CDatenDatei::EndIteration() {
     m_cursor = m_cachedCount = m_slotTotal = m_firstCached = 0;
     m_cache.clear();

@@ -6,6 +6,7 @@
 #include "platform/SharedFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     virtual int GetRecordCount() const;
     // One step of a sequential pass; 0 ends it (and the next call starts again at slot 0).
     virtual int ReadNext(CDatensatz& record, bool includeFree);
+    // A full pass of its own over the used slots: each is read into record, then visit is called.
+    // A sequential pass that is running stays where it is, so a reader may run this from inside one.
+    // Shows progress and disk errors as a sequential pass does; 1 when every slot was read.
+    int ReadAll(CDatensatz& record, const std::function<void()>& visit);
     // Whether the last pass that ended saw every slot, rather than stopping early at a read error, a
     // range that stayed locked or a stop request.
     bool LastPassComplete() const { return m_lastPassComplete; }

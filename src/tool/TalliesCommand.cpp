@@ -14,11 +14,9 @@ int TalliesCommand(Arguments args, const ToolContext& context) {
     if (!HasDataFile())
         return kExitFailed;
     RebuildTallies();
-    CSummenSatz entry;
-    FieldTable table(context, entry);
-    for (int slot = 0; slot < g_summenTabelle.GetCount(); ++slot)
-        if (g_summenTabelle.ReadAt(entry, slot) && entry.Belegt == 1)
-            table.PrintRecord(entry);
+    const CSummenSatz layout;
+    FieldTable table(context, layout);
+    ForEachTally([&](const CSummenSatz& entry) { table.PrintRecord(entry); });
     return kExitOk;
 }
 

@@ -7,8 +7,8 @@
 #include "controls/CImageControl.h"
 #include "controls/CMarkupTextControl.h"
 #include "model/CSummenSatz.h"
+#include "model/CollectionChanges.h"
 #include "model/MoneyText.h"
-#include "model/NamenTabelle.h"
 #include "model/ObjectQueries.h"
 #include "model/PictureName.h"
 #include "model/SummenTabelle.h"
@@ -213,10 +213,8 @@ void CHauptmenueView::ShowCategoryOfIconList() {
 
 void CHauptmenueView::NewCategory() {
     VitrinoObject category; // Typ 0
-    if (!category.EditAndAdd())
+    if (!category.Edit() || !AddObject(category))
         return;
-    AddToTallies(category);
-    AddName(category);
     m_categories->RefreshObject(category);
     m_currentCategory = category.Nummer;
     Refresh();
@@ -230,10 +228,8 @@ void CHauptmenueView::NewSeries() {
     series.Parent = m_currentCategory;
     series.Jahr = Today().year;
     series.Anzahl = 1; // the series' number within its year
-    if (!series.EditAndAdd())
+    if (!series.Edit() || !AddObject(series))
         return;
-    AddToTallies(series);
-    AddName(series);
     Host().SetView(ViewNumber::Serie, series.Nummer);
 }
 
@@ -242,10 +238,8 @@ void CHauptmenueView::EditCategory(std::int32_t nummer) {
     if (nummer < 0 || !category.LoadByNummer(nummer))
         return;
     const VitrinoObject before = category;
-    if (!category.Edit() || !category.Save())
+    if (!category.Edit() || !SaveObject(before, category))
         return;
-    UpdateTallies(before, category);
-    UpdateName(category);
     m_categories->RefreshObject(category);
     if (m_currentCategory < 0)
         m_list->RefreshObject(category);
@@ -264,10 +258,8 @@ void CHauptmenueView::DeleteCategory(std::int32_t nummer) {
     if (ShowMessage(StringId::KategorieLoeschenFrage, category.GetName()) != IDOK)
         return;
     // The record goes first: when the disk refuses, tables and lists still show what the file holds.
-    if (!category.Delete(-1))
+    if (!DeleteObject(category))
         return;
-    RemoveFromTallies(category);
-    RemoveName(category);
     m_categories->RemoveObject(nummer);
     if (m_currentCategory < 0) {
         m_list->RemoveObject(nummer);
@@ -282,10 +274,8 @@ void CHauptmenueView::EditSelectedSeries() {
     if (m_currentCategory <= 0 || !series.LoadByNummer(SelectedNummer()))
         return;
     const VitrinoObject before = series;
-    if (!series.Edit() || !series.Save())
+    if (!series.Edit() || !SaveObject(before, series))
         return;
-    UpdateTallies(before, series);
-    UpdateName(series);
     if (series.Parent == m_currentCategory)
         m_list->RefreshObject(series);
     else
@@ -302,10 +292,8 @@ void CHauptmenueView::DeleteSelectedSeries() {
     }
     if (ShowMessage(StringId::SerieLoeschenFrage, series.GetName()) != IDOK)
         return;
-    if (!series.Delete(-1))
+    if (!DeleteObject(series))
         return;
-    RemoveFromTallies(series);
-    RemoveName(series);
     m_list->RemoveObject(series.Nummer);
 }
 

@@ -3,6 +3,7 @@
 #include "DialogBuilder.h"
 #include "desktop/QtText.h"
 #include "model/SummenTabelle.h"
+#include "model/VitrinoObject.h"
 #include "platform/Messages.h"
 #include "res/DialogTemplates.h"
 #include "res/MessageStyles.h"
@@ -54,10 +55,10 @@ CListenAuswahlDlg::CListenAuswahlDlg(const ListenOptionen& optionen, const std::
 
 void CListenAuswahlDlg::FillCategories(const std::string& selectedName) {
     std::vector<std::pair<std::string, std::int32_t>> categories;
-    CSummenSatz entry;
-    for (int slot = 0; slot < g_summenTabelle.GetCount(); ++slot)
-        if (g_summenTabelle.ReadAt(entry, slot) && entry.Belegt == 1 && entry.Typ == 0)
+    ForEachTally([&](const CSummenSatz& entry) {
+        if (entry.Typ == TypKategorie)
             categories.emplace_back(entry.GetName(), entry.Nummer);
+    });
     std::ranges::stable_sort(categories, NameSortsBefore,
                              [](const auto& category) -> const std::string& { return category.first; });
     int selected = -1;

@@ -6,8 +6,8 @@
 #include "controls/CImageControl.h"
 #include "controls/CMarkupTextControl.h"
 #include "model/CSummenSatz.h"
+#include "model/CollectionChanges.h"
 #include "model/MoneyText.h"
-#include "model/NamenTabelle.h"
 #include "model/PictureName.h"
 #include "model/SummenTabelle.h"
 #include "model/VitrinoObject.h"
@@ -187,10 +187,8 @@ void CSerieView::NewFigure() {
     VitrinoObject figure;
     figure.Typ = TypFigur;
     figure.Parent = m_currentSeries;
-    if (!figure.EditAndAdd())
+    if (!figure.Edit() || !AddObject(figure))
         return;
-    AddToTallies(figure);
-    AddName(figure);
     if (figure.Parent == m_currentSeries)
         ListOf(figure).RefreshObject(figure);
     RefreshSeriesPanels();
@@ -202,10 +200,8 @@ void CSerieView::EditFigure() {
     if (m_currentFigure <= 0 || !figure.LoadByNummer(m_currentFigure))
         return;
     const VitrinoObject before = figure;
-    if (!figure.Edit() || !figure.Save())
+    if (!figure.Edit() || !SaveObject(before, figure))
         return;
-    UpdateTallies(before, figure);
-    UpdateName(figure);
     if (figure.Parent == m_currentSeries) {
         if (figure.SerienFigur != before.SerienFigur)
             ListOf(before).RemoveObject(figure.Nummer);
@@ -229,11 +225,9 @@ void CSerieView::DeleteFigure() {
     if (ShowMessage(StringId::FigurLoeschenFrage, figure.GetName()) != IDOK)
         return;
     // The record goes first: when the disk refuses, tables and lists still show what the file holds.
-    if (!figure.Delete(-1))
+    if (!DeleteObject(figure))
         return;
     ListOf(figure).RemoveObject(figure.Nummer);
-    RemoveFromTallies(figure);
-    RemoveName(figure);
     ShowFigure(nullptr);
     RefreshSeriesPanels();
 }
@@ -243,10 +237,8 @@ void CSerieView::EditSeries() {
     if (m_currentSeries <= 0 || !series.LoadByNummer(m_currentSeries))
         return;
     const VitrinoObject before = series;
-    if (!series.Edit() || !series.Save())
+    if (!series.Edit() || !SaveObject(before, series))
         return;
-    UpdateTallies(before, series);
-    UpdateName(series);
     FullRefresh();
 }
 
@@ -261,10 +253,8 @@ bool CSerieView::ChangeCount(std::int32_t nummer, int delta, std::vector<std::st
     }
     if (figure.Anzahl == before.Anzahl)
         return true; // already at 0: nothing to write
-    if (!figure.Save())
+    if (!SaveObject(before, figure))
         return false;
-    UpdateTallies(before, figure);
-    UpdateName(figure); // the name table keeps every object's count as well
     ListOf(figure).RefreshObject(figure);
     if (nummer == m_currentFigure)
         ShowFigureData(figure); // the picture stays: counting must not decode it again

@@ -1,7 +1,8 @@
-// The incremental operations against a fresh rebuild, over random sequences of the changes the views
-// make: whatever the sequence, the tables must hold what a rebuild of the object file gives.
+// The collection's changes against a fresh rebuild, over random sequences of them: whatever the
+// sequence, the tables must hold what a rebuild of the object file gives.
 #include "support/TallyFixture.h"
 
+#include "model/CollectionChanges.h"
 #include "model/RebuildTables.h"
 
 #include <gtest/gtest.h>
@@ -48,19 +49,15 @@ protected:
         object.SerienFigur = Below(3); // 2 is stored as 1
     }
 
-    // As the views do: append, then the tables.
     void Create(int typ, std::int32_t parent) {
         VitrinoObject object;
         object.Typ = typ;
         object.Parent = parent;
         Randomise(object);
-        ASSERT_TRUE(object.Add());
-        AddToTallies(object);
-        AddName(object);
+        ASSERT_TRUE(vitrino::AddObject(object));
         Level(typ).push_back(object.Nummer);
     }
 
-    // As the views do: save, then the tables with the old and the new state.
     void Change(std::int32_t nummer) {
         VitrinoObject object;
         ASSERT_TRUE(object.LoadByNummer(nummer));
@@ -73,18 +70,13 @@ protected:
         } else if (object.Typ == TypSerie && Below(3) == 0) {
             object.Parent = Pick(m_categories);
         }
-        ASSERT_TRUE(object.Save());
-        UpdateTallies(before, object);
-        UpdateName(object);
+        ASSERT_TRUE(SaveObject(before, object));
     }
 
-    // As the views do: the tables first, then the object.
     void Remove(std::vector<std::int32_t>& level, std::size_t index) {
         VitrinoObject object;
         ASSERT_TRUE(object.LoadByNummer(level[index]));
-        RemoveFromTallies(object);
-        RemoveName(object);
-        ASSERT_TRUE(object.Delete(-1));
+        ASSERT_TRUE(DeleteObject(object));
         level.erase(level.begin() + static_cast<std::ptrdiff_t>(index));
     }
 
