@@ -11,7 +11,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 
 namespace vitrino::test {
 namespace {
@@ -30,10 +29,7 @@ protected:
             return StartProgram(QString::fromStdString(path));
         });
     }
-    std::string Installed() const {
-        std::ifstream file(m_directory.File("update"), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::string Installed() const { return ReadAllText(m_directory.File("update")); }
 
     TempDir m_directory;
     ScopedBaseDirectory m_base{m_directory.Path()};

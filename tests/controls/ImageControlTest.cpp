@@ -42,11 +42,10 @@ class ImageControlTest : public ::testing::Test {
 protected:
     ImageControlTest() { m_control.resize(200, 200); }
 
-    std::string WritePicture(const char* name, QSize size, const char* format) {
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(QColor(200, 0, 0));
+    // The path of a picture written into the test's folder.
+    std::string Picture(const char* name, QSize size, const char* format) {
         const std::string path = m_folder.File(name);
-        picture.save(QString::fromStdString(path), format);
+        test::WritePicture(path, size, format);
         return path;
     }
     void Truncate(const std::string& path, qint64 bytes) {
@@ -59,7 +58,7 @@ protected:
 };
 
 TEST_F(ImageControlTest, AJpegIsDrawnInItsFittedPlaceOnWhite) {
-    ASSERT_TRUE(m_control.LoadPicture(WritePicture("bild.jpg", {400, 300}, "JPEG")));
+    ASSERT_TRUE(m_control.LoadPicture(Picture("bild.jpg", {400, 300}, "JPEG")));
     test::ShowAndSettle(m_control);
     const QImage shot = test::Screenshot(m_control);
     EXPECT_EQ(shot.pixelColor(100, 10), QColor(Qt::white));
@@ -69,7 +68,7 @@ TEST_F(ImageControlTest, AJpegIsDrawnInItsFittedPlaceOnWhite) {
 }
 
 TEST_F(ImageControlTest, MissingOrCorruptFilesLeaveTheControlWhite) {
-    ASSERT_TRUE(m_control.LoadPicture(WritePicture("bild.png", {50, 50}, "PNG")));
+    ASSERT_TRUE(m_control.LoadPicture(Picture("bild.png", {50, 50}, "PNG")));
     EXPECT_FALSE(m_control.LoadPicture(m_folder.File("fehlt.jpg")));
     EXPECT_FALSE(m_control.HasPicture());
 
@@ -82,7 +81,7 @@ TEST_F(ImageControlTest, MissingOrCorruptFilesLeaveTheControlWhite) {
 
 // Selecting an object whose picture cannot be read must not leave the previous one on the screen.
 TEST_F(ImageControlTest, AFailedLoadClearsThePictureOnTheScreen) {
-    ASSERT_TRUE(m_control.LoadPicture(WritePicture("bild.png", {200, 200}, "PNG")));
+    ASSERT_TRUE(m_control.LoadPicture(Picture("bild.png", {200, 200}, "PNG")));
     test::ShowAndSettle(m_control);
     ASSERT_EQ(test::OnScreen(m_control).pixelColor(100, 100), QColor(200, 0, 0));
 
@@ -94,7 +93,7 @@ TEST_F(ImageControlTest, AFailedLoadClearsThePictureOnTheScreen) {
 }
 
 TEST_F(ImageControlTest, ATruncatedJpegNeverFails) {
-    const std::string path = WritePicture("halb.jpg", {300, 300}, "JPEG");
+    const std::string path = Picture("halb.jpg", {300, 300}, "JPEG");
     Truncate(path, QFile(QString::fromStdString(path)).size() / 2);
     m_control.LoadPicture(path);
     test::ShowAndSettle(m_control);
@@ -102,14 +101,14 @@ TEST_F(ImageControlTest, ATruncatedJpegNeverFails) {
 }
 
 TEST_F(ImageControlTest, ClearPictureEmptiesTheControl) {
-    m_control.LoadPicture(WritePicture("bild.jpg", {20, 20}, "JPEG"));
+    m_control.LoadPicture(Picture("bild.jpg", {20, 20}, "JPEG"));
     m_control.ClearPicture();
     EXPECT_FALSE(m_control.HasPicture());
 }
 
 // An object without a picture name shows the empty area; one with a name shows its picture.
 TEST_F(ImageControlTest, ShowPictureLoadsAPathAndClearsForNone) {
-    m_control.ShowPicture(WritePicture("bild.png", {20, 20}, "PNG"));
+    m_control.ShowPicture(Picture("bild.png", {20, 20}, "PNG"));
     EXPECT_TRUE(m_control.HasPicture());
     m_control.ShowPicture({});
     EXPECT_FALSE(m_control.HasPicture());
@@ -127,9 +126,7 @@ TEST(PicturePaths, BaseDirectoryBeyondAsciiAndAWindows1252Name) {
     test::TempDir folder;
     const std::filesystem::path base = folder.Path() / "j\xC3\xBCrgen";
     std::filesystem::create_directories(base / "bilder");
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    ASSERT_TRUE(picture.save(QString::fromUtf8((base / "bilder" / "B\xC3\xA4r.png").c_str()), "PNG"));
+    ASSERT_TRUE(test::WritePicture(base / "bilder" / "B\xC3\xA4r.png"));
 
     test::ScopedBaseDirectory scoped(base);
     CImageControl control;

@@ -92,10 +92,7 @@ protected:
         return std::filesystem::exists(m_directory.File("update")) ||
                std::filesystem::exists(m_directory.File("update.part"));
     }
-    std::string Installed() const {
-        std::ifstream file(m_directory.File("update"), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::string Installed() const { return ReadAllText(m_directory.File("update")); }
 
     TempDir m_directory;
     ScopedBaseDirectory m_base{m_directory.Path()};

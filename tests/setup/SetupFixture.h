@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -66,14 +65,12 @@ protected:
         fs::create_directories(m_desktop);
     }
 
+    // Writes the file with the folders it lies in.
     static void WriteText(const fs::path& file, const std::string& text) {
         fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+        WriteAllText(file, text);
     }
-    static std::string ReadText(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    static std::string ReadText(const fs::path& file) { return ReadAllText(file); }
 
     // A distribution with every kind of file: program, package, two pictures, a manual page; no data file.
     static void MakeDistribution(const fs::path& folder) {

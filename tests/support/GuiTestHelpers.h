@@ -11,7 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace vitrino::test {
+
+// A picture of one colour at path (as the file system spells it), in the given format or the one its
+// suffix names; false when it could not be written.
+inline bool WritePicture(const std::filesystem::path& path, QSize size = {40, 30}, const char* format = nullptr) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(200, 0, 0));
+    return picture.save(QString::fromStdString(path.string()), format);
+}
 
 // Shows a widget and lets it paint until its lazy layouts (and the scroll bars they bring) settle.
 inline void ShowAndSettle(QWidget& widget) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vitrino::test {
@@ -106,5 +107,8 @@ private:
 
 std::vector<unsigned char> ReadAllBytes(const std::string& path);
 void WriteAllBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+// The same for a file's bytes held as a string.
+std::string ReadAllText(const std::string& path);
+void WriteAllText(const std::string& path, std::string_view text);
 
 } // namespace vitrino::test

@@ -25,11 +25,6 @@ ToolRun Tool(const std::vector<std::string>& args) {
     return {code, out.str(), err.str()};
 }
 
-std::string FileText(const std::string& path) {
-    const std::vector<unsigned char> bytes = ReadAllBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
-
 // Category "Kühe" with a series of 1990 (a missing, an owned and a doubled figure, and a variant)
 // and one of 2020; category "Leer" without series.
 class ListToolTest : public CollectionTest {
@@ -105,14 +100,14 @@ TEST_F(ListToolTest, ListFilesHoldTheBytesOfTheWriters) {
     EXPECT_EQ(Tool({"list", "--category", "-1", "--variants", "--html", html}).exitCode, 0);
     std::ostringstream page;
     WriteHtml(page, ListenTitel(optionen), liste);
-    EXPECT_EQ(FileText(html), page.str());
+    EXPECT_EQ(ReadAllText(html), page.str());
 
     EXPECT_EQ(Tool({"list", "--text", text, "--category", "-1", "--variants"}).exitCode, 0);
-    EXPECT_TRUE(FileText(text).starts_with("Name der Figur;Katalogwert;Meine Anzahl;Doppelte;Fehlt\r\n"
+    EXPECT_TRUE(ReadAllText(text).starts_with("Name der Figur;Katalogwert;Meine Anzahl;Doppelte;Fehlt\r\n"
                                            "1990 Nr.1 Alm;;;;\r\nBerta;1.25 EUR;;;X\r\n"));
     std::ostringstream lines;
     WriteText(lines, liste);
-    EXPECT_EQ(FileText(text), lines.str());
+    EXPECT_EQ(ReadAllText(text), lines.str());
 }
 
 TEST_F(ListToolTest, WrongArgumentsExitWithTwo) {
@@ -224,7 +219,7 @@ TEST_F(ListToolTest, AListIsWrittenThroughALink) {
     const std::string link = MakeLink(m_directory.Path(), file);
     ASSERT_EQ(Tool({"list", "--text", link}).exitCode, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_TRUE(FileText(file).starts_with("Name der Figur;")) << FileText(file);
+    EXPECT_TRUE(ReadAllText(file).starts_with("Name der Figur;")) << ReadAllText(file);
 }
 
 // A settings file that is a pipe would hang every command that reads a setting: it is passed over
@@ -264,12 +259,12 @@ TEST_F(ListToolTest, StatsWritesTheSeriesListWithTheCaptionAsTitle) {
     ASSERT_EQ(Tool({"stats", "--html", html}).exitCode, 0);
     std::ostringstream page;
     WriteHtml(page, kStatistikTitel, BaueStatistik().liste);
-    EXPECT_EQ(FileText(html), page.str());
+    EXPECT_EQ(ReadAllText(html), page.str());
     EXPECT_NE(page.str().find("<title>\r\nStatistik aller Figuren\r\n</title>"), std::string::npos);
 
     const std::string text = m_directory.File("statistik.txt");
     ASSERT_EQ(Tool({"stats", "--text", text}).exitCode, 0);
-    EXPECT_EQ(FileText(text), "Serienname;Vorh.;Dopp.;Fehlt\r\nK\xFChe;;;\r\n1990/1 Alm;1;1;1\r\n"
+    EXPECT_EQ(ReadAllText(text), "Serienname;Vorh.;Dopp.;Fehlt\r\nK\xFChe;;;\r\n1990/1 Alm;1;1;1\r\n"
                               "2020/1 Stall;1;0;0\r\n;;;\r\nLeer;;;\r\n");
 }
 

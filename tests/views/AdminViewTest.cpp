@@ -4,7 +4,7 @@
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "model/RebuildTables.h"
-#include "support/TallyFixture.h"
+#include "support/ViewFixture.h"
 #include "res/CommandIds.h"
 #include "support/ScopedEnvironment.h"
 #include "support/ScriptedObjectEditor.h"
@@ -21,9 +21,9 @@ namespace {
 
 // A category with a series and its figure in slots 0 to 2, a freed slot 3, and the maintainer's source
 // directory in a temporary folder.
-class AdminViewTest : public TallyTest {
+class AdminViewTest : public ViewTest {
 protected:
-    AdminViewTest() : m_frame(CreateView) {
+    AdminViewTest() {
         m_category = AddObject(TypKategorie, "Wichtel");
         m_series = AddObject(TypSerie, "Waldwichtel", m_category.Nummer);
         m_figure = AddObject(TypFigur, "Pilz", m_series.Nummer);
@@ -35,16 +35,10 @@ protected:
         }
         std::filesystem::create_directories(m_source.Path() / "paket");
         RebuildTables();
-        m_frame.resize(1024, 768);
-        m_frame.show();
         EXPECT_TRUE(m_frame.SetView(ViewNumber::Admin, -1));
     }
 
     CReportListCtrl& List() const { return *DlgItem<CReportListCtrl>(m_frame.ActiveView(), 1001); }
-    void Run(int commandId) {
-        m_frame.RouteCommand(commandId);
-        QCoreApplication::processEvents();
-    }
     std::string Cell(int row, const char* column) const {
         for (int c = 0; c < List().GetColumnCount(); ++c)
             if (List().GetColumnTitle(c) == column)
@@ -56,7 +50,6 @@ protected:
     TempDir m_source;
     ScopedEnvironment m_sourceVariable{"VITRINO_SOURCE_DIR", m_source.Path().c_str()};
     ScriptedObjectEditor m_editor;
-    CMainFrame m_frame;
     VitrinoObject m_category, m_series, m_figure;
 };
 

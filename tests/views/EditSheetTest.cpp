@@ -1,5 +1,6 @@
 #include "controls/CImageControl.h"
 #include "controls/CTextField.h"
+#include "support/GuiTestHelpers.h"
 #include "support/ObjectFileFixture.h"
 #include "support/ScriptedFileChooser.h"
 #include "text/TextCodec.h"
@@ -55,16 +56,10 @@ protected:
         m_tiger.Anzahl = 2;
         m_tiger.SetPicture("tiger.jpg");
         fs::create_directories(Bilder());
-        WritePicture(Bilder() / "tiger.jpg");
+        EXPECT_TRUE(test::WritePicture(Bilder() / "tiger.jpg"));
     }
 
     fs::path Bilder() const { return m_directory.Path() / "bilder"; }
-
-    static void WritePicture(const fs::path& path) {
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
-        ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "JPG"));
-    }
 
     // Shows the sheet and makes it the active window, so that its fields take the focus.
     static std::unique_ptr<CEditSheet> Open(const VitrinoObject& object) {
@@ -429,7 +424,7 @@ protected:
 
 TEST_F(PictureChoiceTest, ChosenPictureIsCopiedIntoBilder) {
     const std::string name = std::string(26, 'p') + ".jpg"; // 30 characters with the ending
-    WritePicture(Quelle() / name);
+    ASSERT_TRUE(test::WritePicture(Quelle() / name));
     const VitrinoObject object = ChooseAndConfirm(Quelle() / name);
     EXPECT_EQ(object.GetPicture(), name);
     EXPECT_TRUE(fs::exists(Bilder() / name));
@@ -460,7 +455,7 @@ TEST_F(PictureChoiceTest, RefusedChoiceKeepsTheOldPicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_messages.Clear();
-        WritePicture(Quelle() / c.name);
+        ASSERT_TRUE(test::WritePicture(Quelle() / c.name));
         EXPECT_EQ(ChooseAndConfirm(Quelle() / c.name).GetPicture(), "tiger.jpg");
         EXPECT_FALSE(fs::exists(Bilder() / c.name));
         EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{c.message});
@@ -468,7 +463,7 @@ TEST_F(PictureChoiceTest, RefusedChoiceKeepsTheOldPicture) {
 }
 
 TEST_F(PictureChoiceTest, PictureAlreadyInBilderIsNotCopiedOntoItself) {
-    WritePicture(Bilder() / "loewe.jpg");
+    ASSERT_TRUE(test::WritePicture(Bilder() / "loewe.jpg"));
     const auto before = test::ReadAllBytes((Bilder() / "loewe.jpg").string());
     EXPECT_EQ(ChooseAndConfirm(Bilder() / "loewe.jpg").GetPicture(), "loewe.jpg");
     EXPECT_TRUE(m_messages.Texts().empty());
@@ -478,7 +473,7 @@ TEST_F(PictureChoiceTest, PictureAlreadyInBilderIsNotCopiedOntoItself) {
 TEST_F(PictureChoiceTest, FailedCopyIsReportedAndKeepsTheOldPicture) {
     fs::remove_all(Bilder());
     test::WriteAllBytes(Bilder().string(), {'x'}); // "bilder" is a file: nothing can go into it
-    WritePicture(Quelle() / "loewe.jpg");
+    ASSERT_TRUE(test::WritePicture(Quelle() / "loewe.jpg"));
     EXPECT_EQ(ChooseAndConfirm(Quelle() / "loewe.jpg").GetPicture(), "tiger.jpg");
     EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{"Fehler beim Kopieren der Datei"});
     EXPECT_EQ(m_messages.Styles().at(0).buttons, MessageButtons::Ok);
@@ -490,7 +485,7 @@ TEST_F(PictureChoiceTest, CancelledChoiceChangesNothing) {
 }
 
 TEST_F(PictureChoiceTest, CopiedPictureStaysWhenTheSheetIsCancelled) {
-    WritePicture(Quelle() / "loewe.jpg");
+    ASSERT_TRUE(test::WritePicture(Quelle() / "loewe.jpg"));
     m_chooser.AnswerNext(QString::fromStdString((Quelle() / "loewe.jpg").string()));
     EXPECT_FALSE(EditAsUser(m_tiger, [&](CEditSheet& sheet) {
         QTest::mouseClick(DlgItem<QPushButton>(sheet.PicturePage(), kDurchsuchenButton), Qt::LeftButton);
@@ -533,7 +528,7 @@ TEST_F(PictureRemovalTest, AsksTwiceAndDeletesTheFileOnlyWhenTold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.answers.size() << " answers");
         m_messages.Clear();
-        WritePicture(Bilder() / "tiger.jpg");
+        ASSERT_TRUE(test::WritePicture(Bilder() / "tiger.jpg"));
         EXPECT_EQ(RemoveAndConfirm(c.answers).GetPicture(), c.picture);
         EXPECT_EQ(fs::exists(Bilder() / "tiger.jpg"), c.fileStays);
         EXPECT_EQ(m_messages.Utf8Texts(), c.questions);
@@ -553,7 +548,7 @@ TEST_F(PictureRemovalTest, FileThatCannotBeDeletedIsReported) {
 }
 
 TEST_F(PictureRemovalTest, PictureNameLeadingOutOfBilderIsNeitherShownNorDeleted) {
-    WritePicture(m_directory.Path() / "geheim.jpg");
+    ASSERT_TRUE(test::WritePicture(m_directory.Path() / "geheim.jpg"));
     m_tiger.SetPicture("../geheim.jpg");
     {
         CEditSheet sheet(m_tiger);

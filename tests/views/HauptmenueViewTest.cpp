@@ -5,9 +5,9 @@
 #include "controls/CViewToolBar.h"
 #include "support/GuiTestHelpers.h"
 #include "desktop/QtText.h"
-#include "model/ObjectEditor.h"
 #include "model/RebuildTables.h"
-#include "support/TallyFixture.h"
+#include "support/ScriptedObjectEditor.h"
+#include "support/ViewFixture.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/WriteRefusal.h"
 #include "views/CMainChildFrame.h"
@@ -28,43 +28,16 @@
 #include <QTest>
 #include <QTimer>
 
-#include <deque>
 #include <functional>
 
 namespace vitrino::test {
 namespace {
 
-// Stands in for the edit sheet: each Edit runs the next scripted step; false = the sheet was cancelled.
-class ScriptedEditor final : public ObjectEditor {
-public:
-    using Step = std::function<bool(VitrinoObject&)>;
-    bool Edit(VitrinoObject& object) override {
-        if (m_steps.empty()) {
-            ADD_FAILURE() << "an edit sheet opened that the test did not expect";
-            return false;
-        }
-        const Step step = std::move(m_steps.front());
-        m_steps.pop_front();
-        return step(object);
-    }
-    void Expect(Step step) { m_steps.push_back(std::move(step)); }
-    bool Done() const { return m_steps.empty(); }
-
-private:
-    std::deque<Step> m_steps;
-    ScopedObjectEditor m_scope{*this};
-};
-
-class HauptmenueViewTest : public TallyTest {
+class HauptmenueViewTest : public ViewTest {
 protected:
-    HauptmenueViewTest() : m_frame(CreateView) {
-        m_frame.resize(1024, 768);
-        m_frame.show();
-    }
-
+    
     void Open() {
-        RebuildTables();
-        ASSERT_TRUE(m_frame.SetView(ViewNumber::Hauptmenue, -1));
+        OpenView(ViewNumber::Hauptmenue);
         ASSERT_NE(View(), nullptr);
     }
     CHauptmenueView* View() const { return qobject_cast<CHauptmenueView*>(m_frame.ActiveView()); }
@@ -73,24 +46,7 @@ protected:
     std::string Heading() const { return DlgItem<CCaptionBar>(View(), 1022)->WindowText(); }
     std::string Panel() const { return DlgItem<CMarkupTextControl>(View(), 1025)->WindowText(); }
 
-    // Runs a command as the menu would, with whatever it posts to itself.
-    void Run(int commandId) {
-        m_frame.RouteCommand(commandId);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    bool Enabled(int commandId) {
-        m_frame.UpdateCommandStates();
-        QAction* button = m_frame.ChildFrame()->ViewToolBar()->Action(commandId);
-        return button && button->isEnabled();
-    }
 
-    QAction* MenuAction(int commandId) const {
-        for (QAction* action : CommandActions(m_frame.menuBar()))
-            if (CommandIdOf(action) == commandId)
-                return action;
-        return nullptr;
-    }
 
     // Right-clicks the list's first row (or its empty area) and reads the menu that opens, as shown:
     // "id text" per command item.
@@ -122,27 +78,13 @@ protected:
             names.push_back(list.GetItemText(row, column));
         return names;
     }
-    void Select(CObjektListe& list, std::int32_t nummer) {
-        const int row = list.FindItemByData(nummer);
-        ASSERT_GE(row, 0) << nummer;
-        list.SelectOnly(row);
-    }
 
-    void ExpectTablesAsRebuilt() {
-        const auto tallies = UsedEntries(g_summenTabelle);
-        const auto names = UsedEntries(g_namenTabelle, true);
-        RebuildTallies();
-        RebuildNames();
-        EXPECT_EQ(tallies, UsedEntries(g_summenTabelle));
-        EXPECT_EQ(names, UsedEntries(g_namenTabelle, true));
-    }
 
-    static ScriptedEditor::Step Named(const char* name, std::function<void(VitrinoObject&)> more = {}) {
+    static ScriptedObjectEditor::Change Named(const char* name, std::function<void(VitrinoObject&)> more = {}) {
         return [name, more](VitrinoObject& object) {
             object.SetName(name);
             if (more)
                 more(object);
-            return true;
         };
     }
 
@@ -154,8 +96,7 @@ protected:
         return count;
     }
 
-    ScriptedEditor m_editor;
-    CMainFrame m_frame;
+    ScriptedObjectEditor m_editor{ScriptedObjectEditor::Unexpected::Fail};
 };
 
 TEST_F(HauptmenueViewTest, StartsWithAllCategoriesAndTheProgramVersion) {
@@ -226,7 +167,7 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     // A new category through "Neu": it is shown at once.
     m_frame.UpdateCommandStates();
     EXPECT_EQ(m_frame.ChildFrame()->ViewToolBar()->Action(32784)->text(), QStringLiteral("Neue Kategorie"));
-    m_editor.Expect(Named("Tiere", [](VitrinoObject& object) { object.SetText("Alles mit Fell"); }));
+    m_editor.ConfirmNext(Named("Tiere", [](VitrinoObject& object) { object.SetText("Alles mit Fell"); }));
     Run(32784);
     ASSERT_TRUE(m_editor.Done());
     const std::int32_t tiere = View()->CurrentCategory();
@@ -243,13 +184,12 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
               QStringLiteral("    Neue Serie   "));
 
     // A new series opens the series view; "Zurück" comes back to its category.
-    m_editor.Expect([](VitrinoObject& series) {
+    m_editor.ConfirmNext([](VitrinoObject& series) {
         EXPECT_EQ(series.Typ, TypSerie);
         EXPECT_EQ(series.Jahr, 2026);
         EXPECT_EQ(series.Anzahl, 1);
         series.SetName("Waldtiere");
         series.Jahr = 2003;
-        return true;
     });
     Run(32784);
     EXPECT_EQ(m_frame.CurrentViewNumber(), ViewNumber::Serie);
@@ -271,7 +211,7 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     ExpectTablesAsRebuilt();
 
     // Rename the selected series.
-    m_editor.Expect(Named("Tiere im Wald"));
+    m_editor.ConfirmNext(Named("Tiere im Wald"));
     Run(32782);
     EXPECT_EQ(Names(List(), 1), std::vector<std::string>{"Tiere im Wald"});
     VitrinoObject stored;
@@ -281,17 +221,14 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
 
     // A second category; moving the series there takes it out of the first one's list.
     Run(32796);
-    m_editor.Expect(Named("Ritter"));
+    m_editor.ConfirmNext(Named("Ritter"));
     Run(32808);
     const std::int32_t ritter = View()->CurrentCategory();
     Select(Icons(), tiere);
     Run(32827);
     ASSERT_EQ(View()->CurrentCategory(), tiere);
     Select(List(), waldtiere);
-    m_editor.Expect([ritter](VitrinoObject& series) {
-        series.Parent = ritter;
-        return true;
-    });
+    m_editor.ConfirmNext([ritter](VitrinoObject& series) { series.Parent = ritter; });
     Run(32782);
     EXPECT_EQ(List().GetItemCount(), 0);
     ASSERT_TRUE(stored.LoadByNummer(waldtiere));
@@ -350,15 +287,12 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
 TEST_F(HauptmenueViewTest, CancelledSheetsCreateAndChangeNothing) {
     const VitrinoObject tiere = AddObject(TypKategorie, "Tiere");
     Open();
-    m_editor.Expect([](VitrinoObject& object) {
-        object.SetName("Verworfen");
-        return false;
-    });
+    m_editor.CancelNext([](VitrinoObject& object) { object.SetName("Verworfen"); });
     Run(32808);
     EXPECT_EQ(AllObjectsCount(), 1);
     Select(Icons(), tiere.Nummer);
     Run(32827);
-    m_editor.Expect([](VitrinoObject&) { return false; });
+    m_editor.CancelNext();
     Run(32784); // new series, cancelled
     EXPECT_EQ(m_frame.CurrentViewNumber(), ViewNumber::Hauptmenue);
     EXPECT_EQ(AllObjectsCount(), 1);
@@ -376,7 +310,7 @@ TEST_F(HauptmenueViewTest, EditAndDeleteFollowTheModeAndSelection) {
     // One category shown, no series selected: they act on the category itself.
     Select(Icons(), tiere.Nummer);
     Run(32827);
-    m_editor.Expect(Named("Wilde Tiere"));
+    m_editor.ConfirmNext(Named("Wilde Tiere"));
     Run(32782);
     EXPECT_EQ(Heading(), "Wilde Tiere");
     EXPECT_EQ(Names(Icons(), 0), std::vector<std::string>{"Wilde Tiere"});
@@ -404,10 +338,10 @@ TEST_F(HauptmenueViewTest, ARefusedWriteShowsTheDiskErrorAndChangesNothing) {
     const auto bytes = ReadAllBytes(m_dataFile);
     {
         ScopedWriteRefusal readOnly(EACCES);
-        m_editor.Expect(Named("Ritter"));
+        m_editor.ConfirmNext(Named("Ritter"));
         Run(32808);
         Select(Icons(), tiere.Nummer);
-        m_editor.Expect(Named("Umbenannt"));
+        m_editor.ConfirmNext(Named("Umbenannt"));
         Run(32825);
     }
     EXPECT_TRUE(m_editor.Done());

@@ -1,7 +1,7 @@
 #include "support/GuiTestHelpers.h"
 #include "desktop/QtText.h"
 #include "model/RebuildTables.h"
-#include "support/TallyFixture.h"
+#include "support/ViewFixture.h"
 #include "res/CommandIds.h"
 #include "startup/CEinstellungsDatei.h"
 #include "views/CMainFrame.h"
@@ -31,21 +31,17 @@ constexpr ViewNumber kSeriesView = ViewNumber::Serie;
 constexpr int kSizeCommands[] = {command::IconSizeSmall, command::IconSizeMedium, command::IconSizeLarge};
 
 // A category and a series with pictures, shown by the main frame in the overview or the series view.
-class IconSizeTest : public TallyTest {
+class IconSizeTest : public ViewTest {
 protected:
-    IconSizeTest() : m_frame(CreateView) {
+    IconSizeTest() {
         std::filesystem::create_directories(m_directory.Path() / "bilder");
-        QImage picture(300, 200, QImage::Format_RGB32);
-        picture.fill(QColor(200, 0, 0));
-        EXPECT_TRUE(picture.save(QString::fromStdString(m_directory.File("bilder/bild.png")), "PNG"));
+        EXPECT_TRUE(WritePicture(m_directory.File("bilder/bild.png"), {300, 200}));
         m_category = Pictured(AddObject(TypKategorie, "Tiere"));
         AddObject(TypKategorie, "Autos");
         VitrinoObject series = AddObject(TypSerie, "Hippos", m_category);
         m_series = series.Nummer;
         for (int i = 0; i < 3; ++i)
             Pictured(AddFigure(m_series, 1, 100));
-        m_frame.resize(1024, 768);
-        m_frame.show();
     }
 
     std::int32_t Pictured(VitrinoObject object) {
@@ -54,25 +50,11 @@ protected:
         return object.Nummer;
     }
 
-    void Open(ViewNumber view) {
-        RebuildTables();
-        ASSERT_TRUE(m_frame.SetView(view, view == kSeriesView ? m_series : -1));
-        QCoreApplication::processEvents();
-    }
+    void Open(ViewNumber view) { OpenView(view, view == kSeriesView ? m_series : -1); }
     // The icon list of the shown view: the categories of the overview, the series figures.
     CObjektListe& IconList() const {
         return *DlgItem<CObjektListe>(m_frame.ActiveView(),
                                       m_frame.CurrentViewNumber() == kOverview ? 1004 : 1001);
-    }
-    void Run(int commandId) {
-        m_frame.RouteCommand(commandId);
-        QCoreApplication::processEvents();
-    }
-    QAction* MenuAction(int commandId) const {
-        for (QAction* action : CommandActions(m_frame.menuBar()))
-            if (CommandIdOf(action) == commandId)
-                return action;
-        return nullptr;
     }
     // The title of the menu bar's popup that holds the action.
     std::string MenuHolding(const QAction* action) const {
@@ -109,7 +91,6 @@ protected:
 
     std::int32_t m_category = 0;
     std::int32_t m_series = 0;
-    CMainFrame m_frame;
 };
 
 class IconSizeOfView : public IconSizeTest, public ::testing::WithParamInterface<ViewNumber> {};

@@ -9,7 +9,7 @@
 #include "support/GuiTestHelpers.h"
 #include "interchange/ListenAusgabe.h"
 #include "model/RebuildTables.h"
-#include "support/TallyFixture.h"
+#include "support/ViewFixture.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/DisplayNameOrder.h"
 #include "support/NameCases.h"
@@ -54,9 +54,9 @@ constexpr int kPrint = 32843;
 
 // "Kühe" (the first category) with a series of 1990 holding a missing figure, one owned three times
 // and a variant, and one of 2021; "Bären" with one series. Today is 15.12.2026.
-class ListenViewTest : public TallyTest {
+class ListenViewTest : public ViewTest {
 protected:
-    ListenViewTest() : m_frame(CreateView) {
+    ListenViewTest() {
         m_kuehe = AddObject(TypKategorie, "K\xFChe").Nummer;
         m_baeren = AddObject(TypKategorie, "B\xE4ren").Nummer;
         const std::int32_t alm = AddSeries("Alm", m_kuehe, 1990);
@@ -66,8 +66,6 @@ protected:
         AddItem(AddSeries("Stall", m_kuehe, 2021), "Erna", 1, TypFigur);
         AddItem(AddSeries("Wald", m_baeren, 1995), "Brumm", 2, TypFigur);
         RebuildTables();
-        m_frame.resize(1024, 768);
-        m_frame.show();
     }
 
     std::int32_t AddSeries(const char* name, std::int32_t kategorie, int jahr) {
@@ -87,55 +85,17 @@ protected:
     }
 
     void Open() {
-        ASSERT_TRUE(m_frame.SetView(ViewNumber::Listen, -1));
+        OpenView(ViewNumber::Listen);
         ASSERT_NE(View(), nullptr);
     }
     CListenView* View() const { return qobject_cast<CListenView*>(m_frame.ActiveView()); }
     CGroupListCtrl& List() const { return *DlgItem<CGroupListCtrl>(View(), 1001); }
     std::string Caption() const { return Utf8FromCp1252(DlgItem<CCaptionBar>(View(), 1021)->WindowText()); }
 
-    std::vector<std::string> Rows() const {
-        std::vector<std::string> rows;
-        for (int row = 0; row < List().GetItemCount(); ++row) {
-            std::string text;
-            for (int column = 0; column < List().GetColumnCount(); ++column)
-                text += (column ? "|" : "") + Utf8FromCp1252(List().GetItemText(row, column));
-            rows.push_back(text);
-        }
-        return rows;
-    }
-    std::vector<std::string> Totals() const {
-        std::vector<std::string> totals;
-        const CTotalsBar* bar = DlgItem<CTotalsBar>(View(), 1032);
-        for (int column = 0; column < bar->GetCount(); ++column)
-            totals.push_back(Utf8FromCp1252(bar->GetText(column)));
-        return totals;
-    }
+    std::vector<std::string> Rows() const { return GroupListRows(List()); }
+    std::vector<std::string> Totals() const { return TotalsTexts(*DlgItem<CTotalsBar>(View(), 1032)); }
 
-    // Runs a command as the menu would; a dialog it opens is handled by `inDialog` first.
-    template <class Dialog> void RunWithDialog(int commandId, std::function<void(Dialog&)> inDialog) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            seen = true;
-            inDialog(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        Run(commandId);
-        EXPECT_TRUE(seen);
-    }
-    void Run(int commandId) {
-        m_frame.RouteCommand(commandId);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    static void Click(QDialog& dialog, int buttonId) {
-        QTest::mouseClick(DlgItem<QPushButton>(&dialog, buttonId), Qt::LeftButton);
-    }
 
-    CMainFrame m_frame;
     std::int32_t m_kuehe = 0;
     std::int32_t m_baeren = 0;
     CEinstellungsDatei m_settings;
@@ -155,9 +115,7 @@ TEST_F(ListenViewTest, AFreshInstallationShowsAllFiguresOfTheFirstCategory) {
 
 TEST_F(ListenViewTest, ThumbnailsAreMadeForTheListsScreenAtTheScreensRatio) {
     std::filesystem::create_directories(m_directory.Path() / "bilder");
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(QColor(200, 0, 0));
-    ASSERT_TRUE(picture.save(QString::fromStdString(m_directory.File("bilder/muh.png")), "PNG"));
+    ASSERT_TRUE(WritePicture(m_directory.File("bilder/muh.png")));
     VitrinoObject figure = AddObject(TypFigur, "Muh", AddSeries("Weide", m_kuehe, 2000));
     figure.SetPicture("muh.png");
     figure.SerienFigur = 1;
@@ -169,7 +127,7 @@ TEST_F(ListenViewTest, ThumbnailsAreMadeForTheListsScreenAtTheScreensRatio) {
 
 TEST_F(ListenViewTest, TheMenuKindIsPreselectedAndTheChoiceIsShownAndStored) {
     Open();
-    RunWithDialog<CListenAuswahlDlg>(kDoppelte, [&](CListenAuswahlDlg& dialog) {
+    RunWithDialog<CListenAuswahlDlg>(m_frame, kDoppelte, [&](CListenAuswahlDlg& dialog) {
         EXPECT_EQ(DlgItem<QComboBox>(&dialog, 1012)->currentIndex(), 1);
         auto* categories = DlgItem<QComboBox>(&dialog, 1017);
         ASSERT_EQ(categories->count(), 2);
@@ -188,7 +146,7 @@ TEST_F(ListenViewTest, TheMenuKindIsPreselectedAndTheChoiceIsShownAndStored) {
     EXPECT_EQ(m_settings.Get(settings::ListenAnfang), 1990);
     EXPECT_EQ(m_settings.Get(settings::ListenBis), 0) << "the current year runs on";
 
-    RunWithDialog<CListenAuswahlDlg>(kMeineSammlung, [&](CListenAuswahlDlg& dialog) {
+    RunWithDialog<CListenAuswahlDlg>(m_frame, kMeineSammlung, [&](CListenAuswahlDlg& dialog) {
         EXPECT_EQ(DlgItem<QComboBox>(&dialog, 1017)->currentText(), QString::fromUtf8("Bären"));
         DlgItem<QLineEdit>(&dialog, 1036)->setText(QStringLiteral("2000"));
         DlgItem<QCheckBox>(&dialog, 1038)->setChecked(true);
@@ -208,7 +166,7 @@ TEST_F(ListenViewTest, TheCategoryBoxListsTheNamesAsAGermanReaderLooksThemUp) {
     std::vector<std::string> expected = kNamesInDisplayOrder; // with the fixture's two categories
     expected.insert(expected.begin() + 2, "Bären");
     expected.insert(expected.begin() + 4, "Kühe");
-    RunWithDialog<CListenAuswahlDlg>(kDoppelte, [&](CListenAuswahlDlg& dialog) {
+    RunWithDialog<CListenAuswahlDlg>(m_frame, kDoppelte, [&](CListenAuswahlDlg& dialog) {
         const auto* categories = DlgItem<QComboBox>(&dialog, 1017);
         std::vector<std::string> shown;
         for (int index = 0; index < categories->count(); ++index)
@@ -219,7 +177,7 @@ TEST_F(ListenViewTest, TheCategoryBoxListsTheNamesAsAGermanReaderLooksThemUp) {
 
 TEST_F(ListenViewTest, AYearOutOfRangeKeepsTheDialogOpen) {
     Open();
-    RunWithDialog<CListenAuswahlDlg>(kDoppelte, [&](CListenAuswahlDlg& dialog) {
+    RunWithDialog<CListenAuswahlDlg>(m_frame, kDoppelte, [&](CListenAuswahlDlg& dialog) {
         DlgItem<QLineEdit>(&dialog, 1035)->setText(QStringLiteral("1899"));
         Click(dialog, 1);
         EXPECT_TRUE(dialog.isVisible());
@@ -233,7 +191,7 @@ TEST_F(ListenViewTest, AYearOutOfRangeKeepsTheDialogOpen) {
 
 TEST_F(ListenViewTest, BothXOptionsShowXAndAreStored) {
     Open();
-    RunWithDialog<CListenOptionDlg>(kOptions, [&](CListenOptionDlg& dialog) {
+    RunWithDialog<CListenOptionDlg>(m_frame, kOptions, [&](CListenOptionDlg& dialog) {
         DlgItem<QCheckBox>(&dialog, 1040)->setChecked(true);
         DlgItem<QCheckBox>(&dialog, 1041)->setChecked(true);
         Click(dialog, 1);
@@ -390,8 +348,8 @@ TEST_F(ListenViewTest, CaptionListAndTotalsStackWithoutOverlapAtAnySize) {
         EXPECT_LE(totals.bottom(), View()->height());
         EXPECT_EQ(list.width(), totals.width());
     }
-    RunWithDialog<CListenAuswahlDlg>(kDoppelte, [](CListenAuswahlDlg& dialog) { ExpectNoOverlap(dialog); });
-    RunWithDialog<CListenOptionDlg>(kOptions, [](CListenOptionDlg& dialog) { ExpectNoOverlap(dialog); });
+    RunWithDialog<CListenAuswahlDlg>(m_frame, kDoppelte, [](CListenAuswahlDlg& dialog) { ExpectNoOverlap(dialog); });
+    RunWithDialog<CListenOptionDlg>(m_frame, kOptions, [](CListenOptionDlg& dialog) { ExpectNoOverlap(dialog); });
 }
 
 } // namespace

@@ -40,12 +40,6 @@ QRect PictureArea(const QImage& image) {
     return area;
 }
 
-void WritePicture(const std::string& path, QSize size, const char* format) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(QColor(200, 0, 0));
-    ASSERT_TRUE(picture.save(QString::fromStdString(path), format)) << path;
-}
-
 // The fields of a fixture object besides kind, name, parent and picture.
 struct Fields {
     int jahr = 0;
@@ -61,9 +55,9 @@ class ObjektListeTest : public test::CollectionTest {
 protected:
     ObjektListeTest() {
         std::filesystem::create_directories(m_directory.Path() / "bilder");
-        WritePicture(Bild("tiere.png"), {64, 32}, "PNG");
-        WritePicture(Bild("hippos.jpg"), {400, 300}, "JPEG");
-        WritePicture(Bild("klein.png"), {8, 8}, "PNG");
+        EXPECT_TRUE(test::WritePicture(Bild("tiere.png"), {64, 32}, "PNG"));
+        EXPECT_TRUE(test::WritePicture(Bild("hippos.jpg"), {400, 300}, "JPEG"));
+        EXPECT_TRUE(test::WritePicture(Bild("klein.png"), {8, 8}, "PNG"));
         test::WriteAllBytes(Bild("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
 
         tiere = Add(TypKategorie, "Tiere", 0, "tiere.png");
@@ -356,7 +350,7 @@ protected:
 TEST_P(ThumbnailRule, CentresThePictureReducedNeverEnlargedOnWhite) {
     const ThumbnailCase& c = GetParam();
     const std::string path = m_folder.File(std::string("bild.") + c.format);
-    WritePicture(path, c.picture, c.format);
+    ASSERT_TRUE(test::WritePicture(path, c.picture, c.format)) << path;
     const Thumbnail thumbnail = MakeThumbnail(path, c.size, c.ratio);
     ASSERT_EQ(thumbnail.fault, ThumbnailFault::None);
     const int pixels = qRound(c.size * c.ratio);
@@ -502,9 +496,9 @@ TEST_F(ObjektListeTest, FailedPicturesAreReportedOncePerFillAndTheListStillFills
 }
 
 TEST_F(ObjektListeTest, APictureNameLeadingOutOfBilderIsNotOpened) {
-    WritePicture(m_directory.File("draussen.png"), {8, 8}, "PNG");
+    ASSERT_TRUE(test::WritePicture(m_directory.File("draussen.png"), {8, 8}, "PNG"));
     std::filesystem::create_directories(m_directory.Path() / "bilder" / "unter");
-    WritePicture(Bild("unter/drinnen.png"), {8, 8}, "PNG");
+    ASSERT_TRUE(test::WritePicture(Bild("unter/drinnen.png"), {8, 8}, "PNG"));
     for (const char* picture : {"../draussen.png", "unter/drinnen.png", "..", "klein.png\n"}) {
         m_messages.Clear();
         VitrinoObject object = wolf;

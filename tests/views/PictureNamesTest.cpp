@@ -3,6 +3,7 @@
 #include "model/CObjektDatei.h"
 #include "model/PictureName.h"
 #include "model/VitrinoObject.h"
+#include "support/GuiTestHelpers.h"
 #include "support/NameCases.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/TestSupport.h"
@@ -39,12 +40,6 @@ protected:
     fs::path Quelle() const { return m_root.Path() / (GetParam().name + "-Quelle"); }
     std::string FileName() const { return GetParam().name + ".jpg"; }
 
-    static void WritePicture(const fs::path& path) {
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
-        ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "JPG"));
-    }
-
     // A category's sheet with "Durchsuchen..." pressed and the file chosen; the category as the
     // confirmed sheet leaves it.
     VitrinoObject ChooseOnTheSheet(const fs::path& chosen) {
@@ -68,7 +63,7 @@ protected:
 };
 
 TEST_P(PictureNamesTest, TheSheetStoresTheNameOrRefusesIt) {
-    WritePicture(Quelle() / FileName());
+    ASSERT_TRUE(WritePicture(Quelle() / FileName()));
     const VitrinoObject category = ChooseOnTheSheet(Quelle() / FileName());
     if (GetParam().storable) {
         EXPECT_EQ(category.GetPicture(), Cp1252FromUtf8(FileName()));
@@ -88,7 +83,7 @@ TEST_P(PictureNamesTest, TheSheetStoresTheNameOrRefusesIt) {
 
 TEST_P(PictureNamesTest, ThumbnailsFindThePictureAndNameAMissingOneReadably) {
     const std::string stored = GetParam().storable ? Cp1252FromUtf8(FileName()) : "bild.jpg";
-    WritePicture(PicturePath(stored));
+    ASSERT_TRUE(WritePicture(PicturePath(stored)));
     ThumbnailList thumbnails(16, 1.0);
     EXPECT_EQ(thumbnails.IndexOf(stored), 0);
     EXPECT_TRUE(m_messages.Texts().empty());

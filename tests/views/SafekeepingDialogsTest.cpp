@@ -4,6 +4,7 @@
 #include "controls/CCaptionBar.h"
 #include "support/GuiTestHelpers.h"
 #include "support/TallyFixture.h"
+#include "support/ViewFixture.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/NameCases.h"
 #include "support/ScriptedFileChooser.h"
@@ -52,9 +53,6 @@ void TypeDirectory(const QWidget& dialog, const std::string& directory) {
     QTest::keyClicks(edit, QString::fromStdString(directory));
 }
 
-void Click(const QWidget& dialog, int buttonId) {
-    QTest::mouseClick(DlgItem<QPushButton>(&dialog, buttonId), Qt::LeftButton);
-}
 
 // Shows a dialog as the user gets it: active, so that the focus can move.
 void ShowActive(QDialog& dialog) {
@@ -247,23 +245,6 @@ protected:
         EXPECT_TRUE(m_frame.SetView(ViewNumber::Hauptmenue, -1));
     }
 
-    // Runs a command while the script plays the user on the dialog it opens.
-    template <class Dialog> void RunWithDialog(int commandId, const std::function<void(Dialog&)>& script) {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            opened = true;
-            script(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        m_frame.RouteCommand(commandId);
-        QApplication::processEvents();
-        EXPECT_TRUE(opened) << commandId;
-    }
-
     std::vector<std::string> Categories() const {
         const auto* list = DlgItem<CObjektListe>(m_frame.ActiveView(), 1004);
         std::vector<std::string> names;
@@ -276,7 +257,7 @@ protected:
 };
 
 TEST_F(SafekeepingCommandsTest, RestoreShowsTheRestoredCategories) {
-    RunWithDialog<CDatenSichernDlg>(32888, [&](CDatenSichernDlg& dialog) {
+    RunWithDialog<CDatenSichernDlg>(m_frame, 32888, [&](CDatenSichernDlg& dialog) {
         TypeDirectory(dialog, Backup());
         Click(dialog, kOk);
     });
@@ -289,7 +270,7 @@ TEST_F(SafekeepingCommandsTest, RestoreShowsTheRestoredCategories) {
     qobject_cast<CHauptmenueView*>(m_frame.ActiveView())->ReloadAll();
     ASSERT_EQ(Categories(), std::vector<std::string>{"Neu"});
 
-    RunWithDialog<CDatenRestoreDlg>(32889, [&](CDatenRestoreDlg& dialog) { Click(dialog, kOk); });
+    RunWithDialog<CDatenRestoreDlg>(m_frame, 32889, [&](CDatenRestoreDlg& dialog) { Click(dialog, kOk); });
 
     EXPECT_EQ(Categories(), std::vector<std::string>{"Vorhanden"});
 }
@@ -308,7 +289,7 @@ TEST_F(SafekeepingCommandsTest, TakeOverAsksFirstAndShowsTheTakenCategories) {
     EXPECT_TRUE(m_messages.Utf8Texts()[0].starts_with("Achtung, wenn Sie fortfahren"));
 
     m_messages.AnswerNext(IDOK);
-    RunWithDialog<CUebernahme10Dlg>(32871, [&](CUebernahme10Dlg& dialog) {
+    RunWithDialog<CUebernahme10Dlg>(m_frame, 32871, [&](CUebernahme10Dlg& dialog) {
         TypeDirectory(dialog, v1.Path().string());
         Click(dialog, kOk);
     });

@@ -5,7 +5,7 @@
 #include "controls/CViewToolBar.h"
 #include "support/GuiTestHelpers.h"
 #include "model/RebuildTables.h"
-#include "support/TallyFixture.h"
+#include "support/ViewFixture.h"
 #include "res/CommandIds.h"
 #include "support/OtherProcessLock.h"
 #include "support/ScriptedObjectEditor.h"
@@ -26,9 +26,9 @@ namespace {
 
 // One series "Waldwichtel" (2003, number 4) in category "Wichtel": three series figures counted 0, 1
 // and 2, a variant with an accessory and a leaflet; a second series "Bergwichtel" to move figures to.
-class SerieViewTest : public TallyTest {
+class SerieViewTest : public ViewTest {
 protected:
-    SerieViewTest() : m_frame(CreateView) {
+    SerieViewTest() {
         m_category = AddObject(TypKategorie, "Wichtel").Nummer;
         VitrinoObject series;
         series.Typ = TypSerie;
@@ -44,8 +44,6 @@ protected:
         m_zapfen = AddItem("Zapfen", 2, 250);
         m_variante = AddItem("Pilz", 1, 300, 0, TypVariante, "mit Hut");
         m_zettel = AddItem("Beipackzettel", 0, 10, 0, TypBeipackzettel);
-        m_frame.resize(1024, 768);
-        m_frame.show();
     }
 
     std::int32_t AddItem(const char* name, std::int32_t anzahl, std::int32_t wert, int serienFigur = 1,
@@ -58,8 +56,7 @@ protected:
     }
 
     void Open(std::int32_t nummer) {
-        RebuildTables();
-        ASSERT_TRUE(m_frame.SetView(ViewNumber::Serie, nummer));
+        OpenView(ViewNumber::Serie, nummer);
         ASSERT_NE(View(), nullptr);
     }
     CSerieView* View() const { return qobject_cast<CSerieView*>(m_frame.ActiveView()); }
@@ -68,21 +65,6 @@ protected:
     std::string Caption(int id) const { return DlgItem<CCaptionBar>(View(), id)->WindowText(); }
     std::string Text(int id) const { return DlgItem<CMarkupTextControl>(View(), id)->WindowText(); }
 
-    void Run(int commandId) {
-        m_frame.RouteCommand(commandId);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    bool Enabled(int commandId) {
-        m_frame.UpdateCommandStates();
-        QAction* button = m_frame.ChildFrame()->ViewToolBar()->Action(commandId);
-        return button && button->isEnabled();
-    }
-    void Select(CObjektListe& list, std::int32_t nummer) {
-        const int row = list.FindItemByData(nummer);
-        ASSERT_GE(row, 0) << nummer;
-        list.SelectOnly(row);
-    }
     static std::vector<std::string> Labels(const CObjektListe& list) {
         std::vector<std::string> labels;
         for (int row = 0; row < list.GetItemCount(); ++row)
@@ -98,14 +80,6 @@ protected:
         return {StoredCount(m_moos), StoredCount(m_pilz), StoredCount(m_zapfen), StoredCount(m_variante),
                 StoredCount(m_zettel)};
     }
-    void ExpectTablesAsRebuilt() {
-        const auto tallies = UsedEntries(g_summenTabelle);
-        const auto names = UsedEntries(g_namenTabelle, true);
-        RebuildTallies();
-        RebuildNames();
-        EXPECT_EQ(tallies, UsedEntries(g_summenTabelle));
-        EXPECT_EQ(names, UsedEntries(g_namenTabelle, true));
-    }
     // The series panel: items in both lists, catalogue value, and the collector's count, different figures,
     // missing figures, extras count and value.
     static std::string SeriesPanel(int figures, int extras, const char* catalogue, int mine, int owned,
@@ -119,7 +93,6 @@ protected:
     }
 
     ScriptedObjectEditor m_editor;
-    CMainFrame m_frame;
     std::int32_t m_category = 0, m_series = 0, m_otherSeries = 0;
     std::int32_t m_moos = 0, m_pilz = 0, m_zapfen = 0, m_variante = 0, m_zettel = 0;
 };

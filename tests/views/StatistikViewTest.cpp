@@ -9,7 +9,7 @@
 #include "controls/CTotalsBar.h"
 #include "support/GuiTestHelpers.h"
 #include "model/RebuildTables.h"
-#include "support/TallyFixture.h"
+#include "support/ViewFixture.h"
 #include "text/TextCodec.h"
 #include "views/CMainFrame.h"
 #include "views/DialogBuilder.h"
@@ -26,15 +26,11 @@ namespace {
 
 // Categories "Tiere" (three series, two of 2003), "Leer" (none) and "Autos" (one), and a series whose
 // category is gone. Only "Hippos" has a picture that loads; the one of "Crocos" is missing.
-class StatistikViewTest : public TallyTest {
+class StatistikViewTest : public ViewTest {
 protected:
-    StatistikViewTest() : m_frame(CreateView) {
+    StatistikViewTest() {
         std::filesystem::create_directories(m_directory.Path() / "bilder");
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(QColor(200, 0, 0));
-        EXPECT_TRUE(picture.save(QString::fromStdString(m_directory.File("bilder/hippos.png")), "PNG"));
-        m_frame.resize(1024, 768);
-        m_frame.show();
+        EXPECT_TRUE(WritePicture(m_directory.File("bilder/hippos.png")));
     }
 
     std::int32_t AddSeries(const char* name, std::int32_t kategorie, int jahr, int nummer,
@@ -68,10 +64,8 @@ protected:
     }
 
     void Open() {
-        RebuildTables();
-        ASSERT_TRUE(m_frame.SetView(ViewNumber::Statistik, -1));
+        OpenView(ViewNumber::Statistik);
         ASSERT_NE(View(), nullptr);
-        QCoreApplication::processEvents();
     }
     CStatistikView* View() const { return qobject_cast<CStatistikView*>(m_frame.ActiveView()); }
     CGroupListCtrl& List() const { return *DlgItem<CGroupListCtrl>(View(), 1001); }
@@ -86,25 +80,9 @@ protected:
             legend.push_back(row.text.toStdString());
         return legend;
     }
-    std::vector<std::string> Rows() const {
-        std::vector<std::string> rows;
-        for (int row = 0; row < List().GetItemCount(); ++row) {
-            std::string text;
-            for (int column = 0; column < List().GetColumnCount(); ++column)
-                text += (column ? "|" : "") + Utf8FromCp1252(List().GetItemText(row, column));
-            rows.push_back(text);
-        }
-        return rows;
-    }
-    std::vector<std::string> Totals() const {
-        std::vector<std::string> totals;
-        const CTotalsBar* bar = DlgItem<CTotalsBar>(View(), 1032);
-        for (int column = 0; column < bar->GetCount(); ++column)
-            totals.push_back(Utf8FromCp1252(bar->GetText(column)));
-        return totals;
-    }
+    std::vector<std::string> Rows() const { return GroupListRows(List()); }
+    std::vector<std::string> Totals() const { return TotalsTexts(*DlgItem<CTotalsBar>(View(), 1032)); }
 
-    CMainFrame m_frame;
     std::int32_t m_hippos = 0;
 };
 
