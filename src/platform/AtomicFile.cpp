@@ -8,6 +8,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 namespace vitrino {
@@ -131,9 +132,9 @@ void RemoveIfAbandoned(const std::string& path) {
     Sys().close(fd);
 }
 
-} // namespace
-
-int ReplaceFileContents(const std::string& path, std::string_view contents, Durability durability) {
+// Permissions is empty where the target's own are kept.
+int Replace(const std::string& path, std::string_view contents, Durability durability,
+            std::optional<mode_t> permissions) {
     std::string target;
     if (const int error = FollowLinks(path, target))
         return error;
@@ -144,7 +145,8 @@ int ReplaceFileContents(const std::string& path, std::string_view contents, Dura
     const int fd = CreateTemporaryFile(target, temporary);
     if (fd < 0)
         return errno;
-    int error = Sys().fchmod(fd, static_cast<mode_t>(PermissionsFor(target))) == 0 ? 0 : errno;
+    const mode_t mode = permissions.value_or(static_cast<mode_t>(PermissionsFor(target)));
+    int error = Sys().fchmod(fd, mode) == 0 ? 0 : errno;
     if (error == 0)
         error = WriteAll(fd, contents);
     if (error == 0 && flushed && Sys().fsync(fd) != 0)
@@ -161,6 +163,16 @@ int ReplaceFileContents(const std::string& path, std::string_view contents, Dura
     if (flushed)
         SyncDirectoryOf(target);
     return 0;
+}
+
+} // namespace
+
+int ReplaceFileContents(const std::string& path, std::string_view contents, Durability durability) {
+    return Replace(path, contents, durability, std::nullopt);
+}
+
+int ReplaceFileContents(const std::string& path, std::string_view contents, mode_t permissions) {
+    return Replace(path, contents, Durability::Flushed, permissions);
 }
 
 int ReplaceWritableFileContents(const std::string& path, std::string_view contents) {

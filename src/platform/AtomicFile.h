@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace vitrino {
 
@@ -17,6 +18,9 @@ namespace vitrino {
 enum class Durability { Flushed, Deferred };
 [[nodiscard]] int ReplaceFileContents(const std::string& path, std::string_view contents,
                                       Durability durability = Durability::Flushed);
+// The same with the permissions given rather than those of the file replaced: for a file whose mode
+// matters whatever was there before (a desktop entry must stay executable).
+[[nodiscard]] int ReplaceFileContents(const std::string& path, std::string_view contents, mode_t permissions);
 // The same for a file the user chose to overwrite: one that may not be opened for writing (read-only)
 // is left alone and its errno returned, as a write in place would fail.
 [[nodiscard]] int ReplaceWritableFileContents(const std::string& path, std::string_view contents);
