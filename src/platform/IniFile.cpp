@@ -117,7 +117,7 @@ int IniFile::Write(std::string_view section, std::string_view key, std::string_v
     // Held from the read to the replacement, so that two programs writing keys at once both keep
     // theirs.
     ReplaceableFileLock lock;
-    if (const int error = lock.Acquire(m_path, kWriterLockPosition, kWriterPatience))
+    if (const int error = lock.Acquire(m_path, kWriterLockPosition, kWriterPatience).Error())
         return error;
     auto lines = ReadLines(m_path);
     if (!lines)
