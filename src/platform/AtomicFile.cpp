@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 
 #include "FileCopy.h"
+#include "OutputFile.h"
 #include "SystemCalls.h"
 
 #include <algorithm>
@@ -26,19 +27,6 @@ constexpr std::string_view kRandomPart = "XXXXXX";
 constexpr std::int64_t kWriterLockPosition = INT64_MAX - 3;
 // Links followed in a row before giving up, as the kernel does.
 constexpr int kMaxLinks = 40;
-
-int WriteAll(int fd, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t written = Sys().write(fd, contents.data(), contents.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        contents.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
 
 // The new file keeps the permissions of the one it replaces; a new one is readable by everyone.
 int PermissionsFor(const std::string& path) {
@@ -148,7 +136,7 @@ int Replace(const std::string& path, std::string_view contents, Durability durab
     const mode_t mode = permissions.value_or(static_cast<mode_t>(PermissionsFor(target)));
     int error = Sys().fchmod(fd, mode) == 0 ? 0 : errno;
     if (error == 0)
-        error = WriteAll(fd, contents);
+        error = WriteAll(fd, contents).Error();
     if (error == 0 && flushed && Sys().fsync(fd) != 0)
         error = errno;
     if (error == 0 && Sys().rename(temporary.c_str(), target.c_str()) != 0)
