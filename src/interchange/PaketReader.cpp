@@ -68,7 +68,7 @@ void ShowRefusal(const std::string& text) {
 // never opened, so neither can hold the reading up or make it endless). A missing or unreadable file
 // is no package, without a message; any other file is refused with one.
 bool ReadPaketFile(const std::string& path, std::string& contents) {
-    const int error = ReadFileContents(path, contents, PaketReader::kMaxFileBytes);
+    const int error = ReadFileContents(path, contents, PaketReader::kMaxFileBytes).Error();
     if (error == EINVAL)
         ShowRefusal(FormatString(StringId::PaketKeineDatei, Cp1252FromUtf8(path)));
     else if (error == EFBIG)

@@ -55,7 +55,7 @@ std::string QuotedExecArgument(const std::string& program) {
 
 // Desktops start only entries marked executable from the desktop folder.
 bool SaveEntry(const fs::path& file, const std::string& text) {
-    return ReplaceFileContents(file.string(), text, mode_t{0755}) == 0;
+    return ReplaceFileContents(file.string(), text, mode_t{0755}).Ok();
 }
 
 void SaveIcon(const std::string& installDirectory) {

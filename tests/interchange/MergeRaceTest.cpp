@@ -145,7 +145,7 @@ TEST_F(MergeRaceTest, ALockHandedOverAcrossAReplacementHoldsTheNewFile) {
     MergeLock merging;
     std::thread waiter([&] { waited = merging.Acquire(m_dataFile, 5s).Error(); });
     std::this_thread::sleep_for(100ms);
-    ASSERT_EQ(ReplaceFileContents(m_dataFile, "restored"), 0);
+    ASSERT_EQ(ReplaceFileContents(m_dataFile, "restored").Error(), 0);
     restoring.reset();
     waiter.join();
     ASSERT_EQ(waited, 0);
