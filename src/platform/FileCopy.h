@@ -10,8 +10,7 @@ namespace vitrino {
 // Reads a regular file as a whole. Fails with the errno of the failure (EINVAL for anything but a
 // regular file, which is never opened; EFBIG, with nothing read, for one of more than maxBytes);
 // contents is only complete after success.
-OsResult ReadFileContents(const std::string& path, std::string& contents,
-                          std::int64_t maxBytes = INT64_MAX);
+OsResult ReadFileContents(const std::string& path, std::string& contents, std::int64_t maxBytes = INT64_MAX);
 
 // Copies a regular file over to, replacing to as a whole (see ReplaceFileContents): after a failure
 // to is as it was.

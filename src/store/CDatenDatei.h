@@ -100,8 +100,8 @@ private:
     void IndexIfNumbered(const CDatensatz& record);
     // What an append assigns (see NextNumbers), with the file open; fails with the errno that kept
     // the numbers from being known.
-    vitrino::OsResult AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot,
-                                    std::int32_t& externNr);
+    vitrino::OsResult AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern,
+                                    std::int32_t& freeSlot, std::int32_t& externNr);
     // Makes the numbering cache describe the file, under the append lock. An unchanged stamp is no
     // proof: with coarse timestamps another opener's append into a free slot within the same tick
     // leaves it as it was. Such an append takes the first free slot, so that slot is read as well.

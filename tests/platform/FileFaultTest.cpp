@@ -79,7 +79,8 @@ int LoadPackage() {
     PaketTabelle table;
     if (!vitrino::LoadPaket(GetBaseDirectory() + "paket/vitrinodef.pak", table))
         return 0;
-    const bool whole = table.GetCount() == 2 && table.FindByNummer(7, nullptr) && table.FindByNummer(8, nullptr);
+    const bool whole =
+        table.GetCount() == 2 && table.FindByNummer(7, nullptr) && table.FindByNummer(8, nullptr);
     return whole ? 1 : -1;
 }
 
