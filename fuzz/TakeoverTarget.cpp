@@ -46,7 +46,7 @@ int TakeoverInput(const std::uint8_t* data, std::size_t size) {
         const std::size_t begin = size * file / 3;
         const std::size_t end = size * (file + 1) / 3;
         WriteFile(v1 + kV1Files[file], data + begin, end - begin);
-        Require(ReadFileContents(v1 + kV1Files[file], before[file]) == 0, "the version-1 file is written");
+        Require(ReadFileContents(v1 + kV1Files[file], before[file]).Ok(), "the version-1 file is written");
     }
     WriteSmallDataFile();
     UebernahmeErgebnis first;
@@ -56,7 +56,7 @@ int TakeoverInput(const std::uint8_t* data, std::size_t size) {
     Require(AddedObjects(second) == 0, "a second take-over adds nothing");
     for (std::size_t file = 0; file < 3; ++file) {
         std::string after;
-        Require(ReadFileContents(v1 + kV1Files[file], after) == 0 && after == before[file],
+        Require(ReadFileContents(v1 + kV1Files[file], after).Ok() && after == before[file],
                 "the version-1 files are only read");
     }
     return 0;

@@ -23,7 +23,7 @@ bool CV1Datei::Exists() const {
 
 int CV1Datei::Load() {
     m_next = 0;
-    const int error = vitrino::ReadFileContents(GetFilePath(), m_bytes, kMaxFileBytes);
+    const int error = vitrino::ReadFileContents(GetFilePath(), m_bytes, kMaxFileBytes).Error();
     if (error == 0 || error == ENOENT)
         return 1;
     if (error == EFBIG)

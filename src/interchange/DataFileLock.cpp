@@ -11,7 +11,7 @@ namespace vitrino {
 
 bool LockDataFile(MergeLock& lock, MessageText<> busyText, std::chrono::milliseconds patience) {
     const std::string path = g_objektDatei.GetFilePath();
-    const int error = lock.Acquire(path, patience);
+    const int error = lock.Acquire(path, patience).Error();
     if (error == ETIMEDOUT)
         ShowMessage(busyText);
     else if (error != 0) // as the store reports an open that fails: a missing directory is a bad path

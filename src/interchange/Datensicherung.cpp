@@ -130,14 +130,14 @@ std::string SafetyCopyPath() {
     return GetBaseDirectory() + "daten/" + std::string(kSafetyCopyName);
 }
 
-int CopyToSafetyCopy() {
+OsResult CopyToSafetyCopy() {
     const std::string dataFile = g_objektDatei.GetFilePath();
-    return IsRegularFile(dataFile) ? CopyWholeFile(dataFile, SafetyCopyPath()) : 0;
+    return IsRegularFile(dataFile) ? CopyWholeFile(dataFile, SafetyCopyPath()) : OsResult();
 }
 
 int MakeSafetyCopy() {
-    if (const int error = CopyToSafetyCopy()) {
-        ShowDiskError(CauseFromErrno(error), SafetyCopyPath());
+    if (const OsResult copied = CopyToSafetyCopy(); !copied.Ok()) {
+        ShowDiskError(CauseFromErrno(copied.Error()), SafetyCopyPath());
         return 0;
     }
     return 1;
@@ -167,16 +167,16 @@ int DatenSichern(std::string_view directory) {
     const std::string target = WithTrailingSeparator(directory);
     std::string dataFile;
     // One flush at the end instead of one per file: thousands of pictures are copied in seconds.
-    if (ReadFileContents(g_objektDatei.GetFilePath(), dataFile) != 0 ||
-        ReplaceFileContents(target + std::string(kBackupDataFile), dataFile, Durability::Deferred) != 0)
+    if (!ReadFileContents(g_objektDatei.GetFilePath(), dataFile).Ok() ||
+        !ReplaceFileContents(target + std::string(kBackupDataFile), dataFile, Durability::Deferred).Ok())
         return Fail(StringId::SicherungKopierfehler);
     int copied = 1;
     for (const std::string& picture : PicturesToCopy(dataFile)) {
-        if (CopyWholeFile(PicturePath(picture), PicturePathIn(target, picture), Durability::Deferred) != 0)
+        if (!CopyWholeFile(PicturePath(picture), PicturePathIn(target, picture), Durability::Deferred).Ok())
             return Fail(StringId::SicherungKopierfehler);
         ++copied;
     }
-    if (SyncFileSystem(target) != 0)
+    if (!SyncFileSystem(target).Ok())
         return Fail(StringId::SicherungKopierfehler);
     ShowMessage(StringId::SicherungFertig, copied, Cp1252FromUtf8(target));
     return 1;
@@ -192,24 +192,24 @@ int DatenWiederherstellen(std::string_view directory, std::chrono::milliseconds 
     const std::string source = WithTrailingSeparator(directory);
     const std::string backupFile = source + std::string(kBackupDataFile);
     std::string dataFile;
-    if (ReadFileContents(backupFile, dataFile) != 0)
+    if (!ReadFileContents(backupFile, dataFile).Ok())
         return Fail(StringId::WiederherstellungFehler);
     if (!CheckOwnDataFile(backupFile, dataFile))
         return 0;
     const std::vector<std::string> pictures = PicturesToCopy(dataFile);
-    if (!AllPicturesPresent(source, pictures) || CopyToSafetyCopy() != 0)
+    if (!AllPicturesPresent(source, pictures) || !CopyToSafetyCopy().Ok())
         return Fail(StringId::WiederherstellungFehler);
 
     EnsurePictureDirectory();
     for (const std::string& picture : pictures) {
         std::string contents;
-        if (ReadFileContents(PicturePathIn(source, picture), contents) != 0 ||
-            ReplaceFileContents(PicturePath(picture), contents, Durability::Deferred) != 0)
+        if (!ReadFileContents(PicturePathIn(source, picture), contents).Ok() ||
+            !ReplaceFileContents(PicturePath(picture), contents, Durability::Deferred).Ok())
             return Fail(StringId::WiederherstellungFehler);
     }
     // The pictures are on the disk before the data file that names them replaces the old one.
-    if (SyncFileSystem(PictureDirectory()) != 0 ||
-        ReplaceFileContents(g_objektDatei.GetFilePath(), dataFile) != 0)
+    if (!SyncFileSystem(PictureDirectory()).Ok() ||
+        !ReplaceFileContents(g_objektDatei.GetFilePath(), dataFile).Ok())
         return Fail(StringId::WiederherstellungFehler);
     g_objektDatei.Reset();
     RebuildTables();

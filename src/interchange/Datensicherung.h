@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataFileLock.h"
+#include "platform/OsResult.h"
 
 #include <chrono>
 #include <string>
@@ -18,8 +19,8 @@ std::string SafetyCopyPath();
 // Copies the data file to its safety copy (nothing to do without a data file). 1, or 0 after the disk
 // error was shown; the data file is never touched.
 int MakeSafetyCopy();
-// The same without a message: 0 or the errno of the failure.
-int CopyToSafetyCopy();
+// The same without a message.
+OsResult CopyToSafetyCopy();
 
 // The pictures of the collector's own objects (used, "id" 0, a picture) in a data file's bytes, in
 // file order, each name once. A name that could leave "bilder/" is left out.

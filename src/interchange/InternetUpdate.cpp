@@ -3,13 +3,13 @@
 #include "UpdateSignature.h"
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
+#include "platform/OutputFile.h"
 #include "platform/Progress.h"
 #include "res/MessageStyles.h"
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace vitrino {
@@ -46,8 +46,8 @@ public:
 // Reads the open installer to its end in blocks, writing them to path: a short block is not the end,
 // only an empty one is.
 Download FetchInstaller(UpdateServer& server, const std::string& path) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
+    OutputFile file;
+    if (!file.Create(path).Ok())
         return Download::NotCreated;
     const ProgressShown shown;
     DownloadProgress counter;
@@ -56,12 +56,11 @@ Download FetchInstaller(UpdateServer& server, const std::string& path) {
         const long read = server.Read(block.data(), kUpdateBlockSize);
         if (read == 0)
             break;
-        if (read < 0 || !file.write(block.data(), read))
+        if (read < 0 || !file.Append({block.data(), static_cast<std::size_t>(read)}).Ok())
             return Download::Broken;
         SetProgress(counter.Add(static_cast<std::size_t>(read)));
     }
-    file.close();
-    return file ? Download::Complete : Download::Broken;
+    return file.Close().Ok() ? Download::Complete : Download::Broken;
 }
 
 // The signature published beside the installer, checked against the trusted key for the version the

@@ -190,7 +190,7 @@ bool WriteListFile(const std::string& path, std::string_view bytes) {
         ShowMessage(StringId::AusgabeKeineDatei, Cp1252FromUtf8(path));
         return false;
     }
-    return ReplaceWritableFileContents(path, bytes) == 0;
+    return ReplaceWritableFileContents(path, bytes).Ok();
 }
 
 } // namespace

@@ -15,24 +15,6 @@
 #include <system_error>
 
 namespace vitrino {
-namespace {
-
-// Holds the data file open across many appends, which spares an open and a close per record.
-class ScopedOpenFile {
-public:
-    ScopedOpenFile() : m_open(g_objektDatei.Open() != 0) {}
-    ~ScopedOpenFile() {
-        if (m_open)
-            g_objektDatei.Close();
-    }
-    ScopedOpenFile(const ScopedOpenFile&) = delete;
-    ScopedOpenFile& operator=(const ScopedOpenFile&) = delete;
-
-private:
-    bool m_open;
-};
-
-} // namespace
 
 std::string DefaultPaketPath() {
     return GetBaseDirectory() + "paket/vitrinodef.pak";
@@ -154,7 +136,8 @@ bool NeueSerienWorker::Refresh(PaketTabelle& paket) {
 void NeueSerienWorker::Insert(PaketTabelle& paket) {
     m_observer.OnPhase(LoadString(StringId::NeueSerienEinfuegen));
     m_observer.OnProgressRange(paket.CountNeu());
-    const ScopedOpenFile open;
+    // Held open across the appends, which spares an open and a close per record.
+    const CDatenDatei::ScopedOpen open(g_objektDatei);
     int inserted = 0;
     // Categories and series are linked right after their append, so that their children find
     // the new record numbers as "Parent".

@@ -3,6 +3,7 @@
 #include "PaketEntryText.h"
 #include "PaketTabelle.h"
 #include "model/PictureName.h"
+#include "platform/FileCopy.h"
 #include "platform/Messages.h"
 #include "res/MessageStyles.h"
 #include "res/StringFormat.h"
@@ -11,11 +12,9 @@
 #include "text/TextCodec.h"
 
 #include <array>
-#include <fcntl.h>
-#include <fstream>
+#include <cerrno>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sstream>
 
 namespace vitrino {
 namespace {
@@ -65,28 +64,17 @@ void ShowRefusal(const std::string& text) {
     ShowMessage(text, message_style::kRefusal);
 }
 
-// The file at path when it is a regular one of at most kMaxFileBytes: opened without blocking (a FIFO
-// without a writer would wait forever), checked on what was opened, and handed to a stream. A missing
-// or unreadable file is no package, without a message; any other file is refused with one.
-bool OpenPaket(const std::string& path, std::ifstream& in) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    ::close(fd);
-    const std::string shownPath = Cp1252FromUtf8(path);
-    if (!regular) {
-        ShowRefusal(FormatString(StringId::PaketKeineDatei, shownPath));
-        return false;
-    }
-    if (info.st_size > PaketReader::kMaxFileBytes) {
-        ShowRefusal(
-            FormatString(StringId::PaketZuGross, shownPath, static_cast<int>(PaketReader::kMaxFileBytes >> 20)));
-        return false;
-    }
-    in.open(path, std::ios::binary);
-    return static_cast<bool>(in);
+// The whole file at path when it is a regular one of at most kMaxFileBytes (a FIFO or a device is
+// never opened, so neither can hold the reading up or make it endless). A missing or unreadable file
+// is no package, without a message; any other file is refused with one.
+bool ReadPaketFile(const std::string& path, std::string& contents) {
+    const int error = ReadFileContents(path, contents, PaketReader::kMaxFileBytes).Error();
+    if (error == EINVAL)
+        ShowRefusal(FormatString(StringId::PaketKeineDatei, Cp1252FromUtf8(path)));
+    else if (error == EFBIG)
+        ShowRefusal(FormatString(StringId::PaketZuGross, Cp1252FromUtf8(path),
+                                 static_cast<int>(PaketReader::kMaxFileBytes >> 20)));
+    return error == 0;
 }
 
 } // namespace
@@ -97,12 +85,13 @@ bool PaketReader::ReadFile(const std::string& path) {
     m_tooMany = false;
     m_entries = 0;
     m_section = Section::None;
-    std::ifstream in;
-    if (!OpenPaket(path, in))
+    std::string contents;
+    if (!ReadPaketFile(path, contents))
         return false;
+    std::stringbuf in(std::move(contents), std::ios::in);
     bool read = false;
     try {
-        read = Read(*in.rdbuf());
+        read = Read(in);
     } catch (const std::bad_alloc&) {
         // no memory for a line or a listed repeat: no package, as when the table cannot take an entry
     }

@@ -28,7 +28,7 @@ public:
     explicit PaketReader(PaketTabelle& table) : m_table(table) {}
 
     // Empties the table and reads the package file at path. False (the table empty) when there is no
-    // such file or it cannot be opened, when it is refused with a message (no regular file, more than
+    // such file or it cannot be read, when it is refused with a message (no regular file, more than
     // kMaxFileBytes or kMaxEntries), or when memory runs out.
     bool ReadFile(const std::string& path);
     // Appends the entries of every line; false when the table cannot take an entry or the lines hold

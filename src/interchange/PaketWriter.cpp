@@ -104,7 +104,7 @@ bool SavePaket(const std::string& path, const PaketTabelle& table) {
     std::ostringstream text;
     if (!PaketWriter(table).Write(text))
         return false;
-    return ReplaceFileContents(path, text.view()) == 0;
+    return ReplaceFileContents(path, text.view()).Ok();
 }
 
 } // namespace vitrino

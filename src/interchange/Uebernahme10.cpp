@@ -175,20 +175,6 @@ private:
     CNummernTabelle m_table{CNummernTabelle::Lookup::ByNummer, CNummernTabelle::Numbers::Spread};
 };
 
-class ScopedOpenFile {
-public:
-    ScopedOpenFile() : m_open(g_objektDatei.Open() != 0) {}
-    ~ScopedOpenFile() {
-        if (m_open)
-            g_objektDatei.Close();
-    }
-    ScopedOpenFile(const ScopedOpenFile&) = delete;
-    ScopedOpenFile& operator=(const ScopedOpenFile&) = delete;
-
-private:
-    bool m_open;
-};
-
 // One run of the take-over over the three files, already read.
 class Uebernahme {
 public:
@@ -356,7 +342,7 @@ int Datenuebernahme(std::string_view directory, UebernahmeErgebnis* ergebnis) {
     Uebernahme uebernahme(kategorien, serien, figuren);
     bool complete = false;
     {
-        const ScopedOpenFile open;
+        const CDatenDatei::ScopedOpen open(g_objektDatei);
         if (!uebernahme.ReadDataFile()) {
             ShowMessage(StringId::DatendateiNichtGanzGelesen);
             return 0;

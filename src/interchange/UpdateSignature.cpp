@@ -37,7 +37,7 @@ bool VerifyUpdateSignature(const std::string& path, int version, std::string_vie
     // A detached signature covers the whole message at once (the bundle is a few megabytes). Only a
     // regular file is read: a FIFO in its place would wait for a writer forever.
     std::string bundle;
-    if (ReadFileContents(path, bundle) != 0)
+    if (!ReadFileContents(path, bundle).Ok())
         return false;
     const std::string message = SignedUpdateHeader(version) + bundle;
     return crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(signature.data()),

@@ -1,6 +1,7 @@
 #include "AtomicFile.h"
 
 #include "FileCopy.h"
+#include "OutputFile.h"
 #include "SystemCalls.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 namespace vitrino {
@@ -26,19 +28,6 @@ constexpr std::int64_t kWriterLockPosition = INT64_MAX - 3;
 // Links followed in a row before giving up, as the kernel does.
 constexpr int kMaxLinks = 40;
 
-int WriteAll(int fd, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t written = Sys().write(fd, contents.data(), contents.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        contents.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
 // The new file keeps the permissions of the one it replaces; a new one is readable by everyone.
 int PermissionsFor(const std::string& path) {
     struct stat existing {};
@@ -56,7 +45,7 @@ void SyncDirectoryOf(const std::string& path) {
     Sys().close(fd);
 }
 
-int LockWriterByte(int fd, short type) {
+OsResult LockWriterByte(int fd, short type) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
@@ -67,7 +56,7 @@ int LockWriterByte(int fd, short type) {
 #else
     constexpr int kSetLock = F_SETLK;
 #endif
-    return Sys().setLock(fd, kSetLock, &lock) == 0 ? 0 : errno;
+    return Sys().setLock(fd, kSetLock, &lock) == 0 ? OsResult() : OsResult::LastError();
 }
 
 // A temporary file beside target, opened, its writer byte held. Returns the descriptor or -1 with
@@ -80,7 +69,7 @@ int CreateTemporaryFile(const std::string& target, std::string& temporary) {
         if (fd < 0)
             return -1;
         // A cleaner may have removed the file in the moment between its creation and its lock.
-        const int error = LockWriterByte(fd, F_WRLCK);
+        const int error = LockWriterByte(fd, F_WRLCK).Error();
         if (error == 0 && IsOpenFileAt(fd, temporary))
             return fd;
         // Held or removed by a cleaner that came first: that file is lost, a new one is not.
@@ -98,20 +87,20 @@ int CreateTemporaryFile(const std::string& target, std::string& temporary) {
 // The file a write to path lands in: path itself, or the file its links lead to, so that a link
 // stays a link and the file it names gets the new contents. A link that leads nowhere is followed
 // to where it points; a chain of more than kMaxLinks fails with ELOOP.
-int FollowLinks(const std::string& path, std::string& target) {
+OsResult FollowLinks(const std::string& path, std::string& target) {
     fs::path current = path;
     for (int followed = 0; followed <= kMaxLinks; ++followed) {
         std::error_code error;
         if (!fs::is_symlink(fs::symlink_status(current, error))) {
             target = current.string();
-            return 0;
+            return {};
         }
         const fs::path next = fs::read_symlink(current, error);
         if (error)
-            return error.value();
+            return OsResult(error.value());
         current = next.is_absolute() ? next : current.parent_path() / next;
     }
-    return ELOOP;
+    return OsResult(ELOOP);
 }
 
 bool IsOurTemporaryName(std::string_view name) {
@@ -125,28 +114,29 @@ void RemoveIfAbandoned(const std::string& path) {
     if (fd < 0)
         return;
     struct stat info {};
-    if (Sys().fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && LockWriterByte(fd, F_WRLCK) == 0 &&
+    if (Sys().fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && LockWriterByte(fd, F_WRLCK).Ok() &&
         IsOpenFileAt(fd, path))
         Sys().unlink(path.c_str());
     Sys().close(fd);
 }
 
-} // namespace
-
-int ReplaceFileContents(const std::string& path, std::string_view contents, Durability durability) {
+// Permissions is empty where the target's own are kept.
+OsResult Replace(const std::string& path, std::string_view contents, Durability durability,
+                 std::optional<mode_t> permissions) {
     std::string target;
-    if (const int error = FollowLinks(path, target))
-        return error;
+    if (const OsResult followed = FollowLinks(path, target); !followed.Ok())
+        return followed;
     if (!IsRegularOrMissing(target))
-        return EINVAL;
+        return OsResult(EINVAL);
     const bool flushed = durability == Durability::Flushed;
     std::string temporary;
     const int fd = CreateTemporaryFile(target, temporary);
     if (fd < 0)
-        return errno;
-    int error = Sys().fchmod(fd, static_cast<mode_t>(PermissionsFor(target))) == 0 ? 0 : errno;
+        return OsResult::LastError();
+    const mode_t mode = permissions.value_or(static_cast<mode_t>(PermissionsFor(target)));
+    int error = Sys().fchmod(fd, mode) == 0 ? 0 : errno;
     if (error == 0)
-        error = WriteAll(fd, contents);
+        error = WriteAll(fd, contents).Error();
     if (error == 0 && flushed && Sys().fsync(fd) != 0)
         error = errno;
     if (error == 0 && Sys().rename(temporary.c_str(), target.c_str()) != 0)
@@ -157,22 +147,32 @@ int ReplaceFileContents(const std::string& path, std::string_view contents, Dura
     // renamed, the new contents are in place whatever the close says.
     Sys().close(fd);
     if (error != 0)
-        return error;
+        return OsResult(error);
     if (flushed)
         SyncDirectoryOf(target);
-    return 0;
+    return {};
 }
 
-int ReplaceWritableFileContents(const std::string& path, std::string_view contents) {
+} // namespace
+
+OsResult ReplaceFileContents(const std::string& path, std::string_view contents, Durability durability) {
+    return Replace(path, contents, durability, std::nullopt);
+}
+
+OsResult ReplaceFileContents(const std::string& path, std::string_view contents, mode_t permissions) {
+    return Replace(path, contents, Durability::Flushed, permissions);
+}
+
+OsResult ReplaceWritableFileContents(const std::string& path, std::string_view contents) {
     std::string target;
-    if (const int error = FollowLinks(path, target))
-        return error;
+    if (const OsResult followed = FollowLinks(path, target); !followed.Ok())
+        return followed;
     if (!IsRegularOrMissing(target))
-        return EINVAL;
+        return OsResult(EINVAL);
     // Non-blocking, so that a pipe put in place meanwhile cannot hold the open up.
     const int fd = Sys().open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
     if (fd < 0 && errno != ENOENT)
-        return errno;
+        return OsResult::LastError();
     if (fd >= 0)
         Sys().close(fd);
     return ReplaceFileContents(target, contents);

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "OsResult.h"
+
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace vitrino {
 
 // Replaces the file at path by contents as a whole: the bytes go to a temporary file beside it,
 // are flushed to the disk and the temporary file is renamed over the target, so that a reader sees
-// the old file or the new one, never a part. Returns 0 or the errno of the failure; after a failure
+// the old file or the new one, never a part. Fails with the errno of the failure; after a failure
 // the target is as it was and no temporary file is left behind. A link at path is followed: the file
 // it leads to gets the contents, in that file's folder, and the link stays. Only a regular file is
 // replaced: a device, a pipe, a socket or a folder at path fails with EINVAL, untouched.
@@ -15,11 +18,14 @@ namespace vitrino {
 // Deferred leaves out the flushes, for many files written in a row that are flushed together
 // afterwards (SyncFileSystem): until then a crash may leave the new file incomplete.
 enum class Durability { Flushed, Deferred };
-[[nodiscard]] int ReplaceFileContents(const std::string& path, std::string_view contents,
-                                      Durability durability = Durability::Flushed);
+OsResult ReplaceFileContents(const std::string& path, std::string_view contents,
+                             Durability durability = Durability::Flushed);
+// The same with the permissions given rather than those of the file replaced: for a file whose mode
+// matters whatever was there before (a desktop entry must stay executable).
+OsResult ReplaceFileContents(const std::string& path, std::string_view contents, mode_t permissions);
 // The same for a file the user chose to overwrite: one that may not be opened for writing (read-only)
 // is left alone and its errno returned, as a write in place would fail.
-[[nodiscard]] int ReplaceWritableFileContents(const std::string& path, std::string_view contents);
+OsResult ReplaceWritableFileContents(const std::string& path, std::string_view contents);
 
 // Removes the temporary files of the writes above that were left in directory by a writer that
 // ended before its rename (killed, or its computer switched off). A write still running, in this

@@ -43,7 +43,7 @@ int ConfigFileRegistry::WriteProfileString(std::string_view section, std::string
     const std::string path = GetFilePath();
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    return IniFile(path).Write(section, entry, value) == 0 ? 1 : 0;
+    return IniFile(path).Write(section, entry, value).Ok() ? 1 : 0;
 }
 
 Registry& GetRegistry() {

@@ -10,18 +10,18 @@
 namespace vitrino {
 namespace {
 
-int ReadOpened(int fd, std::string& contents, std::int64_t maxBytes) {
+OsResult ReadOpened(int fd, std::string& contents, std::int64_t maxBytes) {
     struct stat info {};
     if (Sys().fstat(fd, &info) != 0)
-        return errno;
+        return OsResult::LastError();
     if (!S_ISREG(info.st_mode))
-        return EINVAL;
+        return OsResult(EINVAL);
     if (info.st_size > maxBytes)
-        return EFBIG;
+        return OsResult(EFBIG);
     try {
         contents.resize(static_cast<std::size_t>(info.st_size));
     } catch (const std::bad_alloc&) {
-        return ENOMEM;
+        return OsResult(ENOMEM);
     }
     std::size_t got = 0;
     while (got < contents.size()) {
@@ -30,45 +30,45 @@ int ReadOpened(int fd, std::string& contents, std::int64_t maxBytes) {
         if (read < 0) {
             if (errno == EINTR)
                 continue;
-            return errno;
+            return OsResult::LastError();
         }
         if (read == 0)
             break; // cut short meanwhile: what is there
         got += static_cast<std::size_t>(read);
     }
     contents.resize(got);
-    return 0;
+    return {};
 }
 
 } // namespace
 
-int ReadFileContents(const std::string& path, std::string& contents, std::int64_t maxBytes) {
+OsResult ReadFileContents(const std::string& path, std::string& contents, std::int64_t maxBytes) {
     contents.clear();
     // Non-blocking, so that a FIFO put in place meanwhile cannot hold the open up.
     const int fd = Sys().open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (fd < 0)
-        return errno;
-    const int error = ReadOpened(fd, contents, maxBytes);
+        return OsResult::LastError();
+    const OsResult result = ReadOpened(fd, contents, maxBytes);
     Sys().close(fd);
-    if (error != 0)
+    if (!result.Ok())
         contents.clear();
-    return error;
+    return result;
 }
 
-int CopyWholeFile(const std::string& from, const std::string& to, Durability durability) {
+OsResult CopyWholeFile(const std::string& from, const std::string& to, Durability durability) {
     std::string contents;
-    if (const int error = ReadFileContents(from, contents))
-        return error;
+    if (const OsResult read = ReadFileContents(from, contents); !read.Ok())
+        return read;
     return ReplaceFileContents(to, contents, durability);
 }
 
-int SyncFileSystem(const std::string& path) {
+OsResult SyncFileSystem(const std::string& path) {
     const int fd = Sys().open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
     if (fd < 0)
-        return errno;
-    const int error = Sys().syncfs(fd) == 0 ? 0 : errno;
+        return OsResult::LastError();
+    const OsResult result = Sys().syncfs(fd) == 0 ? OsResult() : OsResult::LastError();
     Sys().close(fd);
-    return error;
+    return result;
 }
 
 bool IsRegularFile(const std::string& path) {

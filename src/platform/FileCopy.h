@@ -7,20 +7,19 @@
 
 namespace vitrino {
 
-// Reads a regular file as a whole. Returns 0 or the errno of the failure (EINVAL for anything but a
+// Reads a regular file as a whole. Fails with the errno of the failure (EINVAL for anything but a
 // regular file, which is never opened; EFBIG, with nothing read, for one of more than maxBytes);
-// contents is only complete after 0.
-[[nodiscard]] int ReadFileContents(const std::string& path, std::string& contents,
-                                   std::int64_t maxBytes = INT64_MAX);
+// contents is only complete after success.
+OsResult ReadFileContents(const std::string& path, std::string& contents, std::int64_t maxBytes = INT64_MAX);
 
 // Copies a regular file over to, replacing to as a whole (see ReplaceFileContents): after a failure
-// to is as it was. Returns 0 or the errno of the failure.
-[[nodiscard]] int CopyWholeFile(const std::string& from, const std::string& to,
-                                Durability durability = Durability::Flushed);
+// to is as it was.
+OsResult CopyWholeFile(const std::string& from, const std::string& to,
+                       Durability durability = Durability::Flushed);
 
 // Flushes everything written to the file system that holds path (a file or a directory) to the disk:
-// the end of a run of deferred writes. Returns 0 or the errno of the failure.
-[[nodiscard]] int SyncFileSystem(const std::string& path);
+// the end of a run of deferred writes.
+OsResult SyncFileSystem(const std::string& path);
 
 // Whether path names a regular file (following links).
 bool IsRegularFile(const std::string& path);

@@ -59,7 +59,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     if (SharedFile::SizeOf(path) > std::int64_t{IniFile::kMaxFileSize})
         return std::nullopt;
     std::string contents;
-    if (const int error = ReadFileContents(path, contents); error == ENOENT)
+    if (const int error = ReadFileContents(path, contents).Error(); error == ENOENT)
         return lines;
     else if (error != 0 || contents.size() > IniFile::kMaxFileSize)
         return std::nullopt;
@@ -113,15 +113,15 @@ int IniFile::ReadInt(std::string_view section, std::string_view key, int default
     return value && !value->empty() ? LeadingIntClamped(*value) : defaultValue;
 }
 
-int IniFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
+OsResult IniFile::Write(std::string_view section, std::string_view key, std::string_view value) const {
     // Held from the read to the replacement, so that two programs writing keys at once both keep
     // theirs.
     ReplaceableFileLock lock;
-    if (const int error = lock.Acquire(m_path, kWriterLockPosition, kWriterPatience))
-        return error;
+    if (const OsResult locked = lock.Acquire(m_path, kWriterLockPosition, kWriterPatience); !locked.Ok())
+        return locked;
     auto lines = ReadLines(m_path);
     if (!lines)
-        return EIO;
+        return OsResult(EIO);
     value = value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
     std::string keyLine = std::string(key) + "=" + std::string(value);
     const SectionRange range = FindSection(*lines, section);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OsResult.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,9 +28,9 @@ public:
     // The value read as an integer: missing or empty gives the default, anything else its
     // LeadingIntClamped.
     int ReadInt(std::string_view section, std::string_view key, int defaultValue) const;
-    // Sets key in section, adding either where missing. A line break cuts the value short. Returns 0
-    // or the errno of the failure (the file is then unchanged).
-    [[nodiscard]] int Write(std::string_view section, std::string_view key, std::string_view value) const;
+    // Sets key in section, adding either where missing. A line break cuts the value short. After a
+    // failure the file is unchanged.
+    OsResult Write(std::string_view section, std::string_view key, std::string_view value) const;
 
 private:
     std::string m_path;

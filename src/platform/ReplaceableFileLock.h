@@ -15,9 +15,9 @@ namespace vitrino {
 // Closing gives the lock back.
 class ReplaceableFileLock {
 public:
-    // 0 when held; ETIMEDOUT when another holder kept it longer than patience; the errno of the open
-    // when the file cannot be opened or created (EINVAL for anything but a regular file).
-    int Acquire(const std::string& path, std::int64_t position, std::chrono::milliseconds patience);
+    // Success when held; ETIMEDOUT when another holder kept it longer than patience; the errno of the
+    // open when the file cannot be opened or created (EINVAL for anything but a regular file).
+    OsResult Acquire(const std::string& path, std::int64_t position, std::chrono::milliseconds patience);
 
 private:
     SharedFile m_file;

@@ -18,23 +18,23 @@ constexpr int kSetLock = F_OFD_SETLK;
 constexpr int kSetLock = F_SETLK;
 #endif
 
-int SetLock(int fd, short type, std::int64_t position, std::int64_t count) {
+OsResult SetLock(int fd, short type, std::int64_t position, std::int64_t count) {
     struct flock lock {};
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = position;
     lock.l_len = count;
     lock.l_pid = 0;
-    return Sys().setLock(fd, kSetLock, &lock) == 0 ? 0 : errno;
+    return Sys().setLock(fd, kSetLock, &lock) == 0 ? OsResult() : OsResult::LastError();
 }
 
 // Only a regular file holds slots; anything else is refused before it is opened (IsRegularOrMissing),
 // and again after, in case the path was swapped in between.
-int CheckRegular(int fd) {
+OsResult CheckRegular(int fd) {
     struct stat info {};
     if (Sys().fstat(fd, &info) != 0)
-        return errno;
-    return S_ISREG(info.st_mode) ? 0 : EINVAL;
+        return OsResult::LastError();
+    return S_ISREG(info.st_mode) ? OsResult() : OsResult(EINVAL);
 }
 
 bool RefusesWriting(int error) { return error == EACCES || error == EROFS || error == EPERM; }
@@ -47,10 +47,10 @@ std::int64_t Nanoseconds(const timespec& time) {
 
 SharedFile::~SharedFile() { Close(); }
 
-int SharedFile::OpenOrCreate(const std::string& path) {
+OsResult SharedFile::OpenOrCreate(const std::string& path) {
     Close();
     if (!IsRegularOrMissing(path))
-        return EINVAL;
+        return OsResult(EINVAL);
     // Non-blocking, so that a FIFO put in place meanwhile cannot hold the open up.
     constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     int fd = Sys().open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
@@ -58,15 +58,15 @@ int SharedFile::OpenOrCreate(const std::string& path) {
     if (fd < 0) {
         writeRefusal = errno;
         if (!RefusesWriting(writeRefusal) || (fd = Sys().open(path.c_str(), O_RDONLY | kFlags, 0)) < 0)
-            return writeRefusal;
+            return OsResult(writeRefusal);
     }
-    if (const int error = CheckRegular(fd)) {
+    if (const OsResult checked = CheckRegular(fd); !checked.Ok()) {
         Sys().close(fd);
-        return error;
+        return checked;
     }
     m_fd = fd;
     m_writeRefusal = writeRefusal;
-    return 0;
+    return {};
 }
 
 void SharedFile::Close() {
@@ -77,34 +77,34 @@ void SharedFile::Close() {
     }
 }
 
-int SharedFile::Length(std::int64_t& length) const {
+OsResult SharedFile::Length(std::int64_t& length) const {
     struct stat info {};
     if (Sys().fstat(m_fd, &info) != 0)
-        return errno;
+        return OsResult::LastError();
     length = info.st_size;
-    return 0;
+    return {};
 }
 
-int SharedFile::Stamp(FileStamp& stamp) const {
+OsResult SharedFile::Stamp(FileStamp& stamp) const {
     struct stat info {};
     if (Sys().fstat(m_fd, &info) != 0)
-        return errno;
+        return OsResult::LastError();
     stamp = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), info.st_size,
              Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
-    return 0;
+    return {};
 }
 
-int SharedFile::CheckStillAt(const std::string& path) const {
+OsResult SharedFile::CheckStillAt(const std::string& path) const {
     struct stat held {};
     if (Sys().fstat(m_fd, &held) != 0)
-        return errno;
+        return OsResult::LastError();
     struct stat atPath {};
     if (Sys().stat(path.c_str(), &atPath) != 0)
-        return errno == ENOENT ? ESTALE : errno;
-    return held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino ? 0 : ESTALE;
+        return OsResult(errno == ENOENT ? ESTALE : errno);
+    return held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino ? OsResult() : OsResult(ESTALE);
 }
 
-int SharedFile::ReadAt(std::int64_t position, void* buffer, std::size_t count, std::size_t& got) const {
+OsResult SharedFile::ReadAt(std::int64_t position, void* buffer, std::size_t count, std::size_t& got) const {
     got = 0;
     auto* bytes = static_cast<char*>(buffer);
     while (got < count) {
@@ -113,18 +113,18 @@ int SharedFile::ReadAt(std::int64_t position, void* buffer, std::size_t count, s
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return errno;
+            return OsResult::LastError();
         }
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);
     }
-    return 0;
+    return {};
 }
 
-int SharedFile::WriteAt(std::int64_t position, const void* data, std::size_t count) {
+OsResult SharedFile::WriteAt(std::int64_t position, const void* data, std::size_t count) {
     if (m_writeRefusal != 0)
-        return m_writeRefusal;
+        return OsResult(m_writeRefusal);
     const auto* bytes = static_cast<const char*>(data);
     std::size_t written = 0;
     while (written < count) {
@@ -133,20 +133,22 @@ int SharedFile::WriteAt(std::int64_t position, const void* data, std::size_t cou
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return errno;
+            return OsResult::LastError();
         }
         if (n == 0)
-            return ENOSPC;
+            return OsResult(ENOSPC);
         written += static_cast<std::size_t>(n);
     }
-    return 0;
+    return {};
 }
 
-int SharedFile::TryLock(std::int64_t position, std::int64_t count) {
+OsResult SharedFile::TryLock(std::int64_t position, std::int64_t count) {
     return SetLock(m_fd, IsReadOnly() ? F_RDLCK : F_WRLCK, position, count);
 }
 
-int SharedFile::Unlock(std::int64_t position, std::int64_t count) { return SetLock(m_fd, F_UNLCK, position, count); }
+OsResult SharedFile::Unlock(std::int64_t position, std::int64_t count) {
+    return SetLock(m_fd, F_UNLCK, position, count);
+}
 
 bool SharedFile::IsStillAt(const std::string& path) const {
     return IsOpenFileAt(m_fd, path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OsResult.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,8 +21,8 @@ struct FileStamp {
 // A regular file opened (or created, never truncated) for reading and writing, shared with every
 // other opener, with byte-range locks that hold between processes and between two opens in one
 // process. Where writing is refused (a read-only file or medium) it is opened for reading only:
-// reads work, and every write fails with the errno that refused it. Every operation returns 0 or the
-// errno of the failure.
+// reads work, and every write fails with the errno that refused it. Every operation returns its
+// success or the errno of its failure.
 class SharedFile {
 public:
     SharedFile() = default;
@@ -30,25 +32,25 @@ public:
 
     // A path that names anything but a regular file (a device, a FIFO, a directory, a socket) fails
     // with EINVAL and is never opened.
-    [[nodiscard]] int OpenOrCreate(const std::string& path);
+    OsResult OpenOrCreate(const std::string& path);
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
     bool IsReadOnly() const { return m_writeRefusal != 0; }
 
-    [[nodiscard]] int Length(std::int64_t& length) const;
-    [[nodiscard]] int Stamp(FileStamp& stamp) const;
+    OsResult Length(std::int64_t& length) const;
+    OsResult Stamp(FileStamp& stamp) const;
     // Whether the open file is still the one at path: ESTALE when path names another file or none now
-    // (it was replaced or removed while open), else 0 or the errno of the check.
-    [[nodiscard]] int CheckStillAt(const std::string& path) const;
+    // (it was replaced or removed while open), else success or the errno of the check.
+    OsResult CheckStillAt(const std::string& path) const;
 
     // Reads up to count bytes; bytes beyond the end of the file are not touched.
-    [[nodiscard]] int ReadAt(std::int64_t position, void* buffer, std::size_t count, std::size_t& got) const;
-    [[nodiscard]] int WriteAt(std::int64_t position, const void* data, std::size_t count);
+    OsResult ReadAt(std::int64_t position, void* buffer, std::size_t count, std::size_t& got) const;
+    OsResult WriteAt(std::int64_t position, const void* data, std::size_t count);
 
     // One attempt each; a range held by another opener fails with EAGAIN. A file open for reading
     // only takes a shared lock, which still keeps writers out.
-    [[nodiscard]] int TryLock(std::int64_t position, std::int64_t count);
-    [[nodiscard]] int Unlock(std::int64_t position, std::int64_t count);
+    OsResult TryLock(std::int64_t position, std::int64_t count);
+    OsResult Unlock(std::int64_t position, std::int64_t count);
 
     // Whether path still names the file this open holds: false once it was replaced (renamed over)
     // or removed.

@@ -1,12 +1,11 @@
 #include "DesktopShortcuts.h"
 
+#include "platform/AtomicFile.h"
 #include "res/StringTable.h"
 #include "text/TextCodec.h"
 
 #include <QFile>
 #include <QString>
-
-#include <fstream>
 
 namespace vitrino {
 namespace {
@@ -54,28 +53,9 @@ std::string QuotedExecArgument(const std::string& program) {
     return quoted + '"';
 }
 
+// Desktops start only entries marked executable from the desktop folder.
 bool SaveEntry(const fs::path& file, const std::string& text) {
-    const fs::path partial = file.parent_path() / ("." + file.filename().string() + ".neu");
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(partial, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    // Desktops start only entries marked executable from the desktop folder.
-    fs::permissions(partial,
-                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec,
-                    error);
-    fs::rename(partial, file, error);
-    if (error)
-        fs::remove(partial, error);
-    return !error;
+    return ReplaceFileContents(file.string(), text, mode_t{0755}).Ok();
 }
 
 void SaveIcon(const std::string& installDirectory) {

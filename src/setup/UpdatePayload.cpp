@@ -1,5 +1,7 @@
 #include "UpdatePayload.h"
 
+#include "platform/SystemCalls.h"
+
 #include <archive.h>
 #include <archive_entry.h>
 
@@ -90,6 +92,24 @@ std::string AddEntry(archive* writer, const std::filesystem::path& folder,
     return input.bad() ? source.string() + ": nicht lesbar" : "";
 }
 
+// The bundle, opened for reading through the system-call table; closed with the object. Non-blocking,
+// so that a FIFO in its place cannot hold the open up.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(const std::filesystem::path& path)
+        : m_fd(Sys().open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0)) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            Sys().close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 // Reads the payload region of the bundle for libarchive, never past the locator.
 struct RegionReader {
     int fd = -1;
@@ -101,31 +121,17 @@ struct RegionReader {
 la_ssize_t ReadRegion(archive*, void* context, const void** data) {
     auto* reader = static_cast<RegionReader*>(context);
     const std::uint64_t left = reader->region.size - reader->position;
+    if (left == 0)
+        return 0; // the end of the region, without a call
     const size_t wanted = static_cast<size_t>(std::min<std::uint64_t>(left, reader->block.size()));
-    const ssize_t got = ::pread(reader->fd, reader->block.data(), wanted,
-                                static_cast<off_t>(reader->region.offset + reader->position));
+    const ssize_t got = Sys().pread(reader->fd, reader->block.data(), wanted,
+                                    static_cast<off_t>(reader->region.offset + reader->position));
     if (got < 0)
         return -1;
     reader->position += static_cast<std::uint64_t>(got);
     *data = reader->block.data();
     return got;
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(const std::filesystem::path& path)
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // One pass over the payload's entries; visit returns false to stop with its result.
 template <typename Visit> UnpackResult EachEntry(int fd, const PayloadRegion& region, Visit visit) {
@@ -242,16 +248,18 @@ UnpackResult WriteEntry(archive* reader, archive_entry* entry, archive* disk,
 } // namespace
 
 std::optional<PayloadRegion> FindPayload(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary | std::ios::ate);
-    if (!input)
+    const FileDescriptor fd(file);
+    struct stat info {};
+    if (fd.Get() < 0 || Sys().fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    const auto fileSize = static_cast<std::uint64_t>(input.tellg());
+    const auto fileSize = static_cast<std::uint64_t>(info.st_size);
     if (fileSize < kLocatorSize)
         return std::nullopt;
     std::array<unsigned char, kLocatorSize> locator{};
-    input.seekg(static_cast<std::streamoff>(fileSize - kLocatorSize));
-    input.read(reinterpret_cast<char*>(locator.data()), kLocatorSize);
-    if (!input || std::memcmp(locator.data() + 8, kMagic.data(), kMagic.size()) != 0)
+    const ssize_t got =
+        Sys().pread(fd.Get(), locator.data(), kLocatorSize, static_cast<off_t>(fileSize - kLocatorSize));
+    if (got != static_cast<ssize_t>(kLocatorSize) ||
+        std::memcmp(locator.data() + 8, kMagic.data(), kMagic.size()) != 0)
         return std::nullopt;
     std::uint64_t offset = 0;
     for (int byte = 7; byte >= 0; --byte)

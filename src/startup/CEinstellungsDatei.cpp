@@ -50,7 +50,7 @@ std::string CEinstellungsDatei::GetString(std::string_view key, std::string_view
 }
 
 int CEinstellungsDatei::SetString(std::string_view key, std::string_view value) const {
-    return IsUsable(m_path) && vitrino::IniFile(m_path).Write(m_section, key, value) == 0 ? 1 : 0;
+    return IsUsable(m_path) && vitrino::IniFile(m_path).Write(m_section, key, value).Ok() ? 1 : 0;
 }
 
 int CEinstellungsDatei::GetInt(std::string_view key, int defaultValue) const {

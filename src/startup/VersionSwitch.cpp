@@ -12,7 +12,7 @@ bool HandleVersionSwitch(std::string_view commandLine, std::ostream& out) {
         return false;
     const std::string version = std::to_string(GetDataVersion());
     const std::string path = vitrino::GetMaintainerSourceDirectory() + "release/vitrinover.htm";
-    if (vitrino::ReplaceFileContents(path, version + "\r\n") == 0)
+    if (vitrino::ReplaceFileContents(path, version + "\r\n").Ok())
         out << "Version " << version << '\n';
     return true;
 }

@@ -54,38 +54,39 @@ void CDatenDatei::ReportError(vitrino::FileErrorCause cause) const {
     vitrino::ShowDiskError(cause, GetFilePath());
 }
 
-void CDatenDatei::ReportFailure(int error) const {
-    if (error != kReplacedWhileOpen) {
-        ReportError(vitrino::CauseFromErrno(error));
+void CDatenDatei::ReportFailure(vitrino::OsResult failure) const {
+    if (failure.Error() != kReplacedWhileOpen) {
+        ReportError(vitrino::CauseFromErrno(failure.Error()));
         return;
     }
     vitrino::ShowMessage(vitrino::StringId::DatendateiErsetzt, vitrino::Cp1252FromUtf8(GetFilePath()));
 }
 
-void CDatenDatei::ReportUnlessLockRefused(int error) const {
-    if (error != 0 && error != kLockRefused)
-        ReportFailure(error);
+void CDatenDatei::ReportUnlessLockRefused(vitrino::OsResult result) const {
+    if (!result.Ok() && result.Error() != kLockRefused)
+        ReportFailure(result);
 }
 
-template <typename Visit> int CDatenDatei::ScanSlots(CDatensatz& record, bool includeFree, Visit visit) {
+template <typename Visit>
+vitrino::OsResult CDatenDatei::ScanSlots(CDatensatz& record, bool includeFree, Visit visit) {
     int total = 0;
-    if (const int error = CountSlots(total))
-        return error;
+    if (const vitrino::OsResult counted = CountSlots(total); !counted.Ok())
+        return counted;
     const int perBlock = m_recordSize > 0 ? kBlockBytes / m_recordSize : 0;
     if (perBlock <= 0)
-        return total == 0 ? 0 : EINVAL;
+        return vitrino::OsResult(total == 0 ? 0 : EINVAL);
     std::vector<std::uint8_t> block;
     for (int first = 0; first < total; first += perBlock) {
         const int count = std::min(perBlock, total - first);
-        if (const int error = LoadBlock(first, count, block))
-            return error;
+        if (const vitrino::OsResult loaded = LoadBlock(first, count, block); !loaded.Ok())
+            return loaded;
         for (int i = 0; i < count; ++i) {
             const std::uint8_t* bytes = block.data() + std::size_t(i) * std::size_t(m_recordSize);
             if (ProcessSlot(bytes, first + i, record, includeFree) && !visit())
-                return 0;
+                return {};
         }
     }
-    return 0;
+    return {};
 }
 
 int CDatenDatei::LockRange(std::int64_t position, std::int64_t count) {
@@ -95,15 +96,15 @@ int CDatenDatei::LockRange(std::int64_t position, std::int64_t count) {
     for (;;) {
         if (std::chrono::steady_clock::now() - start > kLockPatience)
             return 0;
-        if (m_file.TryLock(position, count) == 0)
+        if (m_file.TryLock(position, count).Ok())
             return 1;
         std::this_thread::sleep_for(kLockRetryPause);
     }
 }
 
 int CDatenDatei::UnlockRange(std::int64_t position, std::int64_t count) {
-    if (const int error = m_file.Unlock(position, count)) {
-        ReportError(vitrino::CauseFromErrno(error));
+    if (const vitrino::OsResult unlocked = m_file.Unlock(position, count); !unlocked.Ok()) {
+        ReportError(vitrino::CauseFromErrno(unlocked.Error()));
         return 0;
     }
     return 1;
@@ -129,7 +130,7 @@ int CDatenDatei::Open() {
         ++m_openCount;
         return 1;
     }
-    if (const int error = m_file.OpenOrCreate(GetFilePath())) {
+    if (const int error = m_file.OpenOrCreate(GetFilePath()).Error()) {
         // Creating in a directory that does not exist is a bad path, not a missing file.
         ReportError(error == ENOENT ? vitrino::FileErrorCause::BadPath : vitrino::CauseFromErrno(error));
         return 0;
@@ -159,34 +160,34 @@ void CDatenDatei::Reset() {
 
 int CDatenDatei::GetRecordCount() const {
     int count = 0;
-    return CountSlots(count) == 0 ? count : 0;
+    return CountSlots(count).Ok() ? count : 0;
 }
 
-int CDatenDatei::CountSlots(int& count) const {
+vitrino::OsResult CDatenDatei::CountSlots(int& count) const {
     count = 0;
     if (m_recordSize <= 0)
-        return 0;
+        return {};
     std::int64_t length = 0;
     if (IsOpen()) {
-        if (const int error = m_file.Length(length))
-            return error;
+        if (const vitrino::OsResult measured = m_file.Length(length); !measured.Ok())
+            return measured;
     } else {
         length = std::max<std::int64_t>(vitrino::SharedFile::SizeOf(GetFilePath()), 0);
     }
     count = static_cast<int>(std::min<std::int64_t>((length + m_recordSize - 1) / m_recordSize, INT_MAX));
-    return 0;
+    return {};
 }
 
 // One operation's use of the file: opened (counted) and at most one range locked. Both are given
 // back when the operation ends, and always before it shows a message.
 class CDatenDatei::Session {
 public:
-    explicit Session(CDatenDatei& file) : m_file(file), m_open(file.Open()) {}
+    explicit Session(CDatenDatei& file) : m_file(file), m_open(file) {}
     ~Session() { Release(); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    bool IsOpen() const { return m_open; }
+    bool IsOpen() const { return m_open.IsOpen(); }
     bool Lock(std::int64_t position, std::int64_t count) {
         m_locked = m_file.LockRange(position, count);
         m_position = position;
@@ -196,30 +197,29 @@ public:
     void Release() {
         if (m_locked)
             m_file.UnlockRange(m_position, m_count);
-        if (m_open)
-            m_file.Close();
-        m_locked = m_open = false;
+        m_locked = false;
+        m_open.Release();
     }
 
 private:
     CDatenDatei& m_file;
-    bool m_open;
+    ScopedOpen m_open;
     bool m_locked = false;
     std::int64_t m_position = 0;
     std::int64_t m_count = 0;
 };
 
 int CDatenDatei::ReadRecord(std::int32_t slot, CDatensatz& record) {
-    int error = 0;
+    vitrino::OsResult result;
     {
         Session session(*this);
         const std::int64_t position = std::int64_t{slot} * m_recordSize;
         int slotCount = 0;
         if (!session.IsOpen() || slot < 0)
             return 0;
-        if ((error = CountSlots(slotCount)) != 0) {
+        if (result = CountSlots(slotCount); !result.Ok()) {
             session.Release();
-            return Conclude(error, record);
+            return Conclude(result, record);
         }
         if (slot >= slotCount || !session.Lock(position, m_recordSize))
             return 0;
@@ -227,8 +227,8 @@ int CDatenDatei::ReadRecord(std::int32_t slot, CDatensatz& record) {
         if (!loaded.GetData())
             return 0;
         std::size_t got = 0;
-        error = m_file.ReadAt(position, loaded.GetData(), static_cast<std::size_t>(m_recordSize), got);
-        if (error == 0) {
+        result = m_file.ReadAt(position, loaded.GetData(), static_cast<std::size_t>(m_recordSize), got);
+        if (result.Ok()) {
             record.Dnr = slot;
             record.Exchange(loaded);
             bool rewrite = record.NeedsRewrite();
@@ -238,14 +238,14 @@ int CDatenDatei::ReadRecord(std::int32_t slot, CDatensatz& record) {
                 rewrite = true;
             }
             if (rewrite)
-                error = WriteSerialised(record);
+                result = WriteSerialised(record);
         }
     }
-    return Conclude(error, record);
+    return Conclude(result, record);
 }
 
 int CDatenDatei::WriteRecord(CDatensatz& record) {
-    int error = 0;
+    vitrino::OsResult result;
     {
         Session session(*this);
         if (!session.IsOpen() || record.Dnr < 0 ||
@@ -253,57 +253,58 @@ int CDatenDatei::WriteRecord(CDatensatz& record) {
             return 0;
         if (!record.IsValid() && !record.Repair())
             return 0;
-        error = WriteSerialised(record);
+        result = WriteSerialised(record);
     }
-    return Conclude(error, record);
+    return Conclude(result, record);
 }
 
-int CDatenDatei::Conclude(int error, const CDatensatz& record) {
-    if (error != 0) {
-        ReportFailure(error);
+int CDatenDatei::Conclude(vitrino::OsResult result, const CDatensatz& record) {
+    if (!result.Ok()) {
+        ReportFailure(result);
         return 0;
     }
     IndexIfNumbered(record);
     return 1;
 }
 
-int CDatenDatei::WriteSerialised(CDatensatz& record) {
+vitrino::OsResult CDatenDatei::WriteSerialised(CDatensatz& record) {
     CDatenPuffer stored(m_recordSize, CDatenPuffer::Store);
     if (!stored.GetData())
-        return ENOMEM;
+        return vitrino::OsResult(ENOMEM);
     record.Exchange(stored);
     return WriteSlot(record, stored.GetData(), stored.GetPosition());
 }
 
-int CDatenDatei::WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length) {
+vitrino::OsResult CDatenDatei::WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length) {
     const std::int64_t position = std::int64_t{record.Dnr} * m_recordSize;
     // A file held open across many operations may have been replaced at its path meanwhile (a restore
     // renames a new file over it): what we wrote into the old one would be lost without a word.
-    if (const int error = m_file.CheckStillAt(GetFilePath())) {
+    if (const vitrino::OsResult still = m_file.CheckStillAt(GetFilePath()); !still.Ok()) {
         m_numbering.Invalidate();
-        return error;
+        return still;
     }
     vitrino::FileStamp before;
     const bool known =
-        m_file.Stamp(before) == 0 &&
+        m_file.Stamp(before).Ok() &&
         m_numbering.IsCurrentFor(before, static_cast<int>((before.size + m_recordSize - 1) / m_recordSize));
-    if (const int error = m_file.WriteAt(position, bytes, static_cast<std::size_t>(length))) {
+    if (const vitrino::OsResult written = m_file.WriteAt(position, bytes, static_cast<std::size_t>(length));
+        !written.Ok()) {
         m_numbering.Invalidate();
-        return error;
+        return written;
     }
     vitrino::FileStamp after;
     const bool headWritten = length >= std::min(m_recordSize, 9);
-    if (known && headWritten && record.Dnr <= m_numbering.SlotCount() && m_file.Stamp(after) == 0) {
+    if (known && headWritten && record.Dnr <= m_numbering.SlotCount() && m_file.Stamp(after).Ok()) {
         m_numbering.UpdateSlot(record.Dnr, EffectiveNumbers(bytes, length, m_recordSize));
         m_numbering.Restamp(after);
     } else {
         m_numbering.Invalidate();
     }
-    return 0;
+    return {};
 }
 
 int CDatenDatei::AppendRecord(CNummerSatz& record) {
-    int error = 0;
+    vitrino::OsResult result;
     {
         Session session(*this);
         if (!session.IsOpen() || !session.Lock(kAppendLockPosition, 1))
@@ -312,8 +313,8 @@ int CDatenDatei::AppendRecord(CNummerSatz& record) {
         std::int32_t wantedExtern = record.Extern;
         std::int32_t freeSlot = 0;
         std::int32_t externNr = 0;
-        error = AssignNumbers(nextNummer, wantedExtern, freeSlot, externNr);
-        if (error == 0 && nextNummer < vitrino::NumberingCache::kNummerLimit) {
+        result = AssignNumbers(nextNummer, wantedExtern, freeSlot, externNr);
+        if (result.Ok() && nextNummer < vitrino::NumberingCache::kNummerLimit) {
             record.Dnr = freeSlot;
             record.Nummer = nextNummer;
             record.Extern = externNr;
@@ -321,119 +322,125 @@ int CDatenDatei::AppendRecord(CNummerSatz& record) {
             return WriteRecord(record);
         }
     }
-    if (error == 0)
+    if (result.Ok())
         ReportNumbersExhausted();
     else
-        ReportUnlessLockRefused(error);
+        ReportUnlessLockRefused(result);
     return 0;
 }
 
 std::int32_t CDatenDatei::NextNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern,
                                       std::int32_t& freeSlot) {
     std::int32_t externNr = 0;
-    AssignNumbers(nextNummer, wantedExtern, freeSlot, externNr);
-    return externNr;
+    vitrino::OsResult result;
+    {
+        ScopedOpen open(*this);
+        if (!open.IsOpen())
+            return 0;
+        result = AssignNumbers(nextNummer, wantedExtern, freeSlot, externNr);
+    }
+    if (result.Ok())
+        return externNr;
+    ReportUnlessLockRefused(result);
+    return 0;
 }
 
-int CDatenDatei::AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot,
-                               std::int32_t& externNr) {
+vitrino::OsResult CDatenDatei::AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern,
+                                             std::int32_t& freeSlot, std::int32_t& externNr) {
     externNr = wantedExtern;
     int slotCount = 0;
-    if (const int error = CountSlots(slotCount))
-        return error;
+    if (const vitrino::OsResult counted = CountSlots(slotCount); !counted.Ok())
+        return counted;
     freeSlot = slotCount;
     // A new record's "Nummer" is at least the slot count + 1: a file this long has none below the
     // limit left, and counting its slots would take ages.
     if (slotCount >= vitrino::NumberingCache::kNummerLimit - 1) {
         nextNummer = vitrino::NumberingCache::kNummerLimit;
-        return 0;
+        return {};
     }
     nextNummer = slotCount + 1;
-    if (!Open())
-        return 0;
     if (wantedExtern < 1)
         wantedExtern = 1;
 
     // Numbers from a pass that could not read every slot would be given twice: no append then.
-    const int error = BringNumberingUpToDate(slotCount);
-    if (error == 0) {
+    const vitrino::OsResult result = BringNumberingUpToDate(slotCount);
+    if (result.Ok()) {
         if (const int firstFree = m_numbering.FirstFreeSlot(); firstFree >= 0)
             freeSlot = firstFree;
         if (std::int32_t highest = 0; m_numbering.HighestNummer(highest) && highest >= nextNummer)
             nextNummer = highest + 1;
         externNr = m_numbering.SmallestFreeExtern(wantedExtern);
     }
-    Close();
-    return error;
+    return result;
 }
 
 void CDatenDatei::ReportNumbersExhausted() const {
     vitrino::ShowMessage(vitrino::StringId::KeineNummerFrei, vitrino::Cp1252FromUtf8(GetFilePath()));
 }
 
-int CDatenDatei::BringNumberingUpToDate(int slotCount) {
+vitrino::OsResult CDatenDatei::BringNumberingUpToDate(int slotCount) {
     vitrino::FileStamp stamp;
-    if (m_file.Stamp(stamp) == 0 && m_numbering.IsCurrentFor(stamp, slotCount)) {
+    if (m_file.Stamp(stamp).Ok() && m_numbering.IsCurrentFor(stamp, slotCount)) {
         bool asCached = false;
-        if (const int error = CheckFirstFreeSlot(asCached))
-            return error;
+        if (const vitrino::OsResult checked = CheckFirstFreeSlot(asCached); !checked.Ok())
+            return checked;
         if (asCached)
-            return 0;
+            return {};
     }
     return RebuildNumbering(slotCount);
 }
 
-int CDatenDatei::CheckFirstFreeSlot(bool& asCached) {
+vitrino::OsResult CDatenDatei::CheckFirstFreeSlot(bool& asCached) {
     asCached = true;
     const int slot = m_numbering.FirstFreeSlot();
     if (slot < 0)
-        return 0; // the append goes behind the end, which the slot count already tells
+        return {}; // the append goes behind the end, which the slot count already tells
     std::vector<std::uint8_t> bytes;
-    if (const int error = LoadBlock(slot, 1, bytes))
-        return error;
+    if (const vitrino::OsResult loaded = LoadBlock(slot, 1, bytes); !loaded.Ok())
+        return loaded;
     asCached = EffectiveNumbers(bytes.data(), m_recordSize, m_recordSize) == m_numbering.At(slot);
-    return 0;
+    return {};
 }
 
-int CDatenDatei::RebuildNumbering(int slotCount) {
+vitrino::OsResult CDatenDatei::RebuildNumbering(int slotCount) {
     vitrino::FileStamp before;
-    const bool stamped = m_file.Stamp(before) == 0;
+    const bool stamped = m_file.Stamp(before).Ok();
     m_numbering.BeginPass();
     CNummerSatz head;
-    int error = 0;
+    vitrino::OsResult result;
     try {
-        error = ScanSlots(head, true, [&] {
+        result = ScanSlots(head, true, [&] {
             m_numbering.AddSlot({head.Belegt, head.Nummer, head.Extern});
             return true;
         });
     } catch (const std::bad_alloc&) {
         m_numbering.BeginPass();
-        error = ENOMEM;
+        result = vitrino::OsResult(ENOMEM);
     }
     vitrino::FileStamp after;
-    if (error == 0 && stamped && m_numbering.SlotCount() == slotCount && m_file.Stamp(after) == 0 &&
+    if (result.Ok() && stamped && m_numbering.SlotCount() == slotCount && m_file.Stamp(after).Ok() &&
         after == before)
         m_numbering.CompletePass(after);
-    return error;
+    return result;
 }
 
-int CDatenDatei::LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer) {
+vitrino::OsResult CDatenDatei::LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer) {
     const std::int64_t position = std::int64_t{first} * m_recordSize;
     const std::int64_t length = std::int64_t{count} * m_recordSize;
     if (!LockRange(position, length))
-        return kLockRefused;
+        return vitrino::OsResult(kLockRefused);
     try {
         buffer.resize(static_cast<std::size_t>(length));
     } catch (const std::bad_alloc&) {
         UnlockRange(position, length);
-        return ENOMEM;
+        return vitrino::OsResult(ENOMEM);
     }
     std::size_t got = 0;
-    const int error = m_file.ReadAt(position, buffer.data(), buffer.size(), got);
+    const vitrino::OsResult result = m_file.ReadAt(position, buffer.data(), buffer.size(), got);
     UnlockRange(position, length);
     std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(got), buffer.end(),
               std::uint8_t{0}); // a short last slot
-    return error;
+    return result;
 }
 
 bool CDatenDatei::ProcessSlot(const std::uint8_t* bytes, int slot, CDatensatz& record, bool includeFree) {
@@ -455,7 +462,7 @@ bool CDatenDatei::ProcessSlot(const std::uint8_t* bytes, int slot, CDatensatz& r
 }
 
 int CDatenDatei::ReadNext(CDatensatz& record, bool includeFree) {
-    int error = 0;
+    vitrino::OsResult result;
     if (!IsIterating()) {
         m_lastPassComplete = false;
         if (m_recordSize <= 0 || !Open())
@@ -464,19 +471,19 @@ int CDatenDatei::ReadNext(CDatensatz& record, bool includeFree) {
         m_cursor = 0;
         m_firstCached = 1; // forces the first block load at slot 0
         m_cachedCount = kBlockBytes / m_recordSize;
-        error = CountSlots(m_slotTotal);
+        result = CountSlots(m_slotTotal);
         m_stopRequest = false;
         m_progressOwner = !vitrino::IsProgressRunning();
         if (m_progressOwner)
             vitrino::StartProgress(m_slotTotal);
     }
     bool delivered = false;
-    if (!m_stopRequest && error == 0) {
+    if (!m_stopRequest && result.Ok()) {
         while (!delivered && m_cursor < m_slotTotal) {
             if (m_cursor < m_firstCached || m_cursor >= m_firstCached + m_cachedCount) {
                 m_firstCached = m_cursor;
                 m_cachedCount = std::min(m_cachedCount, m_slotTotal - m_cursor);
-                if ((error = LoadBlock(m_firstCached, m_cachedCount, m_cache)) != 0)
+                if (result = LoadBlock(m_firstCached, m_cachedCount, m_cache); !result.Ok())
                     break;
             }
             const std::size_t offset = std::size_t(m_cursor - m_firstCached) * std::size_t(m_recordSize);
@@ -488,9 +495,9 @@ int CDatenDatei::ReadNext(CDatensatz& record, bool includeFree) {
     }
     if (delivered)
         return 1;
-    m_lastPassComplete = error == 0 && m_cursor >= m_slotTotal;
+    m_lastPassComplete = result.Ok() && m_cursor >= m_slotTotal;
     EndIteration();
-    ReportUnlessLockRefused(error); // a pass that could not read on must not look complete
+    ReportUnlessLockRefused(result); // a pass that could not read on must not look complete
     return 0;
 }
 
@@ -537,18 +544,19 @@ int CDatenDatei::Find(std::int32_t value, CNummerSatz* record) {
             UpdateIndex(target);
         }
     }
-    if (!Open())
+    ScopedOpen open(*this);
+    if (!open.IsOpen())
         return 0;
     CNummerSatz head;
     int found = -1;
-    const int error = ScanSlots(head, false, [&] {
+    const vitrino::OsResult result = ScanSlots(head, false, [&] {
         if (head.Nummer != value)
             return true;
         found = head.Dnr;
         return false;
     });
-    Close();
-    ReportUnlessLockRefused(error);
+    open.Release();
+    ReportUnlessLockRefused(result);
     if (found < 0)
         return 0;
     return record ? ReadRecord(found, *record) : 1;

@@ -25,6 +25,8 @@ public:
     // Slots from here on are not indexed: a lookup of their numbers costs a pass.
     static constexpr int kMaxIndexedSlots = 100'000;
 
+    class ScopedOpen;
+
     CDatenDatei() = default;
     virtual ~CDatenDatei();
     CDatenDatei(const CDatenDatei&) = delete;
@@ -33,7 +35,8 @@ public:
     virtual int LockRange(std::int64_t position, std::int64_t count);
     virtual int UnlockRange(std::int64_t position, std::int64_t count);
     // What an append would assign: the next "Nummer", the free slot, and (returned) the "Extern". A
-    // next "Nummer" at the limit means none is left: the append refuses then.
+    // next "Nummer" at the limit means none is left: the append refuses then. 0 (the failure shown)
+    // when the numbers cannot be known.
     virtual std::int32_t NextNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot);
     // The first used slot whose "Nummer" is value, read into record (which may be null).
     virtual int Find(std::int32_t value, CNummerSatz* record);
@@ -77,43 +80,41 @@ private:
     bool IsIterating() const { return m_cachedCount > 0; }
     void EndIteration();
     void ReportError(vitrino::FileErrorCause cause) const;
-    // The message for the errno of a failed operation: a disk error, or the file replaced under us.
-    void ReportFailure(int error) const;
-    // Shows the disk error of an errno, except for a range that stayed locked (that fails silently).
-    void ReportUnlessLockRefused(int error) const;
-    // The number of slots (a short last one counts); 0 or the errno of the failure.
-    int CountSlots(int& count) const;
+    // The message for a failed operation: a disk error, or the file replaced under us.
+    void ReportFailure(vitrino::OsResult failure) const;
+    // Shows the disk error of a failure, except for a range that stayed locked (that fails silently).
+    void ReportUnlessLockRefused(vitrino::OsResult result) const;
+    // The number of slots (a short last one counts).
+    vitrino::OsResult CountSlots(int& count) const;
     void ReportNumbersExhausted() const;
     // Reads count slots from first into buffer (zero-filled behind the end) under one lock; silent.
-    // 0 or the errno of the failure.
-    int LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer);
+    vitrino::OsResult LoadBlock(int first, int count, std::vector<std::uint8_t>& buffer);
     // Loads one slot into record and applies what every pass does to it: repair and write back,
     // keep the slot index. Returns whether the pass delivers it.
     bool ProcessSlot(const std::uint8_t* bytes, int slot, CDatensatz& record, bool includeFree);
     // A full pass of its own (not the iteration's) over the slots; visit returns false to stop.
-    // 0, or the errno that kept a block from being read.
-    template <typename Visit> int ScanSlots(CDatensatz& record, bool includeFree, Visit visit);
+    // Fails with the errno that kept a block from being read.
+    template <typename Visit> vitrino::OsResult ScanSlots(CDatensatz& record, bool includeFree, Visit visit);
     // The end of a slot operation, after the file was given back: the message of a disk error, or
     // the slot index brought up to date.
-    int Conclude(int error, const CDatensatz& record);
-    // Serialises the record into its slot; 0 or the errno of the failure.
-    int WriteSerialised(CDatensatz& record);
+    int Conclude(vitrino::OsResult result, const CDatensatz& record);
+    // Serialises the record into its slot.
+    vitrino::OsResult WriteSerialised(CDatensatz& record);
     // Writes serialised bytes into the slot at record.Dnr; keeps the numbering cache current.
-    int WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length);
+    vitrino::OsResult WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length);
     void IndexIfNumbered(const CDatensatz& record);
-    // What an append assigns (see NextNumbers); 0 or the errno that kept the numbers from being known.
-    int AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern, std::int32_t& freeSlot,
-                      std::int32_t& externNr);
+    // What an append assigns (see NextNumbers), with the file open; fails with the errno that kept
+    // the numbers from being known.
+    vitrino::OsResult AssignNumbers(std::int32_t& nextNummer, std::int32_t& wantedExtern,
+                                    std::int32_t& freeSlot, std::int32_t& externNr);
     // Makes the numbering cache describe the file, under the append lock. An unchanged stamp is no
     // proof: with coarse timestamps another opener's append into a free slot within the same tick
     // leaves it as it was. Such an append takes the first free slot, so that slot is read as well.
-    // 0 or the errno that kept the numbers from being known.
-    int BringNumberingUpToDate(int slotCount);
+    // Fails with the errno that kept the numbers from being known.
+    vitrino::OsResult BringNumberingUpToDate(int slotCount);
     // Whether the first free slot the cache knows still holds what the cache says (true without one).
-    // 0 or the errno of the read.
-    int CheckFirstFreeSlot(bool& asCached);
-    // 0 or the errno of the pass.
-    int RebuildNumbering(int slotCount);
+    vitrino::OsResult CheckFirstFreeSlot(bool& asCached);
+    vitrino::OsResult RebuildNumbering(int slotCount);
 
     std::string m_fileName;
     int m_openCount = 0;
@@ -136,4 +137,26 @@ private:
     int m_controlSize = 0;
 
     vitrino::NumberingCache m_numbering;
+};
+
+// Holds the file open while it lives, when the open succeeded (its failure is shown by Open): many
+// operations in a row then spare an open and a close each.
+class CDatenDatei::ScopedOpen {
+public:
+    explicit ScopedOpen(CDatenDatei& file) : m_file(file), m_open(file.Open() != 0) {}
+    ~ScopedOpen() { Release(); }
+    ScopedOpen(const ScopedOpen&) = delete;
+    ScopedOpen& operator=(const ScopedOpen&) = delete;
+
+    bool IsOpen() const { return m_open; }
+    // Gives the open back early, e.g. before a message is shown.
+    void Release() {
+        if (m_open)
+            m_file.Close();
+        m_open = false;
+    }
+
+private:
+    CDatenDatei& m_file;
+    bool m_open;
 };

@@ -41,7 +41,10 @@ int CNummerSatz::Add() {
 
 int CNummerSatz::Delete(std::int32_t n) {
     CDatenDatei* file = GetFile();
-    if (!file || !file->Open())
+    if (!file)
+        return 0;
+    const CDatenDatei::ScopedOpen open(*file);
+    if (!open.IsOpen())
         return 0;
     int result = 0;
     if (n == -1) {
@@ -55,7 +58,6 @@ int CNummerSatz::Delete(std::int32_t n) {
             Belegt = 0;
         }
     }
-    file->Close();
     return result;
 }
 

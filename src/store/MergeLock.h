@@ -19,9 +19,9 @@ class MergeLock {
 public:
     static constexpr std::int64_t kPosition = INT64_MAX - 2;
 
-    // 0 when held; ETIMEDOUT when another holder kept it longer than patience; the errno of the
-    // open when the file cannot be opened (or created).
-    int Acquire(const std::string& path, std::chrono::milliseconds patience) {
+    // Success when held; ETIMEDOUT when another holder kept it longer than patience; the errno of
+    // the open when the file cannot be opened (or created).
+    OsResult Acquire(const std::string& path, std::chrono::milliseconds patience) {
         return m_lock.Acquire(path, kPosition, patience);
     }
 

@@ -403,7 +403,7 @@ TEST_F(DatensicherungTest, ARestoreThatCannotGetTheFileInTimeChangesNothing) {
     AddOwn(TypKategorie, "Nach der Sicherung", "");
     const Bytes dataFile = ReadAllBytes(m_dataFile);
     MergeLock other;
-    ASSERT_EQ(other.Acquire(m_dataFile, std::chrono::milliseconds(0)), 0);
+    ASSERT_EQ(other.Acquire(m_dataFile, std::chrono::milliseconds(0)).Error(), 0);
     m_messages.Clear();
 
     EXPECT_EQ(DatenWiederherstellen(Backup(), std::chrono::milliseconds(100)), 0);

@@ -1,12 +1,14 @@
 #include "interchange/InternetUpdate.h"
 
 #include "interchange/UpdateSignature.h"
+#include "platform/SystemCalls.h"
 #include "support/TestSupport.h"
 #include "support/UpdateKeyPair.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -236,6 +238,35 @@ TEST_F(InternetUpdateTest, NothingButACorrectlySignedCompleteInstallerIsStarted)
         m_messages.AnswerNext(IDYES);
         EXPECT_EQ(Run(), UpdateOutcome::Failed);
         EXPECT_EQ(m_messages.Utf8Texts().back(), kLoadError);
+        EXPECT_TRUE(m_started.empty());
+        EXPECT_FALSE(DownloadedAnything());
+    }
+}
+
+// A download the disk could not take is no installer: it is removed, and nothing is started.
+TEST_F(InternetUpdateTest, ADownloadTheDiskCannotTakeIsNeverStarted) {
+    const struct {
+        SystemCall kind;
+        int nth;
+        int error;
+        bool loadErrorShown; // a download that could not even be created is reported by nobody
+    } faults[] = {
+        {SystemCall::Open, 1, EMFILE, false},
+        {SystemCall::Write, 2, ENOSPC, true},
+        {SystemCall::Close, 1, EIO, true},
+    };
+    for (const auto& [kind, nth, error, loadErrorShown] : faults) {
+        SCOPED_TRACE(std::string(SystemCallName(kind)));
+        m_server = FakeServer();
+        Publish(65'000);
+        m_messages.Clear();
+        m_messages.AnswerNext(IDYES);
+        {
+            const ScopedSystemCallFault fault(kind, nth, error);
+            EXPECT_EQ(Run(), UpdateOutcome::Failed);
+            EXPECT_TRUE(fault.Fired());
+        }
+        EXPECT_EQ(m_messages.Utf8Texts().back() == kLoadError, loadErrorShown);
         EXPECT_TRUE(m_started.empty());
         EXPECT_FALSE(DownloadedAnything());
     }

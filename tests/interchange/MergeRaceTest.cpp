@@ -122,7 +122,7 @@ TEST_F(MergeRaceTest, ALargePackageMergedTwiceAtOnceIsInsertedOnce) {
 TEST_F(MergeRaceTest, AMergeThatCannotGetTheFileInTimeInsertsNothingAndSaysWhy) {
     WritePaket(GeneratedPaket());
     MergeLock other;
-    ASSERT_EQ(other.Acquire(m_dataFile, 0ms), 0);
+    ASSERT_EQ(other.Acquire(m_dataFile, 0ms).Error(), 0);
     QuietMergeObserver observer;
     NeueSerienWorker worker(DefaultPaketPath(), observer, 100ms);
     worker.Run();
@@ -140,18 +140,18 @@ TEST_F(MergeRaceTest, AMergeThatCannotGetTheFileInTimeInsertsNothingAndSaysWhy) 
 // holds the file now at the path, so a third one has to wait for it.
 TEST_F(MergeRaceTest, ALockHandedOverAcrossAReplacementHoldsTheNewFile) {
     auto restoring = std::make_unique<MergeLock>();
-    ASSERT_EQ(restoring->Acquire(m_dataFile, 0ms), 0);
+    ASSERT_EQ(restoring->Acquire(m_dataFile, 0ms).Error(), 0);
     int waited = -1;
     MergeLock merging;
-    std::thread waiter([&] { waited = merging.Acquire(m_dataFile, 5s); });
+    std::thread waiter([&] { waited = merging.Acquire(m_dataFile, 5s).Error(); });
     std::this_thread::sleep_for(100ms);
-    ASSERT_EQ(ReplaceFileContents(m_dataFile, "restored"), 0);
+    ASSERT_EQ(ReplaceFileContents(m_dataFile, "restored").Error(), 0);
     restoring.reset();
     waiter.join();
     ASSERT_EQ(waited, 0);
 
     MergeLock third;
-    EXPECT_EQ(third.Acquire(m_dataFile, 100ms), ETIMEDOUT);
+    EXPECT_EQ(third.Acquire(m_dataFile, 100ms).Error(), ETIMEDOUT);
 }
 
 // Restore, merge and take-over each hold the data file for their whole run, so that started at once

@@ -112,9 +112,9 @@ TEST_P(RefusedTarget, IsNeitherReplacedNorOpened) {
     const std::string path = GetParam().make(m_directory);
     const std::vector<std::string> before = Snapshot(m_directory, path);
 
-    EXPECT_EQ(ReplaceFileContents(path, "Liste"), EINVAL);
-    EXPECT_EQ(ReplaceWritableFileContents(path, "Liste"), EINVAL);
-    EXPECT_NE(IniFile(path).Write("s", "k", "v"), 0);
+    EXPECT_EQ(ReplaceFileContents(path, "Liste").Error(), EINVAL);
+    EXPECT_EQ(ReplaceWritableFileContents(path, "Liste").Error(), EINVAL);
+    EXPECT_NE(IniFile(path).Write("s", "k", "v").Error(), 0);
     EXPECT_EQ(IniFile(path).Read("s", "k"), std::nullopt);
     EXPECT_FALSE(IsRegularOrMissing(path));
 
@@ -139,27 +139,27 @@ TEST(AtomicFile, WritesThroughLinksIntoTheLinkedFile) {
     fs::create_symlink(directory.File("zwischen"), directory.Path() / "verweis");
     const std::string link = directory.File("verweis");
 
-    EXPECT_EQ(ReplaceFileContents(link, "neu"), 0);
+    EXPECT_EQ(ReplaceFileContents(link, "neu").Error(), 0);
     EXPECT_EQ(KindOf(link), "link to " + directory.File("zwischen"));
     EXPECT_EQ(ReadText(file), "neu");
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-    EXPECT_EQ(ReplaceWritableFileContents(link, "Liste"), 0);
+    EXPECT_EQ(ReplaceWritableFileContents(link, "Liste").Error(), 0);
     EXPECT_EQ(ReadText(file), "Liste");
-    EXPECT_EQ(IniFile(link).Write("vitrino3", "Backup", "/mnt"), 0);
+    EXPECT_EQ(IniFile(link).Write("vitrino3", "Backup", "/mnt").Error(), 0);
     EXPECT_EQ(IniFile(link).Read("vitrino3", "Backup"), "/mnt");
     EXPECT_EQ(KindOf(link), "link to " + directory.File("zwischen"));
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path() / "woanders"), {}), 1);
 
     // A link that leads nowhere yet: the file is made where it points.
     fs::create_symlink("neu.ini", directory.Path() / "offen");
-    EXPECT_EQ(ReplaceFileContents(directory.File("offen"), "x"), 0);
+    EXPECT_EQ(ReplaceFileContents(directory.File("offen"), "x").Error(), 0);
     EXPECT_EQ(KindOf(directory.File("offen")), "link to neu.ini");
     EXPECT_EQ(ReadText(directory.File("neu.ini")), "x");
 
     fs::create_symlink("schleife", directory.Path() / "schleife");
-    EXPECT_EQ(ReplaceFileContents(directory.File("schleife"), "x"), ELOOP);
+    EXPECT_EQ(ReplaceFileContents(directory.File("schleife"), "x").Error(), ELOOP);
 }
 
 // Two programs that write settings at the same moment both keep all their keys.
@@ -174,7 +174,7 @@ TEST(AtomicFile, SettingsWrittenByTwoProcessesAtOnceKeepEveryKey) {
         if (child == 0) {
             int failed = 0;
             for (int key = 0; key < kKeys; ++key)
-                failed += IniFile(path).Write("vitrino3", writer + std::to_string(key), "1") != 0;
+                failed += IniFile(path).Write("vitrino3", writer + std::to_string(key), "1").Ok() ? 0 : 1;
             ::_exit(failed == 0 ? 0 : 1);
         }
         children.push_back(child);
@@ -233,7 +233,7 @@ TEST(AtomicFile, OnlyAbandonedTemporaryFilesAreRemoved) {
         SystemCalls calls = RealSystemCalls();
         calls.write = StallingWrite;
         const ScopedSystemCalls stalling(calls);
-        ::_exit(ReplaceFileContents(directory.File("gross.dat"), "ganz") == 0 ? 0 : 1);
+        ::_exit(ReplaceFileContents(directory.File("gross.dat"), "ganz").Ok() ? 0 : 1);
     }
     char signal = 0;
     ASSERT_EQ(::read(started[0], &signal, 1), 1);

@@ -1,6 +1,8 @@
 // Every system call an operation makes on its file fails once, in turn: the operation either reports
 // the failure (the store with its German disk-error message) and leaves the old file, or succeeds and
-// leaves the new one, and a second try afterwards gives the very file a clean run gives.
+// leaves the new one, and a second try afterwards gives the very file a clean run gives. A reading
+// operation either fails or reads the whole file, never a part of it.
+#include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "interchange/PaketWriter.h"
 #include "platform/SystemCalls.h"
@@ -40,6 +42,8 @@ struct Operation {
     const char* file; // below the base directory
     // The store shows its failures; settings and packages only return them to their callers.
     bool showsDiskErrors;
+    bool writes;
+    // 1 on success, 0 on a failure reported as one, -1 for a wrong result reported as success.
     int (*run)();
 };
 
@@ -71,15 +75,25 @@ int SavePackage() {
     return vitrino::SavePaket(GetBaseDirectory() + "paket/vitrinodef.pak", table) ? 1 : 0;
 }
 
+int LoadPackage() {
+    PaketTabelle table;
+    if (!vitrino::LoadPaket(GetBaseDirectory() + "paket/vitrinodef.pak", table))
+        return 0;
+    const bool whole =
+        table.GetCount() == 2 && table.FindByNummer(7, nullptr) && table.FindByNummer(8, nullptr);
+    return whole ? 1 : -1;
+}
+
 std::ostream& operator<<(std::ostream& out, const Operation& operation) {
     return out << operation.name;
 }
 
 const Operation kOperations[] = {
-    {"Append", "daten/vitrino.dat", true, AppendObject},
-    {"Rewrite", "daten/vitrino.dat", true, RewriteObject},
-    {"SettingsSave", "daten/vitrino.ini", false, SaveSetting},
-    {"PackageSave", "paket/vitrinodef.pak", false, SavePackage},
+    {"Append", "daten/vitrino.dat", true, true, AppendObject},
+    {"Rewrite", "daten/vitrino.dat", true, true, RewriteObject},
+    {"SettingsSave", "daten/vitrino.ini", false, true, SaveSetting},
+    {"PackageSave", "paket/vitrinodef.pak", false, true, SavePackage},
+    {"PackageLoad", "paket/vitrinodef.pak", false, false, LoadPackage},
 };
 
 class FileFaultTest : public ObjectFileTest, public ::testing::WithParamInterface<Operation> {
@@ -89,7 +103,7 @@ protected:
         AddObject(TypKategorie, "Kategorie");
         AddObject(TypSerie, "Serie", 1);
         WriteText("daten/vitrino.ini", "[vitrino3]\r\nDataVersion=200\r\nSuchText=alt\r\n");
-        WriteText("paket/vitrinodef.pak", "; altes Paket\r\n[Kategorie]\r\n7,Alt,,\r\n");
+        WriteText("paket/vitrinodef.pak", "; altes Paket\r\n[Kategorie]\r\n7,Alt,,\r\n8,Jung,,\r\n");
         m_path = GetBaseDirectory() + GetParam().file;
         m_old = ReadAllBytes(m_path);
         m_entries = EntryCount();
@@ -127,9 +141,12 @@ TEST_P(FileFaultTest, EachFailedCallLeavesTheOldFileOrTheNewOne) {
         ASSERT_EQ(operation.run(), 1);
         for (const SystemCall kind : kEveryKind)
             counts[static_cast<std::size_t>(kind)] = counting.Count(kind);
+        // Else no fault could reach it, and the rows below would prove nothing.
+        ASSERT_GT(counting.Count(SystemCall::Open) + counting.Count(SystemCall::TempFile), 0)
+            << "the file is opened past the system-call table";
     }
     const std::vector<unsigned char> expectedNew = ReadAllBytes(m_path);
-    ASSERT_NE(expectedNew, m_old);
+    ASSERT_EQ(expectedNew != m_old, operation.writes);
     ASSERT_TRUE(m_messages.Texts().empty());
 
     for (const SystemCall kind : kEveryKind) {
@@ -143,6 +160,7 @@ TEST_P(FileFaultTest, EachFailedCallLeavesTheOldFileOrTheNewOne) {
                 result = operation.run();
                 EXPECT_TRUE(fault.Fired());
             }
+            EXPECT_TRUE(result == 0 || result == 1) << "result " << result;
             EXPECT_EQ(ReadAllBytes(m_path), result ? expectedNew : m_old);
             EXPECT_EQ(EntryCount(), m_entries) << "a temporary file was left behind";
             // A failed unlock is reported although the slot was written; the descriptor is closed

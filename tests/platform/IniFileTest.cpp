@@ -77,7 +77,7 @@ TEST_P(IniWrite, ChangesOnlyItsLine) {
     const std::string path = directory.File("test.ini");
     if (!GetParam().before.empty())
         WriteText(path, GetParam().before);
-    ASSERT_EQ(IniFile(path).Write("vitrino3", GetParam().key, GetParam().value), 0);
+    ASSERT_EQ(IniFile(path).Write("vitrino3", GetParam().key, GetParam().value).Error(), 0);
     EXPECT_EQ(ReadText(path), GetParam().after);
 }
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IniFile, AWriteBelowARegularFileFailsAndCreatesNothing) {
     TempDir directory;
     WriteText(directory.File("datei"), "kein Verzeichnis");
-    EXPECT_NE(IniFile(directory.File("datei/vitrino.ini")).Write("s", "k", "v"), 0);
+    EXPECT_NE(IniFile(directory.File("datei/vitrino.ini")).Write("s", "k", "v").Error(), 0);
     EXPECT_EQ(ReadText(directory.File("datei")), "kein Verzeichnis");
 }
 
@@ -110,7 +110,7 @@ TEST(IniFile, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile) {
     WriteText(path, before);
     {
         FileSizeLimit limit(before.size());
-        EXPECT_NE(IniFile(path).Write("vitrino3", "SuchText", std::string(500, 'x')), 0);
+        EXPECT_NE(IniFile(path).Write("vitrino3", "SuchText", std::string(500, 'x')).Error(), 0);
     }
     EXPECT_EQ(ReadText(path), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1);
@@ -122,7 +122,7 @@ TEST(IniFile, AFileTooLargeToBeSettingsIsNeitherReadNorOverwritten) {
     const std::string huge = "[s]\r\nk=1\r\n" + std::string(IniFile::kMaxFileSize, ';');
     WriteText(path, huge);
     EXPECT_EQ(IniFile(path).Read("s", "k"), std::nullopt);
-    EXPECT_NE(IniFile(path).Write("s", "k", "2"), 0);
+    EXPECT_NE(IniFile(path).Write("s", "k", "2").Error(), 0);
     EXPECT_EQ(ReadText(path).size(), huge.size());
 }
 

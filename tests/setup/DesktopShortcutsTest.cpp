@@ -1,9 +1,12 @@
 #include "DesktopShortcuts.h"
 #include "SetupFixture.h"
+#include "platform/SystemCalls.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace vitrino::test {
 namespace {
@@ -87,6 +90,44 @@ TEST_F(DesktopShortcutsTest, AnExistingEntryIsReplaced) {
         EXPECT_EQ(ReadText(folder / kDesktopEntryName), DesktopEntryText(Installed("Neu")));
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }
+}
+
+// The entry is written as a whole and flushed before it takes the old one's place: a full disk or a
+// failing disk leaves the old entry, reports the failure and leaves no partial file behind.
+TEST_F(DesktopShortcutsTest, AFailedWriteKeepsTheOldEntry) {
+    const struct {
+        SystemCall kind;
+        int error;
+    } faults[] = {
+        {SystemCall::TempFile, EMFILE},
+        {SystemCall::Write, ENOSPC},
+        {SystemCall::Sync, EIO},
+        {SystemCall::Rename, EIO},
+    };
+    const std::string old = "[Desktop Entry]\nName=alt\n";
+    for (const auto& [kind, error] : faults) {
+        SCOPED_TRACE(std::string(SystemCallName(kind)));
+        WriteText(m_applications / kDesktopEntryName, old);
+        const std::string installed = Installed("Neu");
+        {
+            const ScopedSystemCallFault fault(kind, 1, error);
+            EXPECT_FALSE(CreateShortcuts(installed, {m_applications, m_desktop}));
+            EXPECT_TRUE(fault.Fired());
+        }
+        EXPECT_EQ(ReadText(m_applications / kDesktopEntryName), old);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_applications), fs::directory_iterator()), 1);
+    }
+}
+
+// Whatever mode the old entry had, the new one is executable for everyone and writable by the owner.
+TEST_F(DesktopShortcutsTest, AReplacedEntryGetsTheEntryMode) {
+    WriteText(m_applications / kDesktopEntryName, "[Desktop Entry]\nName=alt\n");
+    fs::permissions(m_applications / kDesktopEntryName, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(CreateShortcuts(Installed("Neu"), {m_applications, m_desktop}));
+    for (const fs::path& folder : {m_applications, m_desktop})
+        EXPECT_EQ(fs::status(folder / kDesktopEntryName).permissions(),
+                  fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "RunSetup.h"
 #include "SetupFixture.h"
 #include "UpdatePayload.h"
+#include "platform/SystemCalls.h"
 
 #include <archive.h>
 #include <archive_entry.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
 
@@ -198,6 +200,42 @@ TEST_F(UpdateBundleTest, ACutOffPayloadIsDamaged) {
     const fs::path target = m_home.Path() / "entpackt";
     fs::create_directories(target);
     EXPECT_EQ(UnpackPayload(bundle, region, target).status, UnpackResult::Damaged);
+}
+
+// A bundle whose disk fails while it is read carries no payload, or a damaged one: never a part of it
+// taken for the whole.
+TEST_F(UpdateBundleTest, AFailingReadFindsNoPayloadOrADamagedOne) {
+    const fs::path bundle = m_home.Path() / "vitrinoupdt";
+    ASSERT_EQ(WriteUpdateBundle(m_setup, m_source, bundle), "");
+    for (const SystemCall kind : {SystemCall::Open, SystemCall::Stat, SystemCall::Read}) {
+        SCOPED_TRACE(std::string(SystemCallName(kind)));
+        const ScopedSystemCallFault fault(kind, 1, kind == SystemCall::Open ? EMFILE : EIO);
+        EXPECT_FALSE(FindPayload(bundle));
+        EXPECT_TRUE(fault.Fired());
+    }
+
+    const PayloadRegion region = *FindPayload(bundle);
+    const fs::path target = m_home.Path() / "entpackt";
+    int reads = 0;
+    {
+        fs::create_directories(target);
+        const ScopedSystemCallFault counting;
+        ASSERT_EQ(UnpackPayload(bundle, region, target).status, UnpackResult::Done);
+        reads = counting.Count(SystemCall::Read);
+    }
+    // The first read belongs to the check of every entry, the last to the unpacking.
+    const struct {
+        SystemCall kind;
+        int nth;
+    } faults[] = {{SystemCall::Open, 1}, {SystemCall::Read, 1}, {SystemCall::Read, reads}};
+    for (const auto& [kind, nth] : faults) {
+        SCOPED_TRACE(std::string(SystemCallName(kind)) + " #" + std::to_string(nth));
+        fs::remove_all(target);
+        fs::create_directories(target);
+        const ScopedSystemCallFault fault(kind, nth, kind == SystemCall::Open ? EMFILE : EIO);
+        EXPECT_EQ(UnpackPayload(bundle, region, target).status, UnpackResult::Damaged);
+        EXPECT_TRUE(fault.Fired());
+    }
 }
 
 TEST_F(UpdateBundleTest, ThePrivateFolderIsTheUsersAloneAndGoesAway) {

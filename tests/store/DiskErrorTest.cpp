@@ -2,6 +2,7 @@
 // and the operation returns 0.
 #include "StoreFixtures.h"
 
+#include "platform/SystemCalls.h"
 #include "store/DiskError.h"
 #include "support/FileSizeLimit.h"
 #include "support/WriteRefusal.h"
@@ -55,6 +56,37 @@ TEST(DiskError, AFullDiskIsReportedByTheWriteAndLosesNothingElse) {
     EXPECT_EQ(messages.Utf8Texts()[0], Expected("Festplatte voll", path));
     EXPECT_FALSE(file.IsOpen());
     EXPECT_EQ(ReadAllBytes(path), before);
+}
+
+// Numbers that could not be known are no numbers: a file that cannot be opened, or whose slots cannot
+// be read, must not give the slot count + 1 as the next "Nummer" as if it had none above.
+TEST(DiskError, NextNumbersFailsWhenTheFileCannotBeReadAndShowsWhy) {
+    const struct {
+        SystemCall kind;
+        int error;
+    } faults[] = {{SystemCall::Open, EMFILE}, {SystemCall::Read, EIO}};
+    TempDir directory;
+    const std::string path = directory.File("nummern.dat");
+    WriteSlots(path, {{1, 5, 3, "fuenf"}});
+    for (const auto& [kind, error] : faults) {
+        SCOPED_TRACE(std::string(SystemCallName(kind)));
+        RecordingMessages messages;
+        NameFile file(path);
+        std::int32_t nummer = 0, wantedExtern = 1, slot = 0;
+        {
+            const ScopedSystemCallFault fault(kind, 1, error);
+            EXPECT_EQ(file.NextNumbers(nummer, wantedExtern, slot), 0);
+            EXPECT_TRUE(fault.Fired());
+        }
+        EXPECT_EQ(messages.Texts(), std::vector{DiskErrorMessage(CauseFromErrno(error), path)});
+        EXPECT_FALSE(file.IsOpen());
+
+        messages.Clear();
+        EXPECT_EQ(file.NextNumbers(nummer, wantedExtern, slot), 1) << "the Extern, once the file reads";
+        EXPECT_EQ(nummer, 6);
+        EXPECT_EQ(slot, 1);
+        EXPECT_TRUE(messages.Texts().empty());
+    }
 }
 
 // A data file that cannot be written, or that is no regular file at all.

@@ -32,7 +32,7 @@ public:
         if (m_child == 0) {
             ::close(ready[0]);
             SharedFile file;
-            const bool locked = file.OpenOrCreate(path) == 0 && file.TryLock(0, 53) == 0;
+            const bool locked = file.OpenOrCreate(path).Ok() && file.TryLock(0, 53).Ok();
             const char signal = locked ? 'L' : 'E';
             [[maybe_unused]] const auto written = ::write(ready[1], &signal, 1);
             std::this_thread::sleep_for(hold);

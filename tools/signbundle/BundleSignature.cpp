@@ -38,8 +38,8 @@ int RegularFileError(const fs::path& path) {
 // own readers do: a FIFO would wait for a writer forever, a device might never end.
 std::optional<std::string> ReadFile(const fs::path& path, std::string& error) {
     std::string contents;
-    if (const int failure = ReadFileContents(path.string(), contents)) {
-        error = FileErrorText(path, failure);
+    if (const OsResult read = ReadFileContents(path.string(), contents); !read.Ok()) {
+        error = FileErrorText(path, read.Error());
         return std::nullopt;
     }
     return contents;
@@ -203,10 +203,11 @@ std::string SignFile(const fs::path& secretKeyFile, const fs::path& file, int ve
     unsigned char signature[crypto_sign_BYTES];
     crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(message->data()),
                          message->size(), secretKey->data());
-    if (const int failure =
+    if (const OsResult written =
             ReplaceFileContents(SignaturePath(file).string(),
-                                std::string_view(reinterpret_cast<const char*>(signature), sizeof signature)))
-        return FileErrorText(SignaturePath(file), failure);
+                                std::string_view(reinterpret_cast<const char*>(signature), sizeof signature));
+        !written.Ok())
+        return FileErrorText(SignaturePath(file), written.Error());
     return "";
 }
 
