@@ -505,23 +505,23 @@ int CDatenDatei::ReadAll(CDatensatz& record, const std::function<void()>& visit)
     if (m_recordSize <= 0 || !Open())
         return 0;
     int total = 0;
-    int error = CountSlots(total);
+    vitrino::OsResult result = CountSlots(total);
     const bool progressOwner = !vitrino::IsProgressRunning();
     if (progressOwner)
         vitrino::StartProgress(total);
-    if (error == 0)
-        error = ScanSlots(record, true, [&] {
+    if (result.Ok())
+        result = ScanSlots(record, true, [&] {
             if (progressOwner)
                 vitrino::SetProgress(record.Dnr);
             if (record.Belegt == 1)
                 visit();
             return true;
         });
-    Close();
+    Close(); // before a message about the pass can hold the file open
     if (progressOwner)
         vitrino::EndProgress();
-    ReportUnlessLockRefused(error);
-    return error == 0;
+    ReportUnlessLockRefused(result);
+    return result.Ok();
 }
 
 void CDatenDatei::EndIteration() {

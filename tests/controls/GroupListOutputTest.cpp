@@ -11,7 +11,7 @@
 namespace vitrino {
 namespace {
 
-using test::ReadAllBytes;
+using test::ReadAllText;
 
 ListenTabelle Shown() {
     ListenTabelle liste;
@@ -38,11 +38,6 @@ protected:
         m_list.SetRows(liste.zeilen);
     }
 
-    std::string FileText(const std::string& path) const {
-        const std::vector<unsigned char> bytes = ReadAllBytes(path);
-        return {bytes.begin(), bytes.end()};
-    }
-
     CGroupListCtrl m_list;
     test::TempDir m_directory;
     test::RecordingMessages m_messages;
@@ -66,9 +61,9 @@ TEST_F(GroupListOutput, WritesTheBytesOfTheCoreWriters) {
     std::ostringstream page, lines;
     vitrino::WriteHtml(page, " K\nAlle Figuren", Shown());
     vitrino::WriteText(lines, Shown());
-    EXPECT_EQ(FileText(html), page.str());
-    EXPECT_EQ(FileText(text), lines.str());
-    EXPECT_NE(FileText(html).find("1990 Nr.1 &lt;Serie&gt;"), std::string::npos);
+    EXPECT_EQ(ReadAllText(html), page.str());
+    EXPECT_EQ(ReadAllText(text), lines.str());
+    EXPECT_NE(ReadAllText(html).find("1990 Nr.1 &lt;Serie&gt;"), std::string::npos);
 }
 
 TEST_F(GroupListOutput, AFileThatCannotBeWrittenGivesFalseAndNoMessage) {

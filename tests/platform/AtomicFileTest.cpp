@@ -20,15 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const std::string& path) {
-    const std::vector<unsigned char> bytes = ReadAllBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
-
-void WriteText(const std::string& path, std::string_view text) {
-    WriteAllBytes(path, {text.begin(), text.end()});
-}
-
 // A character device the test may touch: a node of its own beside the other files when the test
 // runs as root (who could replace the system's), else the system's null device, which nobody else
 // can replace or remove.
@@ -133,7 +124,7 @@ TEST(AtomicFile, WritesThroughLinksIntoTheLinkedFile) {
     TempDir directory;
     fs::create_directory(directory.Path() / "woanders");
     const std::string file = directory.File("woanders/vitrino.dat");
-    WriteText(file, "alt");
+    WriteAllText(file, "alt");
     ::chmod(file.c_str(), 0640);
     fs::create_symlink("woanders/vitrino.dat", directory.Path() / "zwischen");
     fs::create_symlink(directory.File("zwischen"), directory.Path() / "verweis");
@@ -141,12 +132,12 @@ TEST(AtomicFile, WritesThroughLinksIntoTheLinkedFile) {
 
     EXPECT_EQ(ReplaceFileContents(link, "neu").Error(), 0);
     EXPECT_EQ(KindOf(link), "link to " + directory.File("zwischen"));
-    EXPECT_EQ(ReadText(file), "neu");
+    EXPECT_EQ(ReadAllText(file), "neu");
     EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     EXPECT_EQ(ReplaceWritableFileContents(link, "Liste").Error(), 0);
-    EXPECT_EQ(ReadText(file), "Liste");
+    EXPECT_EQ(ReadAllText(file), "Liste");
     EXPECT_EQ(IniFile(link).Write("vitrino3", "Backup", "/mnt").Error(), 0);
     EXPECT_EQ(IniFile(link).Read("vitrino3", "Backup"), "/mnt");
     EXPECT_EQ(KindOf(link), "link to " + directory.File("zwischen"));
@@ -156,7 +147,7 @@ TEST(AtomicFile, WritesThroughLinksIntoTheLinkedFile) {
     fs::create_symlink("neu.ini", directory.Path() / "offen");
     EXPECT_EQ(ReplaceFileContents(directory.File("offen"), "x").Error(), 0);
     EXPECT_EQ(KindOf(directory.File("offen")), "link to neu.ini");
-    EXPECT_EQ(ReadText(directory.File("neu.ini")), "x");
+    EXPECT_EQ(ReadAllText(directory.File("neu.ini")), "x");
 
     fs::create_symlink("schleife", directory.Path() / "schleife");
     EXPECT_EQ(ReplaceFileContents(directory.File("schleife"), "x").Error(), ELOOP);
@@ -215,11 +206,11 @@ std::vector<std::string> Names(const TempDir& directory) {
 TEST(AtomicFile, OnlyAbandonedTemporaryFilesAreRemoved) {
     TempDir directory;
     for (const char* name : {"vitrino.dat.~vitrino-a1B2c3", "bild.jpg.~vitrino-zzzzzz"})
-        WriteText(directory.File(name), "halb geschrieben");
+        WriteAllText(directory.File(name), "halb geschrieben");
     std::vector<std::string> kept = {"vitrino.dat",        "vitrino.dat.a1B2c3", "~vitrino-a1B2c3",
                                      "bild.~vitrino-.jpg", ".~vitrino-abcdef",   "x.~vitrino-abc"};
     for (const std::string& name : kept)
-        WriteText(directory.File(name), "eigene Datei");
+        WriteAllText(directory.File(name), "eigene Datei");
 
     int started[2];
     int released[2];
@@ -253,7 +244,7 @@ TEST(AtomicFile, OnlyAbandonedTemporaryFilesAreRemoved) {
     int status = 0;
     ASSERT_EQ(::waitpid(writer, &status, 0), writer);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(ReadText(directory.File("gross.dat")), "ganz");
+    EXPECT_EQ(ReadAllText(directory.File("gross.dat")), "ganz");
     for (const int fd : {started[0], started[1], released[0], released[1]})
         ::close(fd);
 }

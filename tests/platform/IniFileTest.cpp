@@ -8,15 +8,6 @@
 namespace vitrino::test {
 namespace {
 
-std::string ReadText(const std::string& path) {
-    const std::vector<unsigned char> bytes = ReadAllBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
-
-void WriteText(const std::string& path, std::string_view text) {
-    WriteAllBytes(path, {text.begin(), text.end()});
-}
-
 struct ReadCase {
     const char* what;
     std::string contents;
@@ -30,7 +21,7 @@ class IniRead : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(IniRead, FindsTheValue) {
     TempDir directory;
     const std::string path = directory.File("test.ini");
-    WriteText(path, GetParam().contents);
+    WriteAllText(path, GetParam().contents);
     EXPECT_EQ(IniFile(path).Read(GetParam().section, GetParam().key), GetParam().value);
 }
 
@@ -76,9 +67,9 @@ TEST_P(IniWrite, ChangesOnlyItsLine) {
     TempDir directory;
     const std::string path = directory.File("test.ini");
     if (!GetParam().before.empty())
-        WriteText(path, GetParam().before);
+        WriteAllText(path, GetParam().before);
     ASSERT_EQ(IniFile(path).Write("vitrino3", GetParam().key, GetParam().value).Error(), 0);
-    EXPECT_EQ(ReadText(path), GetParam().after);
+    EXPECT_EQ(ReadAllText(path), GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,21 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IniFile, AWriteBelowARegularFileFailsAndCreatesNothing) {
     TempDir directory;
-    WriteText(directory.File("datei"), "kein Verzeichnis");
+    WriteAllText(directory.File("datei"), "kein Verzeichnis");
     EXPECT_NE(IniFile(directory.File("datei/vitrino.ini")).Write("s", "k", "v").Error(), 0);
-    EXPECT_EQ(ReadText(directory.File("datei")), "kein Verzeichnis");
+    EXPECT_EQ(ReadAllText(directory.File("datei")), "kein Verzeichnis");
 }
 
 TEST(IniFile, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporaryFile) {
     TempDir directory;
     const std::string path = directory.File("vitrino.ini");
     const std::string before = "[vitrino3]\r\nDataVersion=150\r\nBackup=/mnt/sicher\r\n";
-    WriteText(path, before);
+    WriteAllText(path, before);
     {
         FileSizeLimit limit(before.size());
         EXPECT_NE(IniFile(path).Write("vitrino3", "SuchText", std::string(500, 'x')).Error(), 0);
     }
-    EXPECT_EQ(ReadText(path), before);
+    EXPECT_EQ(ReadAllText(path), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1);
 }
 
@@ -120,10 +111,10 @@ TEST(IniFile, AFileTooLargeToBeSettingsIsNeitherReadNorOverwritten) {
     TempDir directory;
     const std::string path = directory.File("vitrino.ini");
     const std::string huge = "[s]\r\nk=1\r\n" + std::string(IniFile::kMaxFileSize, ';');
-    WriteText(path, huge);
+    WriteAllText(path, huge);
     EXPECT_EQ(IniFile(path).Read("s", "k"), std::nullopt);
     EXPECT_NE(IniFile(path).Write("s", "k", "2").Error(), 0);
-    EXPECT_EQ(ReadText(path).size(), huge.size());
+    EXPECT_EQ(ReadAllText(path).size(), huge.size());
 }
 
 } // namespace

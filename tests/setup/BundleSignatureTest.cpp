@@ -25,8 +25,8 @@ protected:
 TEST_F(BundleSignatureTest, TheSignatureHoldsForTheBundleAsItsVersionAndNothingElse) {
     ASSERT_EQ(GenerateKeyPair(m_secret, m_public), "");
     EXPECT_EQ(ModeOf(m_secret), kOwnerOnly);
-    EXPECT_EQ(ReadText(m_secret).size(), 129u);
-    EXPECT_EQ(ReadText(m_public).size(), 65u);
+    EXPECT_EQ(ReadAllText(m_secret).size(), 129u);
+    EXPECT_EQ(ReadAllText(m_public).size(), 65u);
 
     const fs::path setup = m_home.Path() / "vitrinosetup";
     WriteText(setup, "setup program bytes");
@@ -38,7 +38,7 @@ TEST_F(BundleSignatureTest, TheSignatureHoldsForTheBundleAsItsVersionAndNothingE
     for (const int version : {200, 202})
         EXPECT_NE(VerifyFile(m_public, bundle, version), "") << "signed as 201, not as " << version;
 
-    std::string bytes = ReadText(bundle);
+    std::string bytes = ReadAllText(bundle);
     bytes[bytes.size() / 2] ^= 1;
     WriteText(bundle, bytes);
     EXPECT_NE(VerifyFile(m_public, bundle, 201), "");
@@ -69,12 +69,12 @@ TEST_F(BundleSignatureTest, KeygenNeverDestroysOrExposesAnExistingKey) {
         fs::remove(m_secret);
         fs::remove(m_public);
         c.before(m_secret, m_public);
-        const std::string secretBefore = fs::is_symlink(m_secret) ? "" : ReadText(m_secret);
-        const std::string publicBefore = ReadText(m_public);
+        const std::string secretBefore = fs::is_symlink(m_secret) ? "" : ReadAllText(m_secret);
+        const std::string publicBefore = ReadAllText(m_public);
         const std::string error = GenerateKeyPair(m_secret, m_public);
         EXPECT_NE(error.find("--ersetzen"), std::string::npos) << error;
-        EXPECT_EQ(fs::is_symlink(m_secret) ? "" : ReadText(m_secret), secretBefore);
-        EXPECT_EQ(ReadText(m_public), publicBefore);
+        EXPECT_EQ(fs::is_symlink(m_secret) ? "" : ReadAllText(m_secret), secretBefore);
+        EXPECT_EQ(ReadAllText(m_public), publicBefore);
     }
 }
 
@@ -85,8 +85,8 @@ TEST_F(BundleSignatureTest, ReplacingAKeyIsExplicitAndTheNewSecretIsOwnerOnly) {
                                   fs::perms::others_read);
     ASSERT_EQ(GenerateKeyPair(m_secret, m_public, ExistingKey::Replace), "");
     EXPECT_EQ(ModeOf(m_secret), kOwnerOnly) << "a world-readable old file does not pass its mode on";
-    EXPECT_EQ(ReadText(m_secret).size(), 129u);
-    EXPECT_EQ(ReadText(m_public).size(), 65u);
+    EXPECT_EQ(ReadAllText(m_secret).size(), 129u);
+    EXPECT_EQ(ReadAllText(m_public).size(), 65u);
     const fs::path bundle = m_home.Path() / "datei";
     WriteText(bundle, "Inhalt");
     ASSERT_EQ(SignFile(m_secret, bundle, 201), "");
@@ -105,7 +105,7 @@ TEST_F(BundleSignatureTest, KeygenRefusesOneFileForBothKeys) {
     WriteText(m_secret, "alt\n");
     fs::create_hard_link(m_secret, m_public);
     EXPECT_NE(GenerateKeyPair(m_secret, m_public, ExistingKey::Replace), "");
-    EXPECT_EQ(ReadText(m_secret), "alt\n");
+    EXPECT_EQ(ReadAllText(m_secret), "alt\n");
 }
 
 TEST_F(BundleSignatureTest, TheVersionFileNamesAVersionAboveZero) {

@@ -53,13 +53,13 @@ TEST_F(DesktopShortcutsTest, EntriesAreValidForAwkwardFolderNames) {
         const std::string prefix = m_home.Path().string() + "/";
         auto expand = [&](std::string line) { return line.replace(line.find('@'), 1, prefix); };
         ASSERT_TRUE(CreateShortcuts(installed, {m_applications, m_desktop}));
-        const std::string text = ReadText(m_applications / kDesktopEntryName);
+        const std::string text = ReadAllText(m_applications / kDesktopEntryName);
         EXPECT_NE(text.find(expand(exec) + "\n"), std::string::npos) << text;
         EXPECT_NE(text.find(expand(path) + "\n"), std::string::npos) << text;
         EXPECT_NE(text.find("Icon=" + expand(path).substr(5) + "vitrino3.png\n"), std::string::npos) << text;
         EXPECT_TRUE(fs::exists(installed + "vitrino3.png"));
         EXPECT_EQ(ValidationErrors(m_applications / kDesktopEntryName), "");
-        EXPECT_EQ(ReadText(m_desktop / kDesktopEntryName), text);
+        EXPECT_EQ(ReadAllText(m_desktop / kDesktopEntryName), text);
         EXPECT_TRUE((fs::status(m_desktop / kDesktopEntryName).permissions() & fs::perms::owner_exec) !=
                     fs::perms::none)
             << "desktops start only executable entries";
@@ -87,7 +87,7 @@ TEST_F(DesktopShortcutsTest, AnExistingEntryIsReplaced) {
     WriteText(m_desktop / kDesktopEntryName, "[Desktop Entry]\nName=alt\n");
     ASSERT_TRUE(CreateShortcuts(Installed("Neu"), {m_applications, m_desktop}));
     for (const fs::path& folder : {m_applications, m_desktop}) {
-        EXPECT_EQ(ReadText(folder / kDesktopEntryName), DesktopEntryText(Installed("Neu")));
+        EXPECT_EQ(ReadAllText(folder / kDesktopEntryName), DesktopEntryText(Installed("Neu")));
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     }
 }
@@ -114,7 +114,7 @@ TEST_F(DesktopShortcutsTest, AFailedWriteKeepsTheOldEntry) {
             EXPECT_FALSE(CreateShortcuts(installed, {m_applications, m_desktop}));
             EXPECT_TRUE(fault.Fired());
         }
-        EXPECT_EQ(ReadText(m_applications / kDesktopEntryName), old);
+        EXPECT_EQ(ReadAllText(m_applications / kDesktopEntryName), old);
         EXPECT_EQ(std::distance(fs::directory_iterator(m_applications), fs::directory_iterator()), 1);
     }
 }

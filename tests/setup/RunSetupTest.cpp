@@ -60,7 +60,7 @@ TEST_P(UpdateDirection, OnlyAnOlderInstallationIsUpdated) {
     if (refusedAs.empty()) {
         EXPECT_TRUE(shown);
         EXPECT_TRUE(m_messages.Texts().empty());
-        EXPECT_EQ(ReadText(m_installation / "vitrino3"), "neues Programm");
+        EXPECT_EQ(ReadAllText(m_installation / "vitrino3"), "neues Programm");
         EXPECT_EQ(RegistryVersion(), GetDataVersion());
         EXPECT_EQ(m_started.size(), 1u);
         return;
@@ -69,7 +69,7 @@ TEST_P(UpdateDirection, OnlyAnOlderInstallationIsUpdated) {
     EXPECT_EQ(m_messages.Utf8Texts(),
               std::vector<std::string>{"Auf Ihrem Computer ist bereits die Version " + refusedAs +
                                        " oder eine neuere installiert. Das Update wird nicht installiert."});
-    EXPECT_EQ(ReadText(m_installation / "vitrino3"), "altes Programm");
+    EXPECT_EQ(ReadAllText(m_installation / "vitrino3"), "altes Programm");
     EXPECT_FALSE(fs::exists(m_installation / "paket"));
     EXPECT_TRUE(m_started.empty());
     EXPECT_EQ(RegistryVersion(), *recorded);
@@ -105,7 +105,7 @@ TEST_P(DownloadedInstaller, IsRemovedOnlyFromTheInstallation) {
     Run(m_home.Path() / file);
 
     EXPECT_EQ(fs::exists(m_home.Path() / file), !removed);
-    EXPECT_NE(ReadText(m_installation / "vitrino3"), "") << "the installation is still there";
+    EXPECT_NE(ReadAllText(m_installation / "vitrino3"), "") << "the installation is still there";
 }
 
 INSTANTIATE_TEST_SUITE_P(

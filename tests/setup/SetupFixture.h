@@ -70,7 +70,6 @@ protected:
         fs::create_directories(file.parent_path());
         WriteAllText(file, text);
     }
-    static std::string ReadText(const fs::path& file) { return ReadAllText(file); }
 
     // A distribution with every kind of file: program, package, two pictures, a manual page; no data file.
     static void MakeDistribution(const fs::path& folder) {

@@ -158,7 +158,7 @@ TEST_F(SetupWizardTest, TheOfferedFolderIsMadeOnAFreshAccount) {
     InstallInto(DefaultInstallDirectory());
     EXPECT_TRUE(m_messages.Texts().empty());
     EXPECT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
-    EXPECT_EQ(ReadText(m_home.Path() / "daten/Vitrino-Manager II/vitrino3"), "neues Programm");
+    EXPECT_EQ(ReadAllText(m_home.Path() / "daten/Vitrino-Manager II/vitrino3"), "neues Programm");
 }
 
 // The finish page shows where the start symbol went, in this system's words, with its picture.
@@ -244,7 +244,7 @@ TEST_F(SetupWizardTest, TheFolderIsCompleteOrInTheHome) {
         }
         EXPECT_TRUE(m_messages.Texts().empty());
         ASSERT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
-        EXPECT_EQ(ReadText(installed + "vitrino3"), "neues Programm");
+        EXPECT_EQ(ReadAllText(installed + "vitrino3"), "neues Programm");
         Click(QWizard::FinishButton);
         EXPECT_EQ(RegistryPath(), installed);
     }
@@ -254,11 +254,11 @@ TEST_F(SetupWizardTest, AFreshInstallationCopiesEveryFileAndNoDataFileWithoutOne
     InstallInto(Target());
     ASSERT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
     const fs::path target = Target();
-    EXPECT_EQ(ReadText(target / "vitrino3"), "neues Programm");
+    EXPECT_EQ(ReadAllText(target / "vitrino3"), "neues Programm");
     EXPECT_TRUE((fs::status(target / "vitrino3").permissions() & fs::perms::owner_exec) != fs::perms::none);
-    EXPECT_EQ(ReadText(target / "paket/vitrinodef.pak"), "neues Paket");
-    EXPECT_EQ(ReadText(target / "bilder/f100.jpg"), "neues Bild f100");
-    EXPECT_EQ(ReadText(target / "handbuch/index.html"), "neues Handbuch");
+    EXPECT_EQ(ReadAllText(target / "paket/vitrinodef.pak"), "neues Paket");
+    EXPECT_EQ(ReadAllText(target / "bilder/f100.jpg"), "neues Bild f100");
+    EXPECT_EQ(ReadAllText(target / "handbuch/index.html"), "neues Handbuch");
     EXPECT_TRUE(fs::is_directory(target / "daten"));
     EXPECT_TRUE(fs::is_empty(target / "daten"));
     // One step each for program, package and data file, one per picture and manual page.
@@ -282,13 +282,13 @@ TEST_F(SetupWizardTest, OverAnInstallationTheCollectionStaysAndTheProgramIsRepla
 
     InstallInto(target.string());
     ASSERT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
-    EXPECT_EQ(ReadText(target / "vitrino3"), "neues Programm");
-    EXPECT_EQ(ReadText(target / "paket/vitrinodef.pak"), "neues Paket");
-    EXPECT_EQ(ReadText(target / "handbuch/index.html"), "neues Handbuch");
-    EXPECT_EQ(ReadText(target / "daten/vitrino.dat"), "meine Sammlung");
-    EXPECT_EQ(ReadText(target / "bilder/f100.jpg"), "mein Bild f100");
-    EXPECT_EQ(ReadText(target / "bilder/eigenes.jpg"), "mein eigenes Bild");
-    EXPECT_EQ(ReadText(target / "bilder/kt_all.jpg"), "neues Bild kt_all");
+    EXPECT_EQ(ReadAllText(target / "vitrino3"), "neues Programm");
+    EXPECT_EQ(ReadAllText(target / "paket/vitrinodef.pak"), "neues Paket");
+    EXPECT_EQ(ReadAllText(target / "handbuch/index.html"), "neues Handbuch");
+    EXPECT_EQ(ReadAllText(target / "daten/vitrino.dat"), "meine Sammlung");
+    EXPECT_EQ(ReadAllText(target / "bilder/f100.jpg"), "mein Bild f100");
+    EXPECT_EQ(ReadAllText(target / "bilder/eigenes.jpg"), "mein eigenes Bild");
+    EXPECT_EQ(ReadAllText(target / "bilder/kt_all.jpg"), "neues Bild kt_all");
     EXPECT_TRUE((fs::status(target / "paket/vitrinodef.pak").permissions() & fs::perms::owner_write) !=
                 fs::perms::none);
     EXPECT_EQ(std::distance(fs::directory_iterator(target / "paket"), fs::directory_iterator()), 1)
@@ -317,14 +317,14 @@ TEST_F(SetupWizardTest, AProgramWhoseModeCannotBeSetIsACopyError) {
     }
     EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{kKopierfehler});
     EXPECT_EQ(m_wizard->currentId(), CSetupWizard::kVerzeichnis);
-    EXPECT_EQ(ReadText(target / "vitrino3"), "altes Programm");
+    EXPECT_EQ(ReadAllText(target / "vitrino3"), "altes Programm");
     EXPECT_FALSE(fs::exists(target / ".vitrino3.neu"));
 }
 
 TEST_F(SetupWizardTest, TheSourceDataFileIsCopiedIntoAFreshInstallation) {
     WriteText(m_source / "daten/vitrino.dat", "leere Sammlung");
     InstallInto(Target());
-    EXPECT_EQ(ReadText(fs::path(Target()) / "daten/vitrino.dat"), "leere Sammlung");
+    EXPECT_EQ(ReadAllText(fs::path(Target()) / "daten/vitrino.dat"), "leere Sammlung");
 }
 
 TEST_F(SetupWizardTest, AMissingProgramIsACopyError) {
@@ -360,7 +360,7 @@ TEST_F(SetupWizardTest, CancelOnTheFinishPageRegistersNothing) {
     ASSERT_EQ(m_wizard->currentId(), CSetupWizard::kFertig);
     Click(QWizard::CancelButton);
     EXPECT_FALSE(m_wizard->isVisible());
-    EXPECT_EQ(ReadText(fs::path(Target()) / "vitrino3"), "neues Programm");
+    EXPECT_EQ(ReadAllText(fs::path(Target()) / "vitrino3"), "neues Programm");
     EXPECT_EQ(RegistryPath(), "");
     EXPECT_EQ(RegistryUpdate(), 0);
     EXPECT_FALSE(fs::exists(m_applications / "Vitrino-Manager II.desktop"));
@@ -442,12 +442,12 @@ TEST_F(SetupUpdateTest, TheUpdatePageAloneInstallsOverTheRegisteredFolderAndStar
     Click(QWizard::FinishButton);
     EXPECT_FALSE(m_wizard->isVisible());
     EXPECT_TRUE(m_messages.Texts().empty());
-    EXPECT_EQ(ReadText(m_installation / "vitrino3"), "neues Programm");
-    EXPECT_EQ(ReadText(m_installation / "paket/vitrinodef.pak"), "neues Paket");
-    EXPECT_EQ(ReadText(m_installation / "daten/vitrino.dat"), "meine Sammlung");
-    EXPECT_EQ(ReadText(m_installation / "daten/vitrino.ini"), "[vitrino3]\nDataVersion=200\n");
-    EXPECT_EQ(ReadText(m_installation / "bilder/f100.jpg"), "mein Bild f100");
-    EXPECT_EQ(ReadText(m_installation / "bilder/kt_all.jpg"), "neues Bild kt_all");
+    EXPECT_EQ(ReadAllText(m_installation / "vitrino3"), "neues Programm");
+    EXPECT_EQ(ReadAllText(m_installation / "paket/vitrinodef.pak"), "neues Paket");
+    EXPECT_EQ(ReadAllText(m_installation / "daten/vitrino.dat"), "meine Sammlung");
+    EXPECT_EQ(ReadAllText(m_installation / "daten/vitrino.ini"), "[vitrino3]\nDataVersion=200\n");
+    EXPECT_EQ(ReadAllText(m_installation / "bilder/f100.jpg"), "mein Bild f100");
+    EXPECT_EQ(ReadAllText(m_installation / "bilder/kt_all.jpg"), "neues Bild kt_all");
     EXPECT_EQ(RegistryUpdate(), 1);
     EXPECT_EQ(RegistryVersion(), GetDataVersion());
     EXPECT_EQ(RegistryPath(), m_installation.string() + "/");
@@ -465,7 +465,7 @@ TEST_F(SetupUpdateTest, AFailedCopyClosesTheWizardWithoutStartingTheProgram) {
     EXPECT_FALSE(m_wizard->isVisible());
     EXPECT_TRUE(m_started.empty());
     EXPECT_EQ(RegistryUpdate(), 0);
-    EXPECT_EQ(ReadText(m_installation / "daten/vitrino.dat"), "meine Sammlung");
+    EXPECT_EQ(ReadAllText(m_installation / "daten/vitrino.dat"), "meine Sammlung");
 }
 
 TEST_F(SetupUpdateTest, UnusableComponentServicesCloseTheWizardWithoutStartingTheProgram) {
@@ -488,7 +488,7 @@ TEST_F(SetupUpdateTest, AProgramThatDoesNotStartIsReported) {
                                  "gestartet werden. Bitte starten Sie das Programm \"" +
                                  m_installation.string() + "/vitrino3\" selbst."});
     EXPECT_FALSE(m_wizard->isVisible());
-    EXPECT_EQ(ReadText(m_installation / "vitrino3"), "neues Programm");
+    EXPECT_EQ(ReadAllText(m_installation / "vitrino3"), "neues Programm");
 }
 
 // An update writes "Update" and "Version"; whichever cannot be written, the wizard closes after saying
@@ -521,7 +521,7 @@ TEST_F(SetupUpdateTest, WithoutARegisteredInstallationNothingIsCopied) {
                  Context().system);
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{kKeineInstallation});
-    EXPECT_EQ(ReadText(m_installation / "vitrino3"), "altes Programm");
+    EXPECT_EQ(ReadAllText(m_installation / "vitrino3"), "altes Programm");
     EXPECT_EQ(RegistryUpdate(), 0);
     EXPECT_TRUE(m_started.empty());
 }

@@ -122,7 +122,7 @@ protected:
         const fs::path bundle = m_home.Path() / "roh";
         EXPECT_EQ(WriteUpdateBundle(m_setup, distribution, bundle), "");
         const auto region = FindPayload(bundle);
-        std::string bytes = ReadText(bundle);
+        std::string bytes = ReadAllText(bundle);
         const std::string locator = bytes.substr(bytes.size() - 16);
         bytes.resize(region->offset);
         WriteText(bundle, bytes + Gzipped(TarOf(entries)) + locator);
@@ -135,7 +135,7 @@ protected:
 TEST_F(UpdateBundleTest, TheBundleCarriesTheDistributionBehindTheProgram) {
     const fs::path bundle = m_home.Path() / "vitrinoupdt";
     ASSERT_EQ(WriteUpdateBundle(m_setup, m_source, bundle), "");
-    EXPECT_EQ(ReadText(bundle).substr(0, 19), "setup program bytes") << "the bundle still runs as the setup";
+    EXPECT_EQ(ReadAllText(bundle).substr(0, 19), "setup program bytes") << "the bundle still runs as the setup";
     EXPECT_TRUE((fs::status(bundle).permissions() & fs::perms::owner_exec) != fs::perms::none);
     const auto region = FindPayload(bundle);
     ASSERT_TRUE(region);
@@ -147,7 +147,7 @@ TEST_F(UpdateBundleTest, TheBundleCarriesTheDistributionBehindTheProgram) {
     ASSERT_EQ(result.status, UnpackResult::Done) << result.detail;
     for (const char* file :
          {"vitrino3", "paket/vitrinodef.pak", "bilder/kt_all.jpg", "bilder/f100.jpg", "handbuch/index.html"})
-        EXPECT_EQ(ReadText(target / file), ReadText(m_source / file)) << file;
+        EXPECT_EQ(ReadAllText(target / file), ReadAllText(m_source / file)) << file;
     EXPECT_TRUE((fs::status(target / "vitrino3").permissions() & fs::perms::owner_exec) != fs::perms::none);
     EXPECT_TRUE((fs::status(target / "paket/vitrinodef.pak").permissions() & fs::perms::owner_exec) ==
                 fs::perms::none);
@@ -267,10 +267,10 @@ TEST_F(UpdateBundleTest, StartedWithoutArgumentsTheBundleUpdatesTheInstallation)
 
     EXPECT_TRUE(user.Clicked());
     EXPECT_TRUE(m_messages.Texts().empty());
-    EXPECT_EQ(ReadText(installation / "vitrino3"), "neues Programm");
-    EXPECT_EQ(ReadText(installation / "daten/vitrino.dat"), "meine Sammlung");
-    EXPECT_EQ(ReadText(installation / "bilder/f100.jpg"), "mein Bild f100");
-    EXPECT_EQ(ReadText(installation / "bilder/kt_all.jpg"), "neues Bild kt_all");
+    EXPECT_EQ(ReadAllText(installation / "vitrino3"), "neues Programm");
+    EXPECT_EQ(ReadAllText(installation / "daten/vitrino.dat"), "meine Sammlung");
+    EXPECT_EQ(ReadAllText(installation / "bilder/f100.jpg"), "mein Bild f100");
+    EXPECT_EQ(ReadAllText(installation / "bilder/kt_all.jpg"), "neues Bild kt_all");
     EXPECT_EQ(RegistryUpdate(), 1);
     ASSERT_EQ(m_started.size(), 1u);
     EXPECT_EQ(m_started[0].program.toStdString(), installation.string() + "/vitrino3");
@@ -285,7 +285,7 @@ TEST_F(UpdateBundleTest, ABundleWithAnUnsafeEntryShowsWhyAndInstallsNothing) {
 
     EXPECT_EQ(RunSetup({}, QString::fromStdString(bundle.string()), Context().system), 1);
     EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{UnsafeEntryText("../boese")});
-    EXPECT_EQ(ReadText(installation / "vitrino3"), "altes Programm");
+    EXPECT_EQ(ReadAllText(installation / "vitrino3"), "altes Programm");
     EXPECT_TRUE(fs::is_empty(m_home.Path() / "tmp"));
     EXPECT_TRUE(m_started.empty());
 }
@@ -337,7 +337,7 @@ TEST_F(UpdateBundleTest, TheInstallationGetsNoSetIdOrWriteBitsFromTheBundle) {
     EXPECT_EQ(RunSetup({}, QString::fromStdString(bundle.string()), Context().system), 0);
 
     EXPECT_TRUE(m_messages.Texts().empty());
-    EXPECT_EQ(ReadText(installation / "vitrino3"), "neu");
+    EXPECT_EQ(ReadAllText(installation / "vitrino3"), "neu");
     EXPECT_EQ(fs::status(installation / "vitrino3").permissions() & fs::perms::mask, fs::perms(0755));
     EXPECT_EQ(fs::status(installation / "paket/vitrinodef.pak").permissions() & fs::perms::mask,
               fs::perms(0644));
@@ -419,7 +419,7 @@ TEST_F(UpdateBundleTest, ARefusedPayloadLeavesThePrivateFolderAloneAndInstallsNo
         EXPECT_EQ(folders.Folders(), untouched);
         EXPECT_TRUE(fs::is_empty(m_home.Path() / "tmp"));
         EXPECT_FALSE(user.Clicked()) << "the wizard showed";
-        EXPECT_EQ(ReadText(installation / "vitrino3"), "altes Programm");
+        EXPECT_EQ(ReadAllText(installation / "vitrino3"), "altes Programm");
         EXPECT_TRUE(m_started.empty());
     }
 }
@@ -444,7 +444,7 @@ TEST_F(UpdateBundleTest, TheBundleIsNotWrittenIntoTheDistributionNorOverTheProgr
         SCOPED_TRACE(output);
         const std::string error = WriteUpdateBundle(m_setup, m_source, output);
         EXPECT_EQ(!error.empty(), refused) << error;
-        EXPECT_EQ(ReadText(m_setup), "setup program bytes");
+        EXPECT_EQ(ReadAllText(m_setup), "setup program bytes");
         EXPECT_FALSE(fs::exists(m_source / "vitrinoupdt"));
     }
 }

@@ -45,7 +45,7 @@ protected:
         const fs::path secret = m_home.Path() / (stem + ".key");
         const fs::path publicKey = m_home.Path() / (stem + ".pub");
         EXPECT_EQ(SignBundle({"keygen", secret.string(), publicKey.string()}), "");
-        std::string hex = ReadText(publicKey);
+        std::string hex = ReadAllText(publicKey);
         if (!hex.empty())
             hex.pop_back(); // the key file's line break
         return hex;
@@ -64,9 +64,9 @@ protected:
                               versionFile.string()}),
                   "");
         m_http.answers["/download/vitrinover.htm"] = {200, QByteArray::number(GetDataVersion() + 1) + "\r\n"};
-        m_http.answers["/download/vitrinoupdt"] = {200, QByteArray::fromStdString(ReadText(bundle))};
+        m_http.answers["/download/vitrinoupdt"] = {200, QByteArray::fromStdString(ReadAllText(bundle))};
         m_http.answers["/download/vitrinoupdt.sig"] = {
-            200, QByteArray::fromStdString(ReadText(bundle.string() + ".sig"))};
+            200, QByteArray::fromStdString(ReadAllText(bundle.string() + ".sig"))};
     }
 
     // The command "Internetupdate" with the user's Yes; the installer it starts runs here and the
@@ -77,7 +77,7 @@ protected:
         return RunInternetUpdate(
             server, {m_http.BaseUrl(), trustedKey}, GetDataVersion(), [this](const std::string& installer) {
                 m_installers.push_back(installer);
-                m_startedInstaller = ReadText(installer);
+                m_startedInstaller = ReadAllText(installer);
                 const FinishClicker user;
                 return RunSetup({}, QString::fromStdString(installer), Context().system) == 0 &&
                        user.Clicked();
@@ -102,16 +102,16 @@ TEST_F(UpdateEndToEndTest, TheDownloadedBundleUpdatesTheInstallationAndKeepsTheC
                                                             LoadString(StringId::UpdateGeladen)}));
     const std::string installer = (m_installation / "update").string();
     EXPECT_EQ(m_installers, std::vector<std::string>{installer});
-    const std::string setupProgram = ReadText(VITRINO_SETUP_PROGRAM);
-    EXPECT_EQ(m_startedInstaller, ReadText(m_release / "vitrinoupdt"));
+    const std::string setupProgram = ReadAllText(VITRINO_SETUP_PROGRAM);
+    EXPECT_EQ(m_startedInstaller, ReadAllText(m_release / "vitrinoupdt"));
     EXPECT_EQ(m_startedInstaller.substr(0, setupProgram.size()), setupProgram)
         << "the installer is the built setup program";
     EXPECT_FALSE(fs::exists(installer)) << "the installer is removed once it ran";
 
-    EXPECT_EQ(ReadText(m_installation / "vitrino3"), "neues Programm");
-    EXPECT_EQ(ReadText(m_installation / "daten/vitrino.dat"), "meine Sammlung");
-    EXPECT_EQ(ReadText(m_installation / "bilder/f100.jpg"), "mein Bild f100");
-    EXPECT_EQ(ReadText(m_installation / "bilder/kt_all.jpg"), "neues Bild kt_all");
+    EXPECT_EQ(ReadAllText(m_installation / "vitrino3"), "neues Programm");
+    EXPECT_EQ(ReadAllText(m_installation / "daten/vitrino.dat"), "meine Sammlung");
+    EXPECT_EQ(ReadAllText(m_installation / "bilder/f100.jpg"), "mein Bild f100");
+    EXPECT_EQ(ReadAllText(m_installation / "bilder/kt_all.jpg"), "neues Bild kt_all");
     EXPECT_EQ(RegistryUpdate(), 1);
     EXPECT_EQ(RegistryPath(), m_installation.string() + "/");
     ASSERT_EQ(m_started.size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(UpdateEndToEndTest, OnlyABundleSignedAsTheNewVersionWithTheTrustedKeyIsRu
         EXPECT_TRUE(m_installers.empty());
         EXPECT_FALSE(fs::exists(m_installation / "update"));
         EXPECT_FALSE(fs::exists(m_installation / "update.part"));
-        EXPECT_EQ(ReadText(m_installation / "vitrino3"), "altes Programm");
+        EXPECT_EQ(ReadAllText(m_installation / "vitrino3"), "altes Programm");
         EXPECT_EQ(RegistryUpdate(), 0);
     }
 }
