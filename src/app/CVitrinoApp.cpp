@@ -1,10 +1,10 @@
 #include "CVitrinoApp.h"
 
-#include "desktop/BrowserLauncher.h"
 #include "BuildUpdateSource.h"
-#include "desktop/ScopedMessageBoxes.h"
 #include "UpdateDownload.h"
+#include "desktop/BrowserLauncher.h"
 #include "desktop/QtText.h"
+#include "desktop/ScopedMessageBoxes.h"
 #include "interchange/Datensicherung.h"
 #include "model/RebuildTables.h"
 #include "platform/ComponentSystem.h"

@@ -1,7 +1,7 @@
 #include "CMarkupTextControl.h"
 
-#include "desktop/BrowserLauncher.h"
 #include "ResourceImages.h"
+#include "desktop/BrowserLauncher.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -3,9 +3,9 @@
 #include "CTotalsBar.h"
 #include "ColumnFitting.h"
 #include "ListSort.h"
-#include "desktop/QtText.h"
 #include "ReportListModel.h"
 #include "ResourceImages.h"
+#include "desktop/QtText.h"
 #include "res/StringTable.h"
 
 #include <QEvent>

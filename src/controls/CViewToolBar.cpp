@@ -2,9 +2,9 @@
 
 #include "DesignFonts.h"
 #include "DropDownToolButton.h"
-#include "desktop/QtText.h"
 #include "ResourceImages.h"
 #include "ViewToolbarLayout.h"
+#include "desktop/QtText.h"
 #include "res/StringTable.h"
 #include "res/ToolbarResources.h"
 

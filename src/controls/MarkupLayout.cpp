@@ -2,8 +2,8 @@
 
 #include "DesignFonts.h"
 #include "MarkupTokens.h"
-#include "desktop/QtText.h"
 #include "ResourceImages.h"
+#include "desktop/QtText.h"
 #include "text/CaseFold.h"
 
 #include <QFontMetrics>

@@ -97,7 +97,8 @@ bool CMainFrame::SetView(ViewNumber viewNumber, int objectNummer) {
     CViewDlg* view = m_createView(viewNumber, objectNummer, *this);
     if (!view)
         return false;
-    if (!view->Create(m_childFrame) || !m_childFrame->ShowView(view, kFirstViewTitle + static_cast<int>(viewNumber))) {
+    if (!view->Create(m_childFrame) ||
+        !m_childFrame->ShowView(view, kFirstViewTitle + static_cast<int>(viewNumber))) {
         delete view;
         return false;
     }

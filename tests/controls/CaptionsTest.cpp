@@ -1,9 +1,9 @@
-#include "support/GuiTestHelpers.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupHeader.h"
 #include "controls/CTextField.h"
 #include "controls/CaptionLayout.h"
 #include "controls/DesignFonts.h"
+#include "support/GuiTestHelpers.h"
 
 #include <gtest/gtest.h>
 

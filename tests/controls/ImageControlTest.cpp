@@ -1,9 +1,9 @@
-#include "support/GuiTestHelpers.h"
 #include "controls/CImageControl.h"
 #include "controls/PictureFitting.h"
 #include "desktop/QtText.h"
 #include "model/PictureName.h"
 #include "platform/BaseDirectory.h"
+#include "support/GuiTestHelpers.h"
 #include "support/TestSupport.h"
 
 #include <QFile>

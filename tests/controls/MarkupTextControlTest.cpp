@@ -1,5 +1,5 @@
-#include "support/GuiTestHelpers.h"
 #include "controls/CMarkupTextControl.h"
+#include "support/GuiTestHelpers.h"
 #include "support/RecordingStarter.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "support/GuiTestHelpers.h"
 #include "controls/CPieChart.h"
 #include "controls/DesignFonts.h"
 #include "controls/PieLayout.h"
+#include "support/GuiTestHelpers.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

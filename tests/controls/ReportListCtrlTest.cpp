@@ -1,10 +1,10 @@
-#include "support/GuiTestHelpers.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CReportListCtrl.h"
 #include "controls/CTotalsBar.h"
 #include "controls/GroupRowDelegate.h"
 #include "controls/ListSort.h"
 #include "controls/TotalText.h"
+#include "support/GuiTestHelpers.h"
 #include "support/TestSupport.h"
 
 #include <QContextMenuEvent>

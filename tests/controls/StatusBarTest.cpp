@@ -1,8 +1,8 @@
-#include "support/GuiTestHelpers.h"
 #include "controls/CMainStatusBar.h"
 #include "controls/CStatusPane.h"
 #include "controls/ProgressSteps.h"
 #include "platform/Progress.h"
+#include "support/GuiTestHelpers.h"
 
 #include <QCoreApplication>
 #include <QLabel>

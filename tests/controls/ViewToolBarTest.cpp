@@ -1,8 +1,8 @@
-#include "support/GuiTestHelpers.h"
 #include "controls/CViewToolBar.h"
 #include "controls/DropDownToolButton.h"
 #include "controls/ViewToolbarLayout.h"
 #include "res/ToolbarResources.h"
+#include "support/GuiTestHelpers.h"
 
 #include <QMainWindow>
 #include <QMenu>

@@ -61,7 +61,9 @@ struct RefusedChange {
     std::function<bool()> change;
 };
 
-void PrintTo(const RefusedChange& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const RefusedChange& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class RefusedWrite : public CollectionChanges, public ::testing::WithParamInterface<RefusedChange> {};
 
@@ -87,48 +89,47 @@ VitrinoObject NewFigure() {
     return figure;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, RefusedWrite,
-    ::testing::Values(RefusedChange{"AddFigure",
-                                    [] {
-                                        VitrinoObject figure = NewFigure();
-                                        return AddObject(figure);
-                                    }},
-                      RefusedChange{"AddCategory",
-                                    [] {
-                                        VitrinoObject category;
-                                        return AddObject(category);
-                                    }},
-                      RefusedChange{"SaveFigure",
-                                    [] {
-                                        VitrinoObject figure;
-                                        figure.LoadByNummer(3);
-                                        const VitrinoObject before = figure;
-                                        figure.Anzahl = 0;
-                                        figure.SetName("Umbenannt");
-                                        return SaveObject(before, figure);
-                                    }},
-                      RefusedChange{"MoveSeries",
-                                    [] {
-                                        VitrinoObject series;
-                                        series.LoadByNummer(2);
-                                        const VitrinoObject before = series;
-                                        series.Parent = 0;
-                                        return SaveObject(before, series);
-                                    }},
-                      RefusedChange{"DeleteFigure",
-                                    [] {
-                                        VitrinoObject figure;
-                                        figure.LoadByNummer(3);
-                                        return DeleteObject(figure);
-                                    }},
-                      RefusedChange{"DeleteSeries",
-                                    [] {
-                                        VitrinoObject series;
-                                        series.LoadByNummer(2);
-                                        return DeleteObject(series);
-                                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Changes, RefusedWrite,
+                         ::testing::Values(RefusedChange{"AddFigure",
+                                                         [] {
+                                                             VitrinoObject figure = NewFigure();
+                                                             return AddObject(figure);
+                                                         }},
+                                           RefusedChange{"AddCategory",
+                                                         [] {
+                                                             VitrinoObject category;
+                                                             return AddObject(category);
+                                                         }},
+                                           RefusedChange{"SaveFigure",
+                                                         [] {
+                                                             VitrinoObject figure;
+                                                             figure.LoadByNummer(3);
+                                                             const VitrinoObject before = figure;
+                                                             figure.Anzahl = 0;
+                                                             figure.SetName("Umbenannt");
+                                                             return SaveObject(before, figure);
+                                                         }},
+                                           RefusedChange{"MoveSeries",
+                                                         [] {
+                                                             VitrinoObject series;
+                                                             series.LoadByNummer(2);
+                                                             const VitrinoObject before = series;
+                                                             series.Parent = 0;
+                                                             return SaveObject(before, series);
+                                                         }},
+                                           RefusedChange{"DeleteFigure",
+                                                         [] {
+                                                             VitrinoObject figure;
+                                                             figure.LoadByNummer(3);
+                                                             return DeleteObject(figure);
+                                                         }},
+                                           RefusedChange{"DeleteSeries",
+                                                         [] {
+                                                             VitrinoObject series;
+                                                             series.LoadByNummer(2);
+                                                             return DeleteObject(series);
+                                                         }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vitrino::test

@@ -14,7 +14,9 @@ struct Reader {
     std::function<bool()> read; // whether it found what the fixture holds
 };
 
-void PrintTo(const Reader& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const Reader& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class ReadInsidePass : public TallyTest, public ::testing::WithParamInterface<Reader> {
 protected:
@@ -48,26 +50,26 @@ TEST_P(ReadInsidePass, RebuildsItsTableWithoutDisturbingThePass) {
     EXPECT_TRUE(g_objektDatei.LastPassComplete());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Readers, ReadInsidePass,
-    ::testing::Values(Reader{"GetTally",
-                             [] {
-                                 CSummenSatz series;
-                                 return GetTally(3, series) == 1 && series.Figuren == 3;
-                             }},
-                      Reader{"ForEachTally",
-                             [] {
-                                 int entries = 0;
-                                 ForEachTally([&](const CSummenSatz&) { ++entries; });
-                                 return entries == 3;
-                             }},
-                      Reader{"GetNameOf", [] { return GetNameOf(3) == "Andere"; }},
-                      Reader{"FindByName",
-                             [] {
-                                 CNameSatz entry;
-                                 return FindByName("serie", entry, TypSerie) == 1 && entry.Nummer == 2;
-                             }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Readers, ReadInsidePass,
+                         ::testing::Values(Reader{"GetTally",
+                                                  [] {
+                                                      CSummenSatz series;
+                                                      return GetTally(3, series) == 1 && series.Figuren == 3;
+                                                  }},
+                                           Reader{"ForEachTally",
+                                                  [] {
+                                                      int entries = 0;
+                                                      ForEachTally([&](const CSummenSatz&) { ++entries; });
+                                                      return entries == 3;
+                                                  }},
+                                           Reader{"GetNameOf", [] { return GetNameOf(3) == "Andere"; }},
+                                           Reader{"FindByName",
+                                                  [] {
+                                                      CNameSatz entry;
+                                                      return FindByName("serie", entry, TypSerie) == 1 &&
+                                                             entry.Nummer == 2;
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vitrino::test

@@ -135,7 +135,8 @@ protected:
 TEST_F(UpdateBundleTest, TheBundleCarriesTheDistributionBehindTheProgram) {
     const fs::path bundle = m_home.Path() / "vitrinoupdt";
     ASSERT_EQ(WriteUpdateBundle(m_setup, m_source, bundle), "");
-    EXPECT_EQ(ReadAllText(bundle).substr(0, 19), "setup program bytes") << "the bundle still runs as the setup";
+    EXPECT_EQ(ReadAllText(bundle).substr(0, 19), "setup program bytes")
+        << "the bundle still runs as the setup";
     EXPECT_TRUE((fs::status(bundle).permissions() & fs::perms::owner_exec) != fs::perms::none);
     const auto region = FindPayload(bundle);
     ASSERT_TRUE(region);

@@ -17,7 +17,8 @@ namespace vitrino::test {
 
 // A picture of one colour at path (as the file system spells it), in the given format or the one its
 // suffix names; false when it could not be written.
-inline bool WritePicture(const std::filesystem::path& path, QSize size = {40, 30}, const char* format = nullptr) {
+inline bool WritePicture(const std::filesystem::path& path, QSize size = {40, 30},
+                         const char* format = nullptr) {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(QColor(200, 0, 0));
     return picture.save(QString::fromStdString(path.string()), format);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/ObjectFileFixture.h"
 #include "model/NamenTabelle.h"
 #include "model/SummenTabelle.h"
+#include "support/ObjectFileFixture.h"
 
 #include <cstring>
 #include <map>

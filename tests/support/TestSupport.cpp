@@ -69,7 +69,8 @@ std::string ReadAllText(const std::string& path) {
 }
 
 void WriteAllText(const std::string& path, std::string_view text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 } // namespace vitrino::test

@@ -104,7 +104,7 @@ TEST_F(ListToolTest, ListFilesHoldTheBytesOfTheWriters) {
 
     EXPECT_EQ(Tool({"list", "--text", text, "--category", "-1", "--variants"}).exitCode, 0);
     EXPECT_TRUE(ReadAllText(text).starts_with("Name der Figur;Katalogwert;Meine Anzahl;Doppelte;Fehlt\r\n"
-                                           "1990 Nr.1 Alm;;;;\r\nBerta;1.25 EUR;;;X\r\n"));
+                                              "1990 Nr.1 Alm;;;;\r\nBerta;1.25 EUR;;;X\r\n"));
     std::ostringstream lines;
     WriteText(lines, liste);
     EXPECT_EQ(ReadAllText(text), lines.str());
@@ -265,7 +265,7 @@ TEST_F(ListToolTest, StatsWritesTheSeriesListWithTheCaptionAsTitle) {
     const std::string text = m_directory.File("statistik.txt");
     ASSERT_EQ(Tool({"stats", "--text", text}).exitCode, 0);
     EXPECT_EQ(ReadAllText(text), "Serienname;Vorh.;Dopp.;Fehlt\r\nK\xFChe;;;\r\n1990/1 Alm;1;1;1\r\n"
-                              "2020/1 Stall;1;0;0\r\n;;;\r\nLeer;;;\r\n");
+                                 "2020/1 Stall;1;0;0\r\n;;;\r\nLeer;;;\r\n");
 }
 
 TEST_F(ListToolTest, WithoutDataFileNothingIsCreated) {

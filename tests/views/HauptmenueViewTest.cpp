@@ -3,12 +3,12 @@
 #include "controls/CCaptionBar.h"
 #include "controls/CMarkupTextControl.h"
 #include "controls/CViewToolBar.h"
-#include "support/GuiTestHelpers.h"
 #include "desktop/QtText.h"
 #include "model/RebuildTables.h"
+#include "startup/CEinstellungsDatei.h"
+#include "support/GuiTestHelpers.h"
 #include "support/ScriptedObjectEditor.h"
 #include "support/ViewFixture.h"
-#include "startup/CEinstellungsDatei.h"
 #include "support/WriteRefusal.h"
 #include "views/CMainChildFrame.h"
 #include "views/CMainFrame.h"
@@ -35,7 +35,6 @@ namespace {
 
 class HauptmenueViewTest : public ViewTest {
 protected:
-    
     void Open() {
         OpenView(ViewNumber::Hauptmenue);
         ASSERT_NE(View(), nullptr);
@@ -45,8 +44,6 @@ protected:
     CObjektListe& Icons() const { return *DlgItem<CObjektListe>(View(), 1004); }
     std::string Heading() const { return DlgItem<CCaptionBar>(View(), 1022)->WindowText(); }
     std::string Panel() const { return DlgItem<CMarkupTextControl>(View(), 1025)->WindowText(); }
-
-
 
     // Right-clicks the list's first row (or its empty area) and reads the menu that opens, as shown:
     // "id text" per command item.
@@ -79,8 +76,8 @@ protected:
         return names;
     }
 
-
-    static ScriptedObjectEditor::Change Named(const char* name, std::function<void(VitrinoObject&)> more = {}) {
+    static ScriptedObjectEditor::Change Named(const char* name,
+                                              std::function<void(VitrinoObject&)> more = {}) {
         return [name, more](VitrinoObject& object) {
             object.SetName(name);
             if (more)

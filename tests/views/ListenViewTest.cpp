@@ -1,22 +1,22 @@
 #include "views/CListenView.h"
 
-#include "desktop/BrowserLauncher.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CTotalsBar.h"
 #include "controls/CViewToolBar.h"
 #include "controls/DropDownToolButton.h"
-#include "support/GuiTestHelpers.h"
+#include "desktop/BrowserLauncher.h"
 #include "interchange/ListenAusgabe.h"
 #include "model/RebuildTables.h"
-#include "support/ViewFixture.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/DisplayNameOrder.h"
+#include "support/GuiTestHelpers.h"
 #include "support/NameCases.h"
 #include "support/PdfPrinterChooser.h"
 #include "support/RecordingStarter.h"
 #include "support/ScopedEnvironment.h"
 #include "support/ScriptedFileChooser.h"
+#include "support/ViewFixture.h"
 #include "support/WriteRefusal.h"
 #include "text/TextCodec.h"
 #include "views/CListenAuswahlDlg.h"
@@ -94,7 +94,6 @@ protected:
 
     std::vector<std::string> Rows() const { return GroupListRows(List()); }
     std::vector<std::string> Totals() const { return TotalsTexts(*DlgItem<CTotalsBar>(View(), 1032)); }
-
 
     std::int32_t m_kuehe = 0;
     std::int32_t m_baeren = 0;
@@ -348,8 +347,10 @@ TEST_F(ListenViewTest, CaptionListAndTotalsStackWithoutOverlapAtAnySize) {
         EXPECT_LE(totals.bottom(), View()->height());
         EXPECT_EQ(list.width(), totals.width());
     }
-    RunWithDialog<CListenAuswahlDlg>(m_frame, kDoppelte, [](CListenAuswahlDlg& dialog) { ExpectNoOverlap(dialog); });
-    RunWithDialog<CListenOptionDlg>(m_frame, kOptions, [](CListenOptionDlg& dialog) { ExpectNoOverlap(dialog); });
+    RunWithDialog<CListenAuswahlDlg>(m_frame, kDoppelte,
+                                     [](CListenAuswahlDlg& dialog) { ExpectNoOverlap(dialog); });
+    RunWithDialog<CListenOptionDlg>(m_frame, kOptions,
+                                    [](CListenOptionDlg& dialog) { ExpectNoOverlap(dialog); });
 }
 
 } // namespace

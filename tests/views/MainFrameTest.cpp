@@ -57,16 +57,15 @@ constexpr ViewResources kResources[] = {
 class MainFrameTest : public ObjectFileTest {
 protected:
     MainFrameTest()
-        : m_frame(
-              [this](ViewNumber view, int, ViewHost& host) -> CViewDlg* {
-                  if (view == ViewNumber::None)
-                      return nullptr;
-                  if (view == ViewNumber::Serie && probeSeries)
-                      return new ProbeView(kResources[2], host, m_log);
-                  if (view == ViewNumber::Listen && dropDownLists)
-                      return new DropDownView(kResources[3], host, m_log);
-                  return new CViewDlg(kResources[static_cast<int>(view) - 1], host);
-              }) {
+        : m_frame([this](ViewNumber view, int, ViewHost& host) -> CViewDlg* {
+              if (view == ViewNumber::None)
+                  return nullptr;
+              if (view == ViewNumber::Serie && probeSeries)
+                  return new ProbeView(kResources[2], host, m_log);
+              if (view == ViewNumber::Listen && dropDownLists)
+                  return new DropDownView(kResources[3], host, m_log);
+              return new CViewDlg(kResources[static_cast<int>(view) - 1], host);
+          }) {
         m_frame.resize(1024, 768);
     }
 
@@ -97,11 +96,23 @@ TEST_F(MainFrameTest, EachViewBringsItsMenuToolbarAndTitle) {
         int firstButton;
     };
     const Case cases[] = {
-        {ViewNumber::Hauptmenue, {"&Programm", "&Daten", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Hauptmenü", 32796},
+        {ViewNumber::Hauptmenue,
+         {"&Programm", "&Daten", "&Ansicht", "&Hilfe"},
+         "Vitrino-Manager II - Hauptmenü",
+         32796},
         {ViewNumber::Admin, {"&Datei", "Daten", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Admin", 32775},
-        {ViewNumber::Serie, {"&Serie", "&Figuren", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Serie", 32775},
-        {ViewNumber::Listen, {"&Listen", "&Ausgabe", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Listen", 32775},
-        {ViewNumber::Statistik, {"&Statistik", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Statistik", 32775},
+        {ViewNumber::Serie,
+         {"&Serie", "&Figuren", "&Ansicht", "&Hilfe"},
+         "Vitrino-Manager II - Serie",
+         32775},
+        {ViewNumber::Listen,
+         {"&Listen", "&Ausgabe", "&Ansicht", "&Hilfe"},
+         "Vitrino-Manager II - Listen",
+         32775},
+        {ViewNumber::Statistik,
+         {"&Statistik", "&Ansicht", "&Hilfe"},
+         "Vitrino-Manager II - Statistik",
+         32775},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -174,7 +185,8 @@ TEST_F(MainFrameTest, TheViewComesFirstInTheRoute) {
     ASSERT_TRUE(m_frame.SetView(ViewNumber::Serie, -1));
     EXPECT_TRUE(m_frame.RouteCommand(32775));
     EXPECT_EQ(m_log, std::vector<int>{32775});
-    EXPECT_EQ(m_frame.CurrentViewNumber(), ViewNumber::Serie) << "the frame's own handler must not run as well";
+    EXPECT_EQ(m_frame.CurrentViewNumber(), ViewNumber::Serie)
+        << "the frame's own handler must not run as well";
     EXPECT_FALSE(m_frame.RouteCommand(4711));
 }
 

@@ -1,9 +1,9 @@
 #include "views/CObjektListe.h"
 
-#include "support/GuiTestHelpers.h"
 #include "model/RebuildTables.h"
 #include "res/DialogTemplates.h"
 #include "support/CollectionFixture.h"
+#include "support/GuiTestHelpers.h"
 #include "text/TextCodec.h"
 #include "views/DialogBuilder.h"
 #include "views/ObjektSpalten.h"

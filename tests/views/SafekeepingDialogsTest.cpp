@@ -2,12 +2,12 @@
 #include "views/CUebernahme10Dlg.h"
 
 #include "controls/CCaptionBar.h"
-#include "support/GuiTestHelpers.h"
-#include "support/TallyFixture.h"
-#include "support/ViewFixture.h"
 #include "startup/CEinstellungsDatei.h"
+#include "support/GuiTestHelpers.h"
 #include "support/NameCases.h"
 #include "support/ScriptedFileChooser.h"
+#include "support/TallyFixture.h"
+#include "support/ViewFixture.h"
 #include "text/TextCodec.h"
 #include "views/CHauptmenueView.h"
 #include "views/CListenAuswahlDlg.h"
@@ -52,7 +52,6 @@ void TypeDirectory(const QWidget& dialog, const std::string& directory) {
     edit->selectAll();
     QTest::keyClicks(edit, QString::fromStdString(directory));
 }
-
 
 // Shows a dialog as the user gets it: active, so that the focus can move.
 void ShowActive(QDialog& dialog) {

@@ -1,10 +1,10 @@
 #include "views/CSuchenDlg.h"
 
-#include "support/GuiTestHelpers.h"
 #include "model/RebuildTables.h"
-#include "support/TallyFixture.h"
 #include "res/CommandIds.h"
 #include "startup/CEinstellungsDatei.h"
+#include "support/GuiTestHelpers.h"
+#include "support/TallyFixture.h"
 #include "views/CMainFrame.h"
 #include "views/CObjektListe.h"
 #include "views/CSerieView.h"

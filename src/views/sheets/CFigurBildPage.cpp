@@ -2,9 +2,9 @@
 
 #include "PictureFiles.h"
 #include "SheetControls.h"
-#include "desktop/FileDialogs.h"
 #include "controls/CImageControl.h"
 #include "controls/CTextField.h"
+#include "desktop/FileDialogs.h"
 #include "model/PictureName.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
