@@ -3,6 +3,7 @@
 #include "PageWidgets.h"
 #include "SetupControls.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 #include "res/StringTable.h"
 
 #include <QCheckBox>
@@ -39,7 +40,7 @@ CPage0::CPage0(QWidget* parent) : QWizardPage(parent), m_einverstanden(new QChec
 bool CPage0::validatePage() {
     if (m_einverstanden->isChecked())
         return true;
-    ShowMessage(LoadString(StringId::LizenzNichtAkzeptiert), {MessageIcon::Warning});
+    ShowMessage(LoadString(StringId::LizenzNichtAkzeptiert), message_style::kRefusal);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "SetupControls.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "startup/InstallationRecord.h"
 #include "text/TextCodec.h"
@@ -23,7 +24,7 @@ namespace vitrino {
 namespace {
 
 void ShowNotice(StringId text) {
-    ShowMessage(LoadString(text), {MessageIcon::Warning});
+    ShowMessage(LoadString(text), message_style::kRefusal);
 }
 
 std::string RegisteredDirectory() {
@@ -142,7 +143,7 @@ bool CPage1::Update() {
     const std::string program = m_directory + "vitrino3";
     if (!m_context.system.startProgram(FileName(program), FileName(m_directory)))
         ShowMessage(FormatString(StringId::ProgrammNichtGestartet, Cp1252FromUtf8(program)),
-                    {MessageIcon::Warning});
+                    message_style::kRefusal);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "DesktopShortcuts.h"
 #include "PageWidgets.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 #include "res/StringTable.h"
 #include "startup/InstallationRecord.h"
 
@@ -36,7 +37,7 @@ void CPage3::initializePage() {
 // The shortcuts come last: none may start an installation the registry does not know.
 bool CPage3::validatePage() {
     if (!m_context.system.initializeComponents()) {
-        ShowMessage(LoadString(StringId::StartmenueFehler), {MessageIcon::Warning});
+        ShowMessage(LoadString(StringId::StartmenueFehler), message_style::kRefusal);
         return false;
     }
     if (!RecordInstallation(m_installed))

@@ -4,6 +4,7 @@
 #include "UpdatePayload.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "startup/DataVersion.h"
 #include "startup/InstallationRecord.h"
@@ -17,7 +18,7 @@ namespace vitrino {
 namespace {
 
 void ShowNotice(const std::string& text) {
-    ShowMessage(text, {MessageIcon::Warning});
+    ShowMessage(text, message_style::kRefusal);
 }
 
 // Unpacks the appended update into folder (empty: it could not be made, errno says why); false after

@@ -3,6 +3,7 @@
 #include "DataVersion.h"
 #include "platform/ConfigFileRegistry.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "text/TextCodec.h"
 
@@ -16,7 +17,7 @@ bool Written(int result) {
         return true;
     ShowMessage(FormatString(StringId::EinstellungenNichtGespeichert,
                              Cp1252FromUtf8(ConfigFileRegistry::GetFilePath())),
-                {MessageIcon::Warning});
+                message_style::kRefusal);
     return false;
 }
 

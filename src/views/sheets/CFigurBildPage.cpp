@@ -24,20 +24,21 @@ namespace {
 // The name is stored in a 32-byte field; with room to spare the limit is 30 characters.
 constexpr std::size_t kLongestPictureName = 30;
 
-constexpr MessageStyle kNotice{MessageIcon::Warning, MessageButtons::Ok, IDOK};
+constexpr MessageStyle kNoticemessage_style::kRefusal;
 
 // The picture name a chosen file gets, or nothing after the message why it cannot be one: the name
 // is stored as it is, never changed to fit.
 std::optional<std::string> ChosenPictureName(const std::string& fileName) {
     const std::optional<std::string> name = PictureNameOf(fileName);
     if (!name)
-        ShowMessage(FormatString(StringId::BildnameNichtSpeicherbar, Cp1252FromUtf8(fileName)), kNotice);
+        ShowMessage(FormatString(StringId::BildnameNichtSpeicherbar, Cp1252FromUtf8(fileName)),
+                    message_style::kRefusal);
     else if (name->size() > kLongestPictureName)
-        ShowMessage(LoadString(StringId::DateinameZuLang), kNotice);
+        ShowMessage(LoadString(StringId::DateinameZuLang), message_style::kRefusal);
     else if (!IsPlainFileName(*name))
-        ShowMessage(FormatString(StringId::BildnameNichtErlaubt, *name), kNotice);
+        ShowMessage(FormatString(StringId::BildnameNichtErlaubt, *name), message_style::kRefusal);
     else if (IsBackupDataFileName(*name))
-        ShowMessage(FormatString(StringId::BildnameWieSicherungsdatei, *name), kNotice);
+        ShowMessage(FormatString(StringId::BildnameWieSicherungsdatei, *name), message_style::kRefusal);
     else
         return name;
     return std::nullopt;
@@ -82,7 +83,7 @@ void CFigurBildPage::ChoosePicture() {
     if (!name)
         return;
     if (!CopyIntoPictureFolder(path, *name)) {
-        ShowMessage(LoadString(StringId::DateiNichtKopiert), kNotice);
+        ShowMessage(LoadString(StringId::DateiNichtKopiert), message_style::kRefusal);
         return;
     }
     m_picture = std::move(*name);
@@ -99,9 +100,9 @@ void CFigurBildPage::RemovePicture() {
     if (ShowMessage(StringId::BilddateiLoeschenFrage, name) != IDYES)
         return;
     if (!IsPlainFileName(name))
-        ShowMessage(FormatString(StringId::BilddateiAusserhalb, name), kNotice);
+        ShowMessage(FormatString(StringId::BilddateiAusserhalb, name), message_style::kRefusal);
     else if (!DeletePictureFile(name))
-        ShowMessage(FormatString(StringId::BilddateiNichtGeloescht, name), kNotice);
+        ShowMessage(FormatString(StringId::BilddateiNichtGeloescht, name), message_style::kRefusal);
 }
 
 } // namespace vitrino

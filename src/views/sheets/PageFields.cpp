@@ -3,6 +3,7 @@
 #include "desktop/QtText.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
+#include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "views/DialogBuilder.h"
 
@@ -30,7 +31,7 @@ bool CheckNumberField(QSpinBox* box, const NumberField& field) {
     if (isNumber && typed >= field.lowest && typed <= field.highest)
         return true;
     ShowMessage(FormatString(StringId::FeldZahlBereich, field.name, field.lowest, field.highest),
-                {MessageIcon::Warning, MessageButtons::Ok, IDOK});
+                message_style::kRefusal);
     box->setFocus();
     box->selectAll();
     return false;
