@@ -24,8 +24,6 @@ namespace {
 // The name is stored in a 32-byte field; with room to spare the limit is 30 characters.
 constexpr std::size_t kLongestPictureName = 30;
 
-constexpr MessageStyle kNoticemessage_style::kRefusal;
-
 // The picture name a chosen file gets, or nothing after the message why it cannot be one: the name
 // is stored as it is, never changed to fit.
 std::optional<std::string> ChosenPictureName(const std::string& fileName) {
