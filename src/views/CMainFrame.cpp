@@ -158,7 +158,9 @@ void CMainFrame::UpdateCommandStates() {
 void CMainFrame::UpdateActions(const QList<QAction*>& actions, CommandSource source) {
     CViewToolBar* toolBar = m_childFrame->ViewToolBar();
     for (QAction* action : actions) {
-        CommandUpdate update{CommandIdOf(action), source};
+        CommandUpdate update;
+        update.commandId = CommandIdOf(action);
+        update.source = source;
         // A command nobody handles is shown disabled.
         action->setEnabled(RouteUpdate(update) && update.enabled);
         if (update.checked) {

@@ -9,12 +9,17 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vitrino::test {
 
 // What the test server answers for one path.
 struct HttpAnswer {
+    HttpAnswer() = default;
+    HttpAnswer(int status, QByteArray body, QByteArray extraHeaders = {}, int cutAfter = -1)
+        : status(status), body(std::move(body)), extraHeaders(std::move(extraHeaders)), cutAfter(cutAfter) {}
+
     int status = 200;
     QByteArray body;
     QByteArray extraHeaders; // e.g. a Location header

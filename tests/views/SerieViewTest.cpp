@@ -296,9 +296,11 @@ TEST_F(SerieViewTest, EveryCommandOfTheFiguresMenuHasAShortcut) {
     for (QAction* popup : m_frame.menuBar()->actions()) {
         if (popup->text() != QStringLiteral("&Figuren"))
             continue;
-        for (QAction* action : popup->menu()->actions())
-            if (!action->isSeparator())
+        for (QAction* action : popup->menu()->actions()) {
+            if (!action->isSeparator()) {
                 EXPECT_FALSE(action->shortcut().isEmpty()) << action->text().toStdString();
+            }
+        }
         return;
     }
     ADD_FAILURE() << "no menu Figuren";
