@@ -14,12 +14,13 @@ declare -A allowed=(
     [model]="text platform res store"
     [interchange]="text platform res store model"
     [startup]="text platform res store model interchange"
-    [tool]="text platform res store model interchange startup"
-    [desktop]="text platform res"
-    [controls]="text platform res store model interchange desktop"
-    [views]="text platform res store model interchange startup desktop controls"
-    [app]="text platform res store model interchange startup desktop controls views"
-    [setup]="text platform res startup desktop"
+    [qt]="text platform res store model interchange"
+    [tool]="text platform res store model interchange startup qt"
+    [desktop]="text platform res qt"
+    [controls]="text platform res store model interchange qt desktop"
+    [views]="text platform res store model interchange startup qt desktop controls"
+    [app]="text platform res store model interchange startup qt desktop controls views"
+    [setup]="text platform res startup qt desktop"
 )
 
 status=0

@@ -1,7 +1,7 @@
 #include "UpdateDownload.h"
 
-#include "desktop/QtText.h"
 #include "platform/Messages.h"
+#include "qt/QtText.h"
 #include "res/MessageStyles.h"
 
 #include <QEventLoop>

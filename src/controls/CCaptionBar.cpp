@@ -2,7 +2,7 @@
 
 #include "CaptionLayout.h"
 #include "DesignFonts.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 
 #include <QPainter>
 

@@ -1,12 +1,9 @@
 #include "CGroupListCtrl.h"
 
-#include "CellMarks.h"
 #include "GroupRowDelegate.h"
 #include "interchange/ListenAusgabe.h"
+#include "model/CellMarks.h"
 
-#include "desktop/QtText.h"
-
-#include <QPainter>
 #include <QTreeView>
 
 namespace vitrino {
@@ -41,64 +38,16 @@ void CGroupListCtrl::SetRows(const std::vector<ListenZeile>& rows, const std::ve
     }
 }
 
-ListenTabelle CGroupListCtrl::Contents() const {
-    ListenTabelle liste;
-    for (int column = 0; column < GetColumnCount(); ++column) {
-        const ColumnAlign align = GetColumnFormat(column);
-        liste.spalten.push_back(
-            {GetColumnTitle(column), align == ColumnAlign::Right    ? SpaltenAusrichtung::Rechts
-                                     : align == ColumnAlign::Centre ? SpaltenAusrichtung::Mitte
-                                                                    : SpaltenAusrichtung::Links});
-    }
-    for (int row = 0; row < GetItemCount(); ++row) {
-        ListenZeile zeile;
-        for (int column = 0; column < GetColumnCount(); ++column)
-            zeile.zellen.push_back(GetItemText(row, column));
-        zeile.nummer = GetItemData(row);
-        liste.zeilen.push_back(std::move(zeile));
-    }
-    return liste;
-}
-
-void CGroupListCtrl::PrintRow(QPainter& painter, const QRect& area, const std::vector<int>& widths, int gap,
-                              int row, bool /*shade*/) const {
-    if (row < 0 || !IsGroupRow(row)) {
-        CReportListCtrl::PrintRow(painter, area, widths, gap, row, row < 0);
-        return;
-    }
-    painter.save();
-    painter.fillRect(area, GroupRowDelegate::GroupColour());
-    painter.setPen(Qt::black);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     ToQString(ParseCellMark(GetItemText(row, 0), true).text));
-    painter.restore();
-}
-
-std::string CGroupListCtrl::PrintedText(int row, int column) const {
-    if (IsGroupRow(row))
-        return {};
-    return ParseCellMark(GetItemText(row, column), column == 0).text;
-}
-
-QColor CGroupListCtrl::PrintedTextColour(int row, int column) const {
-    switch (ParseCellMark(GetItemText(row, column), column == 0).mark) {
-    case CellMark::Green:
-        return {0, 144, 32};
-    case CellMark::Red:
-        return {192, 0, 0};
-    case CellMark::Plain:
-    case CellMark::Group:
-        break;
-    }
-    return Qt::black;
-}
-
 bool CGroupListCtrl::WriteHtml(const std::string& path, const std::string& title) const {
     return vitrino::WriteHtml(path, title, Contents());
 }
 
 bool CGroupListCtrl::WriteText(const std::string& path) const {
     return vitrino::WriteText(path, Contents());
+}
+
+bool CGroupListCtrl::WriteCsv(const std::string& path, const std::string& gruppe) const {
+    return vitrino::WriteCsv(path, Contents(), gruppe);
 }
 
 } // namespace vitrino

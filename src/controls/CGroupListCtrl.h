@@ -18,21 +18,15 @@ public:
     // Replaces the rows by the given ones (item data: the row's "Nummer"); images[i] is row i's
     // image, -1 or missing for none.
     void SetRows(const std::vector<ListenZeile>& rows, const std::vector<int>& images = {});
-    // The columns and rows the list holds, as the writers take them (no totals).
-    ListenTabelle Contents() const;
-    // The list as an HTML page or a text file; false when the file cannot be written.
+    // The list as an HTML page, a text file or a CSV file whose first column, titled `gruppe`, holds
+    // each row's group; false when the file cannot be written.
     bool WriteHtml(const std::string& path, const std::string& title) const;
     bool WriteText(const std::string& path) const;
+    bool WriteCsv(const std::string& path, const std::string& gruppe) const;
 
 protected:
     void OnRowTextChanged(int row) override;
-    // A group row is a light blue band with its heading across the whole row; other rows are
-    // printed unshaded, their cells coloured by their prefixes.
-    void PrintRow(QPainter& painter, const QRect& area, const std::vector<int>& widths, int gap, int row,
-                  bool shade) const override;
-    // Without prefixes; a group heading spans the row and so widens no column.
-    std::string PrintedText(int row, int column) const override;
-    QColor PrintedTextColour(int row, int column) const override;
+    bool HasCellMarks() const override { return true; }
 };
 
 } // namespace vitrino

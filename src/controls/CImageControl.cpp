@@ -1,7 +1,7 @@
 #include "CImageControl.h"
 
 #include "PictureFitting.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 
 #include <QImageReader>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "CMainStatusBar.h"
 
 #include "CStatusPane.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "res/StringTable.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "CPieChart.h"
 
 #include "DesignFonts.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ScopedInstall.h"
+#include "qt/ListPages.h"
 
 #include <QRect>
 #include <QString>
@@ -42,10 +43,10 @@ using ScopedPrinterChooser = ScopedInstall<PrinterChooser, SetPrinterChooser>;
 // fit-to-width flag (in/out), printer (out). It returns non-zero to print; a non-zero printer slot
 // means the system's default printer (a 32-bit slot cannot carry a printer object here). The
 // library stays loaded while any print job lives.
-class CPrintJob {
+class CPrintJob final : public PageSink {
 public:
     CPrintJob();
-    ~CPrintJob();
+    ~CPrintJob() override;
     CPrintJob(const CPrintJob&) = delete;
     CPrintJob& operator=(const CPrintJob&) = delete;
 
@@ -56,11 +57,11 @@ public:
     bool Begin(const QString& title, int value);
     // Ends the open page, if any, and starts the next; false when the printer failed (it is then
     // released, and every later page fails quietly).
-    bool NewPage();
+    bool NewPage() override;
     bool End();
 
     // Null while no document is open.
-    QPainter* Painter() const { return m_painter.get(); }
+    QPainter* Painter() const override { return m_painter.get(); }
     QPrinter* Printer() const { return m_printer.get(); }
     // The printable area in device pixels, from (0, 0).
     QRect PageRect() const { return m_pageRect; }

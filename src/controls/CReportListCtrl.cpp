@@ -5,7 +5,7 @@
 #include "ListSort.h"
 #include "ReportListModel.h"
 #include "ResourceImages.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "res/StringTable.h"
 
 #include <QEvent>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColumnAlign.h"
+#include "model/ListenTabelle.h"
 #include "res/StringId.h"
 
 #include <QColor>
@@ -114,6 +115,11 @@ public:
     // dialog or a document that could not be started.
     bool Print(const std::string& title, int value = 0, int fontSize = 10, int left = 0, int top = 0,
                int right = 0, int bottom = 0);
+    // The same pages, as the printer gets them without a dialog, into a PDF file (also for an empty
+    // list); false when it cannot be written (shown).
+    bool WritePdf(const std::string& path, const std::string& title) const;
+    // The columns, rows (in the order shown) and totals the list holds, as the writers take them.
+    ListenTabelle Contents() const;
 
 Q_SIGNALS:
     // A row's selected state changed: the row when it became selected, −1 when it was deselected.
@@ -138,17 +144,8 @@ protected:
     // Once the cells changed: a selected anchor just in view, any other at the top of the view.
     void KeepIconInView(const IconAnchor& anchor);
 
-    static constexpr int kPrintTitleRow = -1;
-    static constexpr int kPrintTotalsRow = -2;
-    // Prints a row (≥ 0), the column titles or the totals into `area`: column i is widths[i] wide,
-    // followed by `gap`; columns are cut at the area's right edge.
-    virtual void PrintRow(QPainter& painter, const QRect& area, const std::vector<int>& widths, int gap,
-                          int row, bool shade) const;
-    // The text a printed cell shows (the column width is fitted to it).
-    virtual std::string PrintedText(int row, int column) const { return GetItemText(row, column); }
-    virtual QColor PrintedTextColour(int /*row*/, int /*column*/) const { return Qt::black; }
-    // The text of column `column` in a printed row (row < 0: the title or the totals row).
-    std::string PrintedCell(int row, int column) const;
+    // Whether the cells' prefixes mark group rows and colours, on screen and on paper.
+    virtual bool HasCellMarks() const { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

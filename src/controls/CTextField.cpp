@@ -1,6 +1,6 @@
 #include "CTextField.h"
 
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 
 #include <QPainter>
 

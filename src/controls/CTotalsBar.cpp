@@ -1,7 +1,7 @@
 #include "CTotalsBar.h"
 
 #include "TotalsCellSpans.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 
 #include <QPainter>
 

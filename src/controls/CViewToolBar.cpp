@@ -4,7 +4,7 @@
 #include "DropDownToolButton.h"
 #include "ResourceImages.h"
 #include "ViewToolbarLayout.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "res/StringTable.h"
 #include "res/ToolbarResources.h"
 

@@ -1,6 +1,6 @@
 #include "CaptionLayout.h"
 
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 
 namespace vitrino {
 

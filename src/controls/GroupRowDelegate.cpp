@@ -1,8 +1,9 @@
 #include "GroupRowDelegate.h"
 
-#include "CellMarks.h"
 #include "ColumnAlign.h"
-#include "desktop/QtText.h"
+#include "model/CellMarks.h"
+#include "qt/CellMarkColours.h"
+#include "qt/QtText.h"
 
 #include <QPainter>
 
@@ -32,16 +33,13 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const MarkedCell cell = ParseCellMark(FromQString(index.data(Qt::DisplayRole).toString()), firstColumn);
     const bool group = cell.mark == CellMark::Group;
 
-    QColor background = group ? GroupColour() : QColor(255, 255, 255);
-    QColor text(0, 0, 0);
+    QColor background = group ? GroupBandColour() : QColor(255, 255, 255);
+    QColor text = MarkTextColour(cell.mark);
     if (selected) {
         background = option.palette.color(QPalette::Highlight);
-        text = option.palette.color(QPalette::HighlightedText);
+        if (cell.mark == CellMark::Plain || group)
+            text = option.palette.color(QPalette::HighlightedText);
     }
-    if (cell.mark == CellMark::Green)
-        text = GreenColour();
-    else if (cell.mark == CellMark::Red)
-        text = RedColour();
 
     painter->fillRect(option.rect, background);
     int left = option.rect.left();

@@ -12,10 +12,6 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
-
-    static QColor GroupColour() { return {164, 204, 255}; }
-    static QColor GreenColour() { return {0, 144, 32}; }
-    static QColor RedColour() { return {192, 0, 0}; }
 };
 
 } // namespace vitrino

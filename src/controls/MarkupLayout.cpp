@@ -3,7 +3,7 @@
 #include "DesignFonts.h"
 #include "MarkupTokens.h"
 #include "ResourceImages.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "text/CaseFold.h"
 
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "ReportListModel.h"
 
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #include "FileDialogs.h"
 
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "MessageBoxSink.h"
 
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "res/StringTable.h"
 
 #include <QApplication>

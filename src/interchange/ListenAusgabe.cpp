@@ -1,5 +1,6 @@
 #include "ListenAusgabe.h"
 
+#include "model/CellMarks.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileCopy.h"
 #include "platform/Messages.h"
@@ -183,14 +184,66 @@ std::string TextBytes(const ListenTabelle& liste) {
     return out.TakeBytes();
 }
 
+// A text that goes into a CSV field: in quotes when it holds a separator, a quote or a line break.
+// A spreadsheet takes a field starting with "=", "+", "-" or "@" for a formula and runs it; names
+// come from packages too, so such a field is kept text by an apostrophe in front.
+void AppendCsvField(std::string& line, std::string_view cp1252) {
+    std::string text = Utf8FromCp1252(cp1252);
+    if (text.size() > 1 && std::string_view("=+-@").find(text.front()) != std::string_view::npos)
+        text.insert(0, 1, '\'');
+    if (text.find_first_of(";,\"\r\n") == std::string::npos) {
+        line += text;
+        return;
+    }
+    line += '"';
+    for (const char c : text) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+std::string CsvBytes(const ListenTabelle& liste, std::string_view gruppe) {
+    std::string bytes = "\xEF\xBB\xBF";
+    bytes.reserve(ExpectedSize(liste, 2));
+    const auto endLine = [&bytes] { bytes += "\r\n"; };
+    AppendCsvField(bytes, gruppe);
+    for (const ListenSpalte& spalte : liste.spalten) {
+        bytes += ';';
+        AppendCsvField(bytes, spalte.titel);
+    }
+    endLine();
+    std::string heading;
+    for (const ListenZeile& zeile : liste.zeilen) {
+        const std::string_view first = CellOf(zeile, 0);
+        if (first.empty())
+            continue;
+        if (MarkedCell group = ParseCellMark(zeile.zellen[0], true); group.mark == CellMark::Group) {
+            heading = std::move(group.text);
+            continue;
+        }
+        AppendCsvField(bytes, heading);
+        for (std::size_t column = 0; column < liste.spalten.size(); ++column) {
+            bytes += ';';
+            if (column < zeile.zellen.size())
+                AppendCsvField(bytes, ParseCellMark(zeile.zellen[column], column == 0).text);
+        }
+        endLine();
+    }
+    return bytes;
+}
+
+enum class ListFileWrite { Written, Refused, Failed };
+
 // A list file replaces a regular file or makes a new one. A device, a pipe or a folder in its place
 // is refused with a message before it is opened: writing there would hang or replace the node.
-bool WriteListFile(const std::string& path, std::string_view bytes) {
+ListFileWrite ReplaceListFile(const std::string& path, std::string_view bytes) {
     if (!IsRegularOrMissing(path)) {
         ShowMessage(StringId::AusgabeKeineDatei, Cp1252FromUtf8(path));
-        return false;
+        return ListFileWrite::Refused;
     }
-    return ReplaceWritableFileContents(path, bytes).Ok();
+    return ReplaceWritableFileContents(path, bytes).Ok() ? ListFileWrite::Written : ListFileWrite::Failed;
 }
 
 } // namespace
@@ -203,12 +256,27 @@ void WriteText(std::ostream& out, const ListenTabelle& liste) {
     out << TextBytes(liste);
 }
 
+void WriteCsv(std::ostream& out, const ListenTabelle& liste, std::string_view gruppe) {
+    out << CsvBytes(liste, gruppe);
+}
+
 bool WriteHtml(const std::string& path, std::string_view title, const ListenTabelle& liste) {
-    return WriteListFile(path, HtmlBytes(title, liste));
+    return ReplaceListFile(path, HtmlBytes(title, liste)) == ListFileWrite::Written;
 }
 
 bool WriteText(const std::string& path, const ListenTabelle& liste) {
-    return WriteListFile(path, TextBytes(liste));
+    return ReplaceListFile(path, TextBytes(liste)) == ListFileWrite::Written;
+}
+
+bool WriteCsv(const std::string& path, const ListenTabelle& liste, std::string_view gruppe) {
+    return WriteListFile(path, CsvBytes(liste, gruppe));
+}
+
+bool WriteListFile(const std::string& path, std::string_view bytes) {
+    const ListFileWrite written = ReplaceListFile(path, bytes);
+    if (written == ListFileWrite::Failed)
+        ShowMessage(StringId::DateiNichtGeschrieben, Cp1252FromUtf8(path));
+    return written == ListFileWrite::Written;
 }
 
 } // namespace vitrino

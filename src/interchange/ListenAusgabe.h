@@ -21,10 +21,24 @@ void WriteHtml(std::ostream& out, std::string_view title, const ListenTabelle& l
 // The text file: the column titles, then each row, cells joined by ";" (a ";" inside a text becomes ",").
 void WriteText(std::ostream& out, const ListenTabelle& liste);
 
-// The same into a file, replaced as a whole (a link is followed to its file); false (nothing shown
-// to the user, the file as it was) when it cannot be written. A device, a pipe or a folder in its
-// place is refused at once, with a message.
+// The CSV file for spreadsheets: UTF-8 with a byte order mark, lines ending in CR LF, fields
+// separated by ";" as German spreadsheets expect, and a field that holds ";", ",", '"' or a line
+// break in double quotes (a quote inside doubled). A header row of `gruppe` (Windows-1252, what the
+// groups are) and the column titles, then one row per data row with its group's heading in the
+// first field: group and separator rows are no rows of their own. Prefixes are dropped, texts are
+// written whole; one that a spreadsheet would run as a formula starts with an apostrophe.
+void WriteCsv(std::ostream& out, const ListenTabelle& liste, std::string_view gruppe);
+
+// The same into a file, replaced as a whole (a link is followed to its file); false (the file as it
+// was) when it cannot be written. A device, a pipe or a folder in its place is refused at once, with
+// a message. The design's HTML page and text file show nothing else when they fail; a CSV file
+// shows why.
 bool WriteHtml(const std::string& path, std::string_view title, const ListenTabelle& liste);
 bool WriteText(const std::string& path, const ListenTabelle& liste);
+bool WriteCsv(const std::string& path, const ListenTabelle& liste, std::string_view gruppe);
+
+// Any list file's bytes written as the CSV file's: refused in place of a device, pipe or folder,
+// and a failed write shown.
+bool WriteListFile(const std::string& path, std::string_view bytes);
 
 } // namespace vitrino

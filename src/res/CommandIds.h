@@ -70,5 +70,8 @@ inline constexpr int WriteText = 32845;
 inline constexpr int IconSizeSmall = 3500;
 inline constexpr int IconSizeMedium = 3501;
 inline constexpr int IconSizeLarge = 3502;
+// A list as a CSV file for spreadsheets and as a PDF file of its printed pages.
+inline constexpr int WriteCsv = 3690;
+inline constexpr int WritePdf = 3691;
 
 } // namespace vitrino::command

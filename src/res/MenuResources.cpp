@@ -113,6 +113,8 @@ constexpr MenuItem kLists[] = {
     {1, 32843, "&Drucken", "Ctrl+P"},
     {1, 32844, "&HTML-Seite"},
     {1, 32845, "&Textdatei"},
+    {1, 3690, "&CSV (UTF-8)..."},
+    {1, 3691, "Als &PDF speichern..."},
     {0, P, "&Ansicht"},
     {1, 59392, "&Symbolleiste"},
     {1, 59393, "Status&leiste"},
@@ -125,6 +127,8 @@ constexpr MenuItem kLists[] = {
 constexpr MenuItem kStatistics[] = {
     {0, P, "&Statistik"},
     {1, 32843, "Liste &drucken", "Ctrl+P"},
+    {1, 3690, "Liste als &CSV (UTF-8)..."},
+    {1, 3691, "Liste als &PDF speichern..."},
     {1, 0, nullptr},
     {1, 32775, "&Zurück", "Alt+Left"},
     {0, P, "&Ansicht"},
@@ -158,6 +162,8 @@ constexpr MenuItem kListOutput[] = {
     {1, 32843, "&Drucken"},
     {1, 32844, "&HTML-Seite"},
     {1, 32845, "&Textdatei"},
+    {1, 3690, "&CSV (UTF-8)..."},
+    {1, 3691, "Als &PDF speichern..."},
 };
 
 constexpr MenuResource kMenus[] = {

@@ -69,10 +69,13 @@ inline constexpr TextMessageStyle kMessageStyles[] = {
     {StringId::UebernahmeAbgebrochen, message_style::kRefusal},
     {StringId::DatendateiNichtGanzGelesen, message_style::kRefusal},
     {StringId::AusgabeKeineDatei, message_style::kRefusal},
+    {StringId::DateiNichtGeschrieben, message_style::kRefusal},
     {StringId::UpdateLadefehler, message_style::kRefusal},
     {StringId::KomponentenFehler, message_style::kFault}, // the program cannot run on
     // reports
     {StringId::TextdateiErstellt, message_style::kReport},
+    {StringId::CsvDateiErstellt, message_style::kReport},
+    {StringId::PdfDateiErstellt, message_style::kReport},
     {StringId::SicherungFertig, message_style::kReport},
     {StringId::WiederherstellungFertig, message_style::kReport},
     {StringId::UebernahmeFertig, message_style::kReport},

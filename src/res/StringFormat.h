@@ -44,7 +44,7 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::ToolFalscheArgumente, "s"},
     {StringId::ToolVerzeichnisNichtGewechselt, "s"},
     {StringId::ToolPaketNichtGelesen, "s"},
-    {StringId::ToolDateiNichtGeschrieben, "s"},
+    {StringId::DateiNichtGeschrieben, "s"},
     {StringId::ToolKeinVerzeichnis, "s"},
     {StringId::PaketEintragKategorie, "ds"}, // catalogue id, name
     {StringId::PaketEintragSerie, "ds"},
@@ -84,11 +84,13 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::AnzahlFehlen, "d"},
     {StringId::AnzahlDoppelt, "d"},
     {StringId::TextdateiErstellt, "s"},
+    {StringId::CsvDateiErstellt, "s"}, // path
+    {StringId::PdfDateiErstellt, "s"}, // path
     {StringId::StatistikInfo, "dddd"},
     {StringId::SummeSerien, "d"},
-    {StringId::UpdatePaketUnsichererEintrag, "s"}, // entry name
-    {StringId::UpdatePaketNichtEntpackt, "s"},     // what failed
-    {StringId::UpdatePaketZuGross, "uu"},          // entry limit, megabyte limit
+    {StringId::UpdatePaketUnsichererEintrag, "s"},  // entry name
+    {StringId::UpdatePaketNichtEntpackt, "s"},      // what failed
+    {StringId::UpdatePaketZuGross, "uu"},           // entry limit, megabyte limit
     {StringId::EinstellungenNichtGespeichert, "s"}, // the settings file
     {StringId::ProgrammNichtGestartet, "s"},        // the program file
     {StringId::NeuereVersionInstalliert, "s"},      // the installed version, "2.00"

@@ -73,7 +73,7 @@ enum class StringId : int {
     ToolFalscheArgumente = 3102,
     ToolVerzeichnisNichtGewechselt = 3103,
     ToolPaketNichtGelesen = 3104,
-    ToolDateiNichtGeschrieben = 3105,
+    DateiNichtGeschrieben = 3105,
     ToolIdsNichtNeuBerechnet = 3107,
     ToolKeinVerzeichnis = 3108,
 
@@ -171,6 +171,12 @@ enum class StringId : int {
     AnzahlFehlen = 165,
     AnzahlDoppelt = 166,
     TextdateiErstellt = 168,
+    // the group column of a list's CSV file (series in the lists, categories in the statistics), and
+    // the messages after a CSV file or a PDF file was written
+    ListeGruppeSerie = 3670,
+    ListeGruppeKategorie = 3671,
+    CsvDateiErstellt = 3672,
+    PdfDateiErstellt = 3673,
     ListenSpalteFigurName = 1104, // the column titles follow in column order
     ListenSpalteKatalogwert = 1105,
     ListenSpalteMeineAnzahl = 1106,
@@ -229,7 +235,7 @@ enum class StringId : int {
     UpdatePaketBeschaedigt = 3411,
     UpdatePaketUnsichererEintrag = 3412, // an archive entry that would leave the unpacking folder
     UpdatePaketNichtEntpackt = 3413,
-    UpdatePaketZuGross = 3414, // more entries or bytes than an update may unpack
+    UpdatePaketZuGross = 3414,            // more entries or bytes than an update may unpack
     EinstellungenNichtGespeichert = 3416, // the setup could not record the installation
     ProgrammNichtGestartet = 3417,
     VerzeichnisNichtVollstaendig = 3418,

@@ -112,9 +112,9 @@ constexpr StringResource kStrings[] = {
      "ist\n"
      "  search TEXT                Serien und Figuren suchen wie der Suchdialog\n"
      "  list [--kind 0|1|2|3] [--category NUMMER] [--from JAHR] [--to JAHR] [--variants] [--count-x]\n"
-     "       [--doubles-x] [--html DATEI | --text DATEI]\n"
+     "       [--doubles-x] [--html DATEI | --text DATEI | --csv DATEI | --pdf DATEI]\n"
      "                             die Liste der Listenansicht (Vorgaben aus den Einstellungen)\n"
-     "  stats [--html DATEI | --text DATEI]\n"
+     "  stats [--html DATEI | --text DATEI | --csv DATEI | --pdf DATEI]\n"
      "                             die Figurenstatistik aller Kategorien\n"
      "  backup VERZEICHNIS         die Datendatei und die eigenen Bilder nach VERZEICHNIS sichern\n"
      "  restore VERZEICHNIS        die Datensicherung aus VERZEICHNIS wiederherstellen\n"
@@ -124,7 +124,7 @@ constexpr StringResource kStrings[] = {
     {StringId::ToolFalscheArgumente, "Falsche Argumente für \"%s\"."},
     {StringId::ToolVerzeichnisNichtGewechselt, "In das Verzeichnis \"%s\" kann nicht gewechselt werden."},
     {StringId::ToolPaketNichtGelesen, "Das Paket \"%s\" kann nicht gelesen werden."},
-    {StringId::ToolDateiNichtGeschrieben, "Die Datei \"%s\" kann nicht geschrieben werden."},
+    {StringId::DateiNichtGeschrieben, "Die Datei \"%s\" kann nicht geschrieben werden."},
     {StringId::ToolIdsNichtNeuBerechnet, "Die IDs wurden nicht neu berechnet."},
     {StringId::ToolKeinVerzeichnis, "\"%s\" ist kein Verzeichnis."},
 

@@ -1,7 +1,7 @@
 #include "PageWidgets.h"
 
 #include "SetupControls.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "res/StringTable.h"
 
 #include <QHBoxLayout>

@@ -14,7 +14,7 @@ int WritePackage(Arguments args, const ToolContext& context, const char* command
         return kExitUsage;
     }
     const std::string path = args.empty() ? MaintainerPaketPath(defaultName) : args[0];
-    return write(path) ? kExitOk : context.Fail(StringId::ToolDateiNichtGeschrieben, path);
+    return write(path) ? kExitOk : context.Fail(StringId::DateiNichtGeschrieben, path);
 }
 
 } // namespace

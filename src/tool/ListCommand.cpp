@@ -80,7 +80,7 @@ int ListCommand(Arguments args, const ToolContext& context) {
     const ListenTabelle liste = BaueListe(optionen);
     const std::string title = ListenTitel(optionen);
     if (output.ToFile())
-        return output.Write(context, title, liste);
+        return output.Write(context, title, liste, StringId::ListeGruppeSerie);
     context.PrintRow({title});
     std::vector<std::string> titles;
     for (const ListenSpalte& spalte : liste.spalten)

@@ -2,6 +2,7 @@
 
 #include "ToolContext.h"
 #include "model/ListenTabelle.h"
+#include "res/StringId.h"
 
 #include <string>
 #include <string_view>
@@ -11,15 +12,17 @@ namespace vitrino::tool {
 // Where list and stats put their list: printed to out, or a file written as the views write it.
 class ListOutput {
 public:
-    // Takes "--html FILE" or "--text FILE" at args[next] and moves next past it. False when
-    // args[next] is neither, or the file is missing or a second one.
+    // Takes "--html FILE", "--text FILE", "--csv FILE" or "--pdf FILE" at args[next] and moves next
+    // past it. False when args[next] is none of them, or the file is missing or a second one.
     bool Take(Arguments args, std::size_t& next);
     bool ToFile() const { return m_kind != Kind::Printed; }
-    // Writes the file; a file that cannot be written fails with its message.
-    int Write(const ToolContext& context, std::string_view title, const ListenTabelle& liste) const;
+    // Writes the file: `title` heads the page (on one line in the PDF file), `gruppe` names the CSV
+    // file's group column. A file that cannot be written fails with its message.
+    int Write(const ToolContext& context, std::string_view title, const ListenTabelle& liste,
+              StringId gruppe) const;
 
 private:
-    enum class Kind { Printed, Html, Text };
+    enum class Kind { Printed, Html, Text, Csv, Pdf };
     Kind m_kind = Kind::Printed;
     std::string m_path;
 };

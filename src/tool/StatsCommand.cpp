@@ -41,7 +41,7 @@ int StatsCommand(Arguments args, const ToolContext& context) {
     RebuildTables();
     const Statistik statistik = BaueStatistik();
     if (output.ToFile())
-        return output.Write(context, kStatistikTitel, statistik.liste);
+        return output.Write(context, kStatistikTitel, statistik.liste, StringId::ListeGruppeKategorie);
     context.PrintRow({LoadString(StringId::StatistikVorhanden), LoadString(StringId::StatistikDoppelt),
                       LoadString(StringId::StatistikFehlen)});
     const FigurenStatistik& figuren = statistik.figuren;

@@ -1,10 +1,10 @@
 #include "CListenAuswahlDlg.h"
 
 #include "DialogBuilder.h"
-#include "desktop/QtText.h"
 #include "model/SummenTabelle.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
+#include "qt/QtText.h"
 #include "res/DialogTemplates.h"
 #include "res/MessageStyles.h"
 #include "text/CaseFold.h"

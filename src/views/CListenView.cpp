@@ -3,18 +3,14 @@
 #include "CListenAuswahlDlg.h"
 #include "DialogBuilder.h"
 #include "GroupListFiller.h"
+#include "ListFiles.h"
 #include "Thumbnails.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CTotalsBar.h"
-#include "desktop/BrowserLauncher.h"
-#include "desktop/FileDialogs.h"
 #include "model/NamenTabelle.h"
-#include "platform/Messages.h"
 #include "res/CommandIds.h"
-#include "res/MessageStyles.h"
 #include "startup/ListenEinstellungen.h"
-#include "text/TextCodec.h"
 
 #include <algorithm>
 
@@ -28,6 +24,7 @@ constexpr int kOutputMenu = 150; // the "Ausgabe" button's drop-down
 static_assert(command::ListAllFigures - command::ListMyCollection == ListeAlleFiguren - ListeMeineSammlung);
 
 constexpr int kThumbnailSize = 16;
+constexpr const char* kFileStem = "listen";
 
 } // namespace
 
@@ -54,9 +51,11 @@ void CListenView::RegisterCommands() {
     for (int art = ListeMeineSammlung; art <= ListeAlleFiguren; ++art)
         OnCommand(command::ListMyCollection + art, [this, art] { ChooseList(art); });
     OnCommand(command::ListOptions, [this] { ChooseOptions(); });
-    OnCommand(command::WriteHtml, [this] { SaveHtml(); });
-    OnCommand(command::WriteText, [this] { SaveText(); });
-    OnCommand(command::Print, [this] { PrintList(); });
+    OnCommand(command::WriteHtml, [this] { SaveListAsHtml(*m_list, kFileStem, m_caption->WindowText()); });
+    OnCommand(command::WriteText, [this] { SaveListAsText(*m_list, kFileStem); });
+    OnCommand(command::WriteCsv, [this] { SaveListAsCsv(*m_list, kFileStem, StringId::ListeGruppeSerie); });
+    OnCommand(command::WritePdf, [this] { SaveListAsPdf(*m_list, kFileStem, PrintedTitle()); });
+    OnCommand(command::Print, [this] { m_list->Print(PrintedTitle()); });
     // Only its arrow does something: the output menu.
     OnCommand(command::ListOutput, [] {});
 }
@@ -110,28 +109,10 @@ void CListenView::ShowTitle() {
     m_caption->SetWindowText(ListenTitel(m_optionen));
 }
 
-void CListenView::SaveHtml() {
-    std::string fileName = "listen.html";
-    std::string path;
-    if (!ChooseSaveFile("*.html | Htmldokumente ||", "", ".html", fileName, path))
-        return;
-    if (m_list->WriteHtml(path, m_caption->WindowText()))
-        OpenInBrowser(path);
-}
-
-void CListenView::PrintList() {
+std::string CListenView::PrintedTitle() const {
     std::string title = m_caption->WindowText();
     std::replace(title.begin(), title.end(), '\n', ' ');
-    m_list->Print(title);
-}
-
-void CListenView::SaveText() {
-    std::string fileName = "listen.txt";
-    std::string path;
-    if (!ChooseSaveFile("*.txt | Textdateien ||", "", "txt", fileName, path))
-        return;
-    if (m_list->WriteText(path))
-        ShowMessage(StringId::TextdateiErstellt, Cp1252FromUtf8(path));
+    return title;
 }
 
 } // namespace vitrino

@@ -13,8 +13,8 @@ class CGroupListCtrl;
 class CTotalsBar;
 
 // The lists view (view 4): one list of figures grouped by series for a category and a range of
-// years, as chosen in "Liste erstellen" and kept in the settings file, with its totals; written as an
-// HTML page or a text file.
+// years, as chosen in "Liste erstellen" and kept in the settings file, with its totals; printed, or
+// written as an HTML page, a text file, a CSV file or a PDF file.
 class CListenView : public CViewDlg {
     Q_OBJECT
 public:
@@ -34,10 +34,8 @@ private:
     // The rows, totals and column alignments for the "X" options.
     void FillList();
     void ShowTitle();
-    void SaveHtml();
-    void SaveText();
-    // The list on paper, titled by the caption.
-    void PrintList();
+    // The caption on one line, the title of the list on paper and in its PDF file.
+    std::string PrintedTitle() const;
 
     ListenOptionen m_optionen;
     ListenAuswahl m_auswahl;

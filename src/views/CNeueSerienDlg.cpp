@@ -1,8 +1,8 @@
 #include "CNeueSerienDlg.h"
 
 #include "DialogBuilder.h"
-#include "desktop/QtText.h"
 #include "platform/Messages.h"
+#include "qt/QtText.h"
 #include "res/MessageStyles.h"
 
 #include <QLabel>

@@ -2,6 +2,7 @@
 
 #include "DialogBuilder.h"
 #include "GroupListFiller.h"
+#include "ListFiles.h"
 #include "Thumbnails.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
@@ -17,14 +18,26 @@ namespace {
 
 constexpr ViewResources kResources{156, 147, 147, 0};
 constexpr int kThumbnailSize = 16;
+constexpr const char* kFileStem = "statistik";
 
 } // namespace
 
 CStatistikView::CStatistikView(ViewHost& host) : CViewDlg(kResources, host) {
-    // On paper the series list, titled with the caption.
-    OnCommand(command::Print, [this] {
-        DlgItem<CGroupListCtrl>(this, 1001)->Print(DlgItem<CCaptionBar>(this, 1021)->WindowText());
-    });
+    // On paper, in a PDF file or a CSV file the series list, titled with the caption.
+    OnCommand(command::Print, [this] { SeriesList().Print(PrintedTitle()); });
+    OnCommand(command::WritePdf, [this] { SaveListAsPdf(SeriesList(), kFileStem, PrintedTitle()); });
+    OnCommand(command::WriteCsv,
+              [this] { SaveListAsCsv(SeriesList(), kFileStem, StringId::ListeGruppeKategorie); });
+}
+
+CGroupListCtrl& CStatistikView::SeriesList() const {
+    return *DlgItem<CGroupListCtrl>(this, 1001);
+}
+
+std::string CStatistikView::PrintedTitle() const {
+    std::string title = DlgItem<CCaptionBar>(this, 1021)->WindowText();
+    std::erase(title, '\n');
+    return title;
 }
 
 bool CStatistikView::OnInitDialog() {

@@ -2,14 +2,18 @@
 
 #include "CViewDlg.h"
 
+#include <string>
+
 namespace vitrino {
 
+class CGroupListCtrl;
 struct FigurenStatistik;
 struct ListenTabelle;
 
 // The statistics view (view 5): how many series figures of the whole collection the collector has
 // once, more than once and not at all, as a pie chart and a sentence, and per series in a list
-// grouped by category with totals. Built once when the view is created.
+// grouped by category with totals, which can be printed or saved as a PDF or CSV file. Built once
+// when the view is created.
 class CStatistikView : public CViewDlg {
     Q_OBJECT
 public:
@@ -21,6 +25,9 @@ protected:
 private:
     void ShowFigures(const FigurenStatistik& figuren);
     void ShowSeries(const ListenTabelle& liste);
+    CGroupListCtrl& SeriesList() const;
+    // The caption without its line breaks, the title of the list on paper and in its PDF file.
+    std::string PrintedTitle() const;
 };
 
 } // namespace vitrino

@@ -3,9 +3,9 @@
 #include "CObjektListe.h"
 #include "DialogBuilder.h"
 #include "controls/CCaptionBar.h"
-#include "desktop/QtText.h"
 #include "model/ObjektAuswahl.h"
 #include "platform/Messages.h"
+#include "qt/QtText.h"
 #include "res/MessageStyles.h"
 #include "startup/CEinstellungsDatei.h"
 

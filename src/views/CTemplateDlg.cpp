@@ -2,7 +2,7 @@
 
 #include "DialogBuilder.h"
 #include "DirectoryButton.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "CUebernahme10Dlg.h"
 
-#include "desktop/QtText.h"
 #include "interchange/Uebernahme10.h"
+#include "qt/QtText.h"
 
 #include <QDir>
 

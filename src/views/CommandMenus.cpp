@@ -1,6 +1,6 @@
 #include "CommandMenus.h"
 
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "res/MenuResources.h"
 #include "res/StringTable.h"
 

@@ -10,7 +10,7 @@
 #include "controls/CReportListCtrl.h"
 #include "controls/CTextField.h"
 #include "controls/CTotalsBar.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "res/DialogTemplates.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "DirectoryButton.h"
 
 #include "desktop/FileDialogs.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "Thumbnails.h"
 
 #include "controls/PictureFitting.h"
-#include "desktop/QtText.h"
 #include "model/PictureName.h"
 #include "platform/Messages.h"
+#include "qt/QtText.h"
 #include "res/MessageStyles.h"
 #include "text/TextCodec.h"
 

@@ -1,8 +1,8 @@
 #include "controls/CImageControl.h"
 #include "controls/PictureFitting.h"
-#include "desktop/QtText.h"
 #include "model/PictureName.h"
 #include "platform/BaseDirectory.h"
+#include "qt/QtText.h"
 #include "support/GuiTestHelpers.h"
 #include "support/TestSupport.h"
 

@@ -1,10 +1,10 @@
 // The Qt-free rules behind the report list: sorting, column fitting, totals, totals cells, marks.
 
-#include "controls/CellMarks.h"
 #include "controls/ColumnFitting.h"
 #include "controls/ListSort.h"
 #include "controls/TotalText.h"
 #include "controls/TotalsCellSpans.h"
+#include "model/CellMarks.h"
 #include "support/TestSupport.h"
 #include "text/CaseFold.h"
 

@@ -4,6 +4,7 @@
 #include "controls/CTotalsBar.h"
 #include "support/PdfPrinterChooser.h"
 #include "support/TestSupport.h"
+#include "support/WriteRefusal.h"
 
 #include <QFile>
 #include <QProcess>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <string>
 
@@ -146,6 +148,73 @@ TEST_F(PrintTest, AGroupListPrintsItsHeadingsAndCellsWithoutPrefixes) {
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Alm (1990)")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Lotte & Co")));
     EXPECT_FALSE(pages[0].contains(QLatin1Char('<'))) << pages[0].toStdString();
+}
+
+// "Als PDF speichern" gives the pages the printer gets from the dialog's A4 printer, without asking.
+struct PdfCase {
+    const char* label;
+    bool groupList;
+    int rows;
+};
+
+class PdfFileTest : public PrintTest, public ::testing::WithParamInterface<PdfCase> {};
+
+TEST_P(PdfFileTest, HoldsThePagesThePrinterGets) {
+    std::unique_ptr<CReportListCtrl> list =
+        GetParam().groupList ? std::make_unique<CGroupListCtrl>() : std::make_unique<CReportListCtrl>();
+    Fill(*list, GetParam().rows, true);
+    if (GetParam().groupList) {
+        list->SetItemText(0, 0, "<group>1990 Nr.1 Alm");
+        list->SetItemText(1, 2, "<green>2x doppelt");
+    }
+    const QString printed = QString::fromStdString(m_dir.File("gedruckt.pdf"));
+    PdfPrinterChooser chooser(printed);
+    ASSERT_TRUE(list->Print("K\xFChe Alle Figuren"));
+    RecordingMessages messages;
+
+    ASSERT_TRUE(list->WritePdf(PdfPath().toStdString(), "K\xFChe Alle Figuren"));
+
+    EXPECT_EQ(chooser.Questions(), 1) << "no dialog for the file";
+    const QStringList pages = PdfPages(PdfPath());
+    EXPECT_EQ(pages, PdfPages(printed));
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Kühe Alle Figuren"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages.last().contains(QStringLiteral("Summe der Werte")));
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, PdfFileTest,
+                         ::testing::Values(PdfCase{"ReportList", false, 3}, PdfCase{"GroupList", true, 3},
+                                           PdfCase{"LongGroupList", true, 400}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// An empty list is not printed, but its PDF file shows what the list would hold: titles and totals.
+TEST_F(PrintTest, AnEmptyListsPdfFileHoldsOnePageWithTheTitlesAndTotals) {
+    CGroupListCtrl list;
+    Fill(list, 0, true);
+    ASSERT_TRUE(list.WritePdf(PdfPath().toStdString(), "Leer"));
+    const QStringList pages = PdfPages(PdfPath());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Seite 1/1")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Jahr")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Summe der Werte")));
+}
+
+TEST_F(PrintTest, APdfFileThatCannotBeWrittenSaysWhyAndKeepsTheOldFile) {
+    CGroupListCtrl list;
+    Fill(list, 3, false);
+    RecordingMessages messages;
+    WriteAllText(PdfPath().toStdString(), "alt");
+    {
+        const ScopedWriteRefusal full(ENOSPC);
+        EXPECT_FALSE(list.WritePdf(PdfPath().toStdString(), "Liste"));
+    }
+    EXPECT_EQ(ReadAllText(PdfPath().toStdString()), "alt");
+    EXPECT_FALSE(list.WritePdf(m_dir.Path().string(), "Liste")) << "a folder is no file";
+    ASSERT_EQ(messages.Utf8Texts().size(), 2u);
+    EXPECT_EQ(messages.Utf8Texts()[0],
+              "Die Datei \"" + PdfPath().toStdString() + "\" kann nicht geschrieben werden.");
+    EXPECT_TRUE(messages.Utf8Texts()[1].find("ist keine gewöhnliche Datei") != std::string::npos);
 }
 
 } // namespace

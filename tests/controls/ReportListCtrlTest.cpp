@@ -1,9 +1,9 @@
 #include "controls/CGroupListCtrl.h"
 #include "controls/CReportListCtrl.h"
 #include "controls/CTotalsBar.h"
-#include "controls/GroupRowDelegate.h"
 #include "controls/ListSort.h"
 #include "controls/TotalText.h"
+#include "qt/CellMarkColours.h"
 #include "support/GuiTestHelpers.h"
 #include "support/TestSupport.h"
 
@@ -526,7 +526,7 @@ TEST_F(GroupListTest, GroupRowsSpanTheWholeRowInTheirBand) {
     EXPECT_FALSE(m_list.IsGroupRow(1));
     const QImage shot = test::Screenshot(m_list);
     const QRect lastCell = CellRect(0, 2);
-    EXPECT_EQ(shot.pixelColor(lastCell.right() - 2, lastCell.center().y()), GroupRowDelegate::GroupColour());
+    EXPECT_EQ(shot.pixelColor(lastCell.right() - 2, lastCell.center().y()), GroupBandColour());
     m_list.SetItemText(0, 0, "keine Gruppe mehr");
     EXPECT_FALSE(Report()->isFirstColumnSpanned(0, {}));
 }
@@ -540,14 +540,14 @@ TEST_F(GroupListTest, GroupRowsKeepTheirBandWhenTheListIsSorted) {
     test::ShowAndSettle(m_list);
     const QImage shot = test::Screenshot(m_list);
     const QRect lastCell = CellRect(1, 2);
-    EXPECT_EQ(shot.pixelColor(lastCell.right() - 2, lastCell.center().y()), GroupRowDelegate::GroupColour());
+    EXPECT_EQ(shot.pixelColor(lastCell.right() - 2, lastCell.center().y()), GroupBandColour());
 }
 
 TEST_F(GroupListTest, MarkedCellsAreDrawnInTheirColourWithoutThePrefix) {
     const QImage shot = test::Screenshot(m_list);
-    EXPECT_TRUE(Contains(shot, CellRect(1, 1), GroupRowDelegate::RedColour()));
-    EXPECT_FALSE(Contains(shot, CellRect(1, 1), GroupRowDelegate::GreenColour()));
-    EXPECT_TRUE(Contains(shot, CellRect(1, 2), GroupRowDelegate::GreenColour()));
+    EXPECT_TRUE(Contains(shot, CellRect(1, 1), MarkTextColour(CellMark::Red)));
+    EXPECT_FALSE(Contains(shot, CellRect(1, 1), MarkTextColour(CellMark::Green)));
+    EXPECT_TRUE(Contains(shot, CellRect(1, 2), MarkTextColour(CellMark::Green)));
     EXPECT_EQ(m_list.GetItemText(1, 1), "<red>HHHH")
         << "the prefix stays in the text for printing and export";
 }

@@ -1,6 +1,8 @@
 #include "interchange/ListenAusgabe.h"
+#include "support/CsvReader.h"
 #include "support/TestSupport.h"
 #include "support/WriteRefusal.h"
+#include "text/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,83 @@ TEST(ListenAusgabe, RowsShorterThanTheColumnsGetEmptyCells) {
     EXPECT_EQ(Text(liste), "A;B\r\nnur eins;\r\n");
 }
 
+std::string Csv(const ListenTabelle& liste, std::string_view gruppe = "Serie") {
+    std::ostringstream out;
+    WriteCsv(out, liste, gruppe);
+    return out.str();
+}
+
+using Records = std::vector<std::vector<std::string>>;
+
+TEST(ListenAusgabeCsv, FileByteForByte) {
+    EXPECT_EQ(Csv(SmallList()), "\xEF\xBB\xBFSerie;Name;Wert;Fehlt\r\n"
+                                "1990 Nr.1 S;\"A;B\";1.50 EUR;X\r\n"
+                                "1990 Nr.1 S;C;;2x\r\n");
+}
+
+// Every text a collector or a package may give a name comes back from a spreadsheet's reading as it
+// was, in UTF-8, and each record has the header's fields.
+TEST(ListenAusgabeCsv, OddNamesAreReadBackAsTheyWere) {
+    const std::vector<std::string> names = {"Semi;kolon",
+                                            "Kom,ma",
+                                            "\"Zitat\"",
+                                            "\"",
+                                            "Ein \"Wort\" und; alles, zusammen",
+                                            "K\xFChe & B\xE4ren",
+                                            "Preis 5 \x80",
+                                            "  Leerzeichen  ",
+                                            "<green>nur am Anfang",
+                                            "Mitte <red> bleibt",
+                                            "-",
+                                            ""};
+    ListenTabelle liste;
+    liste.spalten = {{"Name \"der\" Figur", SpaltenAusrichtung::Links},
+                     {"Wert;in \x80", SpaltenAusrichtung::Rechts}};
+    liste.zeilen.push_back(GruppenZeile("1990 Nr.1 \"Alm\"; Teil 1", 2));
+    for (const std::string& name : names)
+        liste.zeilen.push_back({{name.empty() ? "-" : name, name}, 1, ""});
+    const Records records = ReadCsv(Csv(liste, "Gruppe, \xE4"));
+    ASSERT_EQ(records.size(), names.size() + 1);
+    EXPECT_EQ(records[0], (std::vector<std::string>{"Gruppe, ä", "Name \"der\" Figur", "Wert;in €"}));
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        const std::string name = Utf8FromCp1252(names[index]);
+        const std::string shown = index == 8 ? "nur am Anfang" : name; // the prefix is a mark
+        EXPECT_EQ(records[index + 1],
+                  (std::vector<std::string>{"1990 Nr.1 \"Alm\"; Teil 1", name.empty() ? "-" : shown, shown}))
+            << name;
+    }
+}
+
+// Group rows give their heading to the rows under them; separators, empty lists and rows shorter
+// than the columns stay well-formed, and the design's 79-character cut does not apply.
+TEST(ListenAusgabeCsv, GroupsSeparatorsAndShortRows) {
+    EXPECT_EQ(ReadCsv(Csv(ListenTabelle{{{"A", SpaltenAusrichtung::Links}}, {}, {}})),
+              (Records{{"Serie", "A"}}));
+    ListenTabelle liste;
+    liste.spalten = {{"A", SpaltenAusrichtung::Links}, {"B", SpaltenAusrichtung::Links}};
+    const std::string longName(100, 'x');
+    liste.zeilen = {{{"vor jeder Gruppe"}, 1, ""}, GruppenZeile("G1", 2),
+                    {{longName}, 2, ""},           TrennZeile(2),
+                    GruppenZeile("G2", 2),         {{"b", "<red>X"}, 3, ""}};
+    EXPECT_EQ(
+        ReadCsv(Csv(liste)),
+        (Records{{"Serie", "A", "B"}, {"", "vor jeder Gruppe", ""}, {"G1", longName, ""}, {"G2", "b", "X"}}));
+}
+
+// A spreadsheet would run these as formulas; they stay texts.
+TEST(ListenAusgabeCsv, FormulasStayText) {
+    ListenTabelle liste;
+    liste.spalten = {{"A", SpaltenAusrichtung::Links}};
+    for (const char* name : {"=HYPERLINK(\"x\")", "+1", "-1", "@SUMME(A1)", "a=b"})
+        liste.zeilen.push_back({{name}, 1, ""});
+    EXPECT_EQ(ReadCsv(Csv(liste, "=Serie")), (Records{{"'=Serie", "A"},
+                                                      {"", "'=HYPERLINK(\"x\")"},
+                                                      {"", "'+1"},
+                                                      {"", "'-1"},
+                                                      {"", "'@SUMME(A1)"},
+                                                      {"", "a=b"}}));
+}
+
 class ListenDatei : public ::testing::Test {
 protected:
     TempDir m_directory;
@@ -148,6 +227,20 @@ TEST_F(ListenDatei, BothWritersReplaceTheFileWithTheBytesOfTheStream) {
     const std::vector<unsigned char> text = ReadAllBytes(m_path);
     EXPECT_EQ(std::string(text.begin(), text.end()), Text(SmallList()));
     EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+TEST_F(ListenDatei, TheCsvFileIsWrittenAndAFailureIsShown) {
+    WriteAllBytes(m_path, {'a', 'l', 't'});
+    ASSERT_TRUE(WriteCsv(m_path, SmallList(), "Serie"));
+    EXPECT_EQ(ReadAllText(m_path), Csv(SmallList()));
+    EXPECT_TRUE(m_messages.Texts().empty());
+    {
+        const ScopedWriteRefusal full(ENOSPC);
+        EXPECT_FALSE(WriteCsv(m_path, SmallList(), "Andere"));
+    }
+    EXPECT_EQ(ReadAllText(m_path), Csv(SmallList())) << "the file as it was";
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{"Die Datei \"" + m_path + "\" kann nicht geschrieben werden."});
 }
 
 TEST_F(ListenDatei, ATargetThatCannotBeWrittenGivesFalseAndNoMessage) {
@@ -169,11 +262,12 @@ TEST_F(ListenDatei, ATargetThatIsNoFileIsRefusedWithAMessage) {
     const std::string folder = m_directory.Path().string();
     EXPECT_FALSE(WriteHtml(folder, "T", SmallList()));
     EXPECT_FALSE(WriteText(folder, SmallList()));
+    EXPECT_FALSE(WriteCsv(folder, SmallList(), "Serie"));
     const std::string refusal =
         "\"" + folder +
         "\" ist keine gewöhnliche Datei, sondern ein Verzeichnis, ein Gerät oder eine "
         "Pipe, und wird nicht überschrieben. Bitte wählen Sie einen anderen Dateinamen.";
-    EXPECT_EQ(m_messages.Utf8Texts(), (std::vector<std::string>{refusal, refusal}));
+    EXPECT_EQ(m_messages.Utf8Texts(), (std::vector<std::string>{refusal, refusal, refusal}));
     EXPECT_EQ(m_messages.Styles().at(0).icon, MessageIcon::Warning);
 }
 

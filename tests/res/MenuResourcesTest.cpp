@@ -141,6 +141,8 @@ const MenuCase kMenuCases[] = {
       "  32843 &Drucken  <Ctrl+P>",
       "  32844 &HTML-Seite",
       "  32845 &Textdatei",
+      "  3690 &CSV (UTF-8)...",
+      "  3691 Als &PDF speichern...",
       "[&Ansicht]",
       "  59392 &Symbolleiste",
       "  59393 Status&leiste",
@@ -151,6 +153,8 @@ const MenuCase kMenuCases[] = {
     {147,
      {"[&Statistik]",
       "  32843 Liste &drucken  <Ctrl+P>",
+      "  3690 Liste als &CSV (UTF-8)...",
+      "  3691 Liste als &PDF speichern...",
       "  ----",
       "  32775 &Zurück  <Alt+Left>",
       "[&Ansicht]",
@@ -164,7 +168,8 @@ const MenuCase kMenuCases[] = {
     // their first popup is shown, its title never.
     {144, {"[Kontext]", "  32793 &Anzeigen", "  32784 &Neu ", "  32782 &Bearbeiten", "  32786 &Löschen"}},
     {145, {"[Kontext]", "  32827 &Anzeigen", "  32824 &Neu ", "  32825 &Bearbeiten", "  32826 &Löschen"}},
-    {150, {"[Ausgabe]", "  32843 &Drucken", "  32844 &HTML-Seite", "  32845 &Textdatei"}},
+    {150, {"[Ausgabe]", "  32843 &Drucken", "  32844 &HTML-Seite", "  32845 &Textdatei", "  3690 &CSV (UTF-8)...",
+           "  3691 Als &PDF speichern..."}},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "startup/CEinstellungsDatei.h"
 #include "support/CollectionFixture.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -110,6 +111,47 @@ TEST_F(ListToolTest, ListFilesHoldTheBytesOfTheWriters) {
     EXPECT_EQ(ReadAllText(text), lines.str());
 }
 
+// The text pdftotext reads from a PDF file, pages separated by form feeds.
+std::string PdfText(const std::string& pdf) {
+    const std::string text = pdf + ".txt";
+    const std::string command = "pdftotext -layout '" + pdf + "' '" + text + "'";
+    return std::system(command.c_str()) == 0 ? ReadAllText(text) : std::string();
+}
+
+// The CSV file as the views write it, and the PDF file of the printed pages, drawn without a display
+// or any application object of the caller's.
+TEST_F(ListToolTest, ListFilesForSpreadsheetsAndPaper) {
+    ListenOptionen optionen;
+    optionen.kategorie = -1;
+    optionen.bisJahr = 2026;
+    const std::string csv = m_directory.File("listen.csv");
+    ASSERT_EQ(Tool({"list", "--category", "-1", "--csv", csv}).exitCode, 0);
+    std::ostringstream records;
+    WriteCsv(records, BaueListe(optionen), "Serie");
+    EXPECT_EQ(ReadAllText(csv), records.str());
+    EXPECT_TRUE(ReadAllText(csv).starts_with("\xEF\xBB\xBFSerie;Name der Figur;")) << ReadAllText(csv);
+
+    const std::string statsCsv = m_directory.File("statistik.csv");
+    ASSERT_EQ(Tool({"stats", "--csv", statsCsv}).exitCode, 0);
+    std::ostringstream series;
+    WriteCsv(series, BaueStatistik().liste, "Kategorie");
+    EXPECT_EQ(ReadAllText(statsCsv), series.str());
+
+    const std::string pdf = m_directory.File("Liste für Jürgen.pdf");
+    const ToolRun run = Tool({"list", "--category", "-1", "--pdf", pdf});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(ReadAllText(pdf).starts_with("%PDF-"));
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find(" Alle Figuren zwischen 1981 und 2026"), std::string::npos) << text;
+    EXPECT_NE(text.find("Seite 1/1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Gesamt: 4 Figur(en)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("<green>"), std::string::npos) << text;
+
+    const std::string statsPdf = m_directory.File("statistik.pdf");
+    ASSERT_EQ(Tool({"stats", "--pdf", statsPdf}).exitCode, 0);
+    EXPECT_NE(PdfText(statsPdf).find("Statistik aller Figuren"), std::string::npos);
+}
+
 TEST_F(ListToolTest, WrongArgumentsExitWithTwo) {
     const std::vector<std::vector<std::string>> wrong = {
         {"list", "--kind", "4"},
@@ -121,6 +163,8 @@ TEST_F(ListToolTest, WrongArgumentsExitWithTwo) {
         {"list", "--category", "0"},
         {"list", "--html"},
         {"list", "--html", "a", "--text", "b"},
+        {"list", "--csv", "a", "--pdf", "b"},
+        {"list", "--pdf"},
         {"list", "Alle"},
         {"list", "--farbig"},
         {"stats", "--text"},
@@ -190,7 +234,7 @@ std::vector<std::string> Entries(const std::filesystem::path& directory) {
 TEST_F(ListToolTest, AListIsWrittenIntoARegularFileOnly) {
     for (const NoListFile& target : kNoListFiles) {
         for (const char* command : {"list", "stats"}) {
-            for (const char* kind : {"--text", "--html"}) {
+            for (const char* kind : {"--text", "--html", "--csv", "--pdf"}) {
                 SCOPED_TRACE(std::string(target.what) + " " + command + " " + kind);
                 const TempDir directory;
                 const std::string path = target.make(directory.Path());
@@ -200,11 +244,15 @@ TEST_F(ListToolTest, AListIsWrittenIntoARegularFileOnly) {
                 const ToolRun run = Tool({command, kind, path});
 
                 EXPECT_EQ(run.exitCode, 1);
-                EXPECT_EQ(run.err, "\"" + path +
-                                       "\" ist keine gewöhnliche Datei, sondern ein Verzeichnis, ein Gerät "
-                                       "oder eine Pipe, und wird nicht überschrieben. Bitte wählen Sie einen "
-                                       "anderen Dateinamen.\nDie Datei \"" +
-                                       path + "\" kann nicht geschrieben werden.\n");
+                const std::string refusal =
+                    "\"" + path +
+                    "\" ist keine gewöhnliche Datei, sondern ein Verzeichnis, ein Gerät "
+                    "oder eine Pipe, und wird nicht überschrieben. Bitte wählen Sie "
+                    "einen anderen Dateinamen.\n";
+                const bool saysWhy = std::string_view(kind) == "--csv" || std::string_view(kind) == "--pdf";
+                EXPECT_EQ(run.err,
+                          saysWhy ? refusal
+                                  : refusal + "Die Datei \"" + path + "\" kann nicht geschrieben werden.\n");
                 EXPECT_EQ(std::filesystem::status(path).type(), type);
                 EXPECT_EQ(Entries(directory.Path()), entries);
             }

@@ -1,5 +1,5 @@
-#include "desktop/QtText.h"
 #include "model/RebuildTables.h"
+#include "qt/QtText.h"
 #include "res/CommandIds.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/GuiTestHelpers.h"

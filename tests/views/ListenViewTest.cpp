@@ -9,6 +9,7 @@
 #include "interchange/ListenAusgabe.h"
 #include "model/RebuildTables.h"
 #include "startup/CEinstellungsDatei.h"
+#include "support/CsvReader.h"
 #include "support/DisplayNameOrder.h"
 #include "support/GuiTestHelpers.h"
 #include "support/NameCases.h"
@@ -51,6 +52,8 @@ constexpr int kHtmlPage = 32844;
 constexpr int kTextFile = 32845;
 constexpr int kOptions = 32847;
 constexpr int kPrint = 32843;
+constexpr int kCsvFile = 3690;
+constexpr int kPdfFile = 3691;
 
 // "Kühe" (the first category) with a series of 1990 holding a missing figure, one owned three times
 // and a variant, and one of 2021; "Bären" with one series. Today is 15.12.2026.
@@ -241,7 +244,8 @@ TEST_F(ListenViewTest, TheOutputButtonsArrowOpensTheOutputMenu) {
     });
     QTest::mouseClick(button, Qt::LeftButton, {}, button->ArrowRect().center());
     QCoreApplication::processEvents();
-    EXPECT_EQ(items, (std::vector<std::string>{"32843 &Drucken", "32844 &HTML-Seite", "32845 &Textdatei"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"32843 &Drucken", "32844 &HTML-Seite", "32845 &Textdatei",
+                                               "3690 &CSV (UTF-8)...", "3691 Als &PDF speichern..."}));
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(button->isDown());
     ASSERT_EQ(chooser.Requests().size(), 1u) << "the chosen item writes the text file";
@@ -281,6 +285,60 @@ TEST_F(ListenViewTest, PrintingTitlesThePagesWithTheCaptionOnOneLine) {
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Seite 1/1")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Gesamt: 3 Figur(en)")));
     EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+// The CSV file opens in a spreadsheet with one record per figure, its series in the first field.
+TEST_F(ListenViewTest, TheCsvFileHoldsEveryFigureWithItsSeriesAndItsPlaceIsReported) {
+    Open();
+    ScriptedFileChooser chooser;
+    const std::string path = m_directory.File("Liste für Bärbel.csv");
+    chooser.AnswerNext(QString::fromStdString(path));
+    Run(kCsvFile);
+    ASSERT_EQ(chooser.Requests().size(), 1u);
+    EXPECT_EQ(chooser.Requests()[0].fileName, QStringLiteral("listen.csv"));
+    EXPECT_EQ(ReadCsv(ReadAllText(path)),
+              (std::vector<std::vector<std::string>>{
+                  {"Serie", "Name der Figur", "Katalogwert", "Meine Anzahl", "Doppelte", "Fehlt"},
+                  {"1990 Nr.1 Alm", "Berta", "1.50 EUR", "", "", "X"},
+                  {"1990 Nr.1 Alm", "Lotte", "1.50 EUR", "3 Stück", "2x doppelt", ""},
+                  {"2021 Nr.1 Stall", "Erna", "1.50 EUR", "1 Stück", "", ""}}));
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{"Die CSV-Datei wurde erfolgreich erstellt unter " + path + "."});
+}
+
+TEST_F(ListenViewTest, ThePdfFileHoldsThePrintedPagesAndItsPlaceIsReported) {
+    Open();
+    const QString printed = QString::fromStdString(m_directory.File("gedruckt.pdf"));
+    PdfPrinterChooser printer(printed);
+    Run(kPrint);
+    ScriptedFileChooser chooser;
+    const std::string path = m_directory.File("liste.pdf");
+    chooser.AnswerNext(QString::fromStdString(path));
+    Run(kPdfFile);
+    ASSERT_EQ(chooser.Requests().size(), 1u);
+    EXPECT_EQ(chooser.Requests()[0].fileName, QStringLiteral("listen.pdf"));
+    EXPECT_EQ(printer.Questions(), 1) << "no print dialog for the file";
+    const QStringList pages = PdfPages(QString::fromStdString(path));
+    EXPECT_EQ(pages, PdfPages(printed));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Kühe Alle Figuren zwischen 1981 und 2026")));
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{"Die PDF-Datei wurde erfolgreich erstellt unter " + path + "."});
+}
+
+TEST_F(ListenViewTest, ACsvOrPdfFileThatCannotBeWrittenSaysSo) {
+    Open();
+    ScriptedFileChooser chooser;
+    const std::string csv = m_directory.File("listen.csv");
+    const std::string pdf = m_directory.File("listen.pdf");
+    chooser.AnswerNext(QString::fromStdString(csv));
+    chooser.AnswerNext(QString::fromStdString(pdf));
+    const ScopedWriteRefusal full(ENOSPC);
+    Run(kCsvFile);
+    Run(kPdfFile);
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              (std::vector<std::string>{"Die Datei \"" + csv + "\" kann nicht geschrieben werden.",
+                                        "Die Datei \"" + pdf + "\" kann nicht geschrieben werden."}));
 }
 
 TEST_F(ListenViewTest, AFileThatCannotBeWrittenShowsNothing) {

@@ -2,7 +2,7 @@
 
 #include "controls/CCaptionBar.h"
 #include "controls/CViewToolBar.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "res/MenuResources.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/ObjectFileFixture.h"

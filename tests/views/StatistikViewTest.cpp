@@ -8,7 +8,10 @@
 #include "controls/CPieChart.h"
 #include "controls/CTotalsBar.h"
 #include "model/RebuildTables.h"
+#include "support/CsvReader.h"
 #include "support/GuiTestHelpers.h"
+#include "support/ScriptedFileChooser.h"
+#include "support/TestSupport.h"
 #include "support/ViewFixture.h"
 #include "text/TextCodec.h"
 #include "views/CMainFrame.h"
@@ -164,6 +167,38 @@ TEST_F(StatistikViewTest, PrintingTitlesThePagesWithTheCaption) {
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Statistik aller Figuren"))) << pages[0].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Seite 1/1")));
+}
+
+// The series list as a CSV file (one record per series, its category first) and as the PDF file of
+// the printed pages, each from the "Statistik" menu.
+TEST_F(StatistikViewTest, TheSeriesListIsSavedAsCsvAndPdf) {
+    AddCollection();
+    Open();
+    const QString printed = QString::fromStdString(m_directory.File("gedruckt.pdf"));
+    PdfPrinterChooser printer(printed);
+    EXPECT_TRUE(m_frame.RouteCommand(command::Print));
+    ScriptedFileChooser chooser;
+    const std::string csv = m_directory.File("statistik.csv");
+    const std::string pdf = m_directory.File("statistik.pdf");
+    chooser.AnswerNext(QString::fromStdString(csv));
+    chooser.AnswerNext(QString::fromStdString(pdf));
+    MenuAction(command::WriteCsv)->trigger();
+    MenuAction(command::WritePdf)->trigger();
+    ASSERT_EQ(chooser.Requests().size(), 2u);
+    EXPECT_EQ(chooser.Requests()[0].fileName, QStringLiteral("statistik.csv"));
+    EXPECT_EQ(chooser.Requests()[1].fileName, QStringLiteral("statistik.pdf"));
+    EXPECT_EQ(ReadCsv(ReadAllText(csv)),
+              (std::vector<std::vector<std::string>>{{"Kategorie", "Serienname", "Vorh.", "Dopp.", "Fehlt"},
+                                                     {"Tiere", "1999/5 Alt", "0", "0", "1"},
+                                                     {"Tiere", "2003/2 Crocos", "2", "0", "0"},
+                                                     {"Tiere", "2003/7 Hippos", "1", "1", "1"},
+                                                     {"Autos", "2001/3 Rennwagen", "0", "1", "0"}}));
+    EXPECT_EQ(PdfPages(QString::fromStdString(pdf)), PdfPages(printed));
+    EXPECT_EQ(printer.Questions(), 1);
+    const std::vector<std::string> messages = m_messages.Utf8Texts();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2], "Die CSV-Datei wurde erfolgreich erstellt unter " + csv + ".");
+    EXPECT_EQ(messages.back(), "Die PDF-Datei wurde erfolgreich erstellt unter " + pdf + ".");
 }
 
 TEST_F(StatistikViewTest, AnEmptyCollectionShowsEmptyFiguresAndNoRows) {

@@ -12,8 +12,8 @@
 #include "controls/CTextField.h"
 #include "controls/CTotalsBar.h"
 #include "controls/CViewToolBar.h"
-#include "desktop/QtText.h"
 #include "platform/Progress.h"
+#include "qt/QtText.h"
 #include "res/StringFormat.h"
 #include "text/TextCodec.h"
 

@@ -4,8 +4,8 @@
 #include "CFigurNamePage.h"
 #include "CKategorieNamePage.h"
 #include "CSerienNamePage.h"
-#include "desktop/QtText.h"
 #include "model/VitrinoObject.h"
+#include "qt/QtText.h"
 #include "res/StringTable.h"
 
 #include <QDialogButtonBox>

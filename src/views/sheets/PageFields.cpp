@@ -1,8 +1,8 @@
 #include "PageFields.h"
 
-#include "desktop/QtText.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
+#include "qt/QtText.h"
 #include "res/MessageStyles.h"
 #include "res/StringFormat.h"
 #include "views/DialogBuilder.h"
