@@ -13,6 +13,7 @@
 #include "model/PictureName.h"
 #include "model/SummenTabelle.h"
 #include "model/VitrinoObject.h"
+#include "model/Vollstaendigkeit.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
@@ -171,9 +172,11 @@ void CHauptmenueView::Refresh() {
             GetTally(category.Nummer, tally);
             m_heading->SetWindowText(category.GetName());
             m_picture->ShowPicture(ShownPicturePath(category.GetPicture()));
-            m_panel->SetWindowText(FormatString(StringId::KategorieInfo, category.GetName(),
-                                                category.GetText(), tally.Figuren,
-                                                MoneyText(tally.KatalogWert), MoneyText(tally.MeinWert)));
+            m_panel->SetWindowText(
+                FormatString(StringId::KategorieInfo, category.GetName(), category.GetText(), tally.Figuren,
+                             MoneyText(tally.KatalogWert), MoneyText(tally.MeinWert)) +
+                FormatString(StringId::KategorieVollstaendigkeit,
+                             VollstaendigkeitText(VollstaendigkeitOf(tally))));
         } else {
             m_heading->SetWindowText({});
             m_picture->ClearPicture();
