@@ -172,11 +172,11 @@ void CHauptmenueView::Refresh() {
             GetTally(category.Nummer, tally);
             m_heading->SetWindowText(category.GetName());
             m_picture->ShowPicture(ShownPicturePath(category.GetPicture()));
-            m_panel->SetWindowText(
-                FormatString(StringId::KategorieInfo, category.GetName(), category.GetText(), tally.Figuren,
-                             MoneyText(tally.KatalogWert), MoneyText(tally.MeinWert)) +
-                FormatString(StringId::KategorieVollstaendigkeit,
-                             VollstaendigkeitText(VollstaendigkeitOf(tally))));
+            m_panel->SetWindowText(FormatString(StringId::KategorieInfo, category.GetName(),
+                                                category.GetText(), tally.Figuren,
+                                                MoneyText(tally.KatalogWert), MoneyText(tally.MeinWert)) +
+                                   FormatString(StringId::KategorieVollstaendigkeit,
+                                                VollstaendigkeitText(VollstaendigkeitOf(tally))));
         } else {
             m_heading->SetWindowText({});
             m_picture->ClearPicture();

@@ -1,9 +1,9 @@
 #include "ObjektSpalten.h"
 
-#include "model/ObjektAuswahl.h"
 #include "controls/ListSort.h"
 #include "model/MoneyText.h"
 #include "model/NamenTabelle.h"
+#include "model/ObjektAuswahl.h"
 #include "model/SummenTabelle.h"
 #include "model/VitrinoObject.h"
 #include "model/Vollstaendigkeit.h"
@@ -26,7 +26,8 @@ constexpr std::array<ObjektSpaltenArt, 8> kArten{{
 }};
 
 using enum ObjektSpalte;
-constexpr ObjektSpalte kSerienSpalten[] = {Seriennr, Bezeichnung, Figuren, Katalogwert, MeinWert, Vollstaendig};
+constexpr ObjektSpalte kSerienSpalten[] = {Seriennr,    Bezeichnung, Figuren,
+                                           Katalogwert, MeinWert,    Vollstaendig};
 constexpr ObjektSpalte kKategorieSpalten[] = {Bezeichnung, Figuren, Katalogwert, MeinWert};
 constexpr ObjektSpalte kExtrasSpalten[] = {FigurBezeichnung};
 constexpr ObjektSpalte kSuchSpalten[] = {FigurBezeichnung, SerieKategorie};

@@ -23,16 +23,14 @@ TEST_P(VollstaendigkeitText, IsRoundedDownSoThatOnlyAllOwnedIsHundred) {
     EXPECT_EQ(vitrino::VollstaendigkeitText(counts), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, VollstaendigkeitText,
-                         ::testing::Values(TextCase{0, 0, std::nullopt, "0 von 0"},
-                                           TextCase{0, 5, 0, "0 von 5 (0 %)"},
-                                           TextCase{1, 3, 33, "1 von 3 (33 %)"},
-                                           TextCase{2, 3, 66, "2 von 3 (66 %)"},
-                                           TextCase{399, 400, 99, "399 von 400 (99 %)"},
-                                           TextCase{400, 400, 100, "400 von 400 (100 %)"},
-                                           TextCase{32766, 32767, 99, "32766 von 32767 (99 %)"},
-                                           TextCase{2147483646, 2147483647, 99,
-                                                    "2147483646 von 2147483647 (99 %)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VollstaendigkeitText,
+    ::testing::Values(TextCase{0, 0, std::nullopt, "0 von 0"}, TextCase{0, 5, 0, "0 von 5 (0 %)"},
+                      TextCase{1, 3, 33, "1 von 3 (33 %)"}, TextCase{2, 3, 66, "2 von 3 (66 %)"},
+                      TextCase{399, 400, 99, "399 von 400 (99 %)"},
+                      TextCase{400, 400, 100, "400 von 400 (100 %)"},
+                      TextCase{32766, 32767, 99, "32766 von 32767 (99 %)"},
+                      TextCase{2147483646, 2147483647, 99, "2147483646 von 2147483647 (99 %)"}));
 
 // Category "Kühe" (1) with the series "Alm" (1990/2) and "Stall" (1990/1), a category without
 // series, and a series whose category does not exist.

@@ -3,9 +3,9 @@
 #include "controls/CCaptionBar.h"
 #include "controls/CMarkupTextControl.h"
 #include "controls/CViewToolBar.h"
-#include "res/CommandIds.h"
 #include "desktop/QtText.h"
 #include "model/RebuildTables.h"
+#include "res/CommandIds.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/GuiTestHelpers.h"
 #include "support/ScriptedObjectEditor.h"
@@ -22,15 +22,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QTreeView>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 

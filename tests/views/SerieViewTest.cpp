@@ -169,8 +169,8 @@ TEST_F(SerieViewTest, CountsOneFigureUpAndDownNeverBelowZero) {
         SCOPED_TRACE(step.label);
         Run(step.command);
         EXPECT_EQ(Figures().GetItemText(Figures().FindItemByData(m_moos), 0), step.label);
-        EXPECT_EQ(Text(1026),
-                  SeriesPanel(3, 2, "6.00 EUR", step.mine, step.owned, step.missing, 1, step.value, step.complete));
+        EXPECT_EQ(Text(1026), SeriesPanel(3, 2, "6.00 EUR", step.mine, step.owned, step.missing, 1,
+                                          step.value, step.complete));
         EXPECT_EQ(Text(1027), "<strong>Moos</strong><br>Katalogwert: 1.50 EUR<br>Anzahl: " +
                                   std::to_string(step.mine - 3) + "<br><red></red>");
         EXPECT_EQ(StoredCount(m_moos), step.mine - 3);
