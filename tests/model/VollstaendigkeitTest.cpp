@@ -14,6 +14,10 @@ struct TextCase {
     const char* text;
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.vorhanden << " of " << c.figuren;
+}
+
 class VollstaendigkeitText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(VollstaendigkeitText, IsRoundedDownSoThatOnlyAllOwnedIsHundred) {
