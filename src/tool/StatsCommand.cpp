@@ -46,7 +46,8 @@ int PrintCompleteness(const ToolContext& context) {
 } // namespace
 
 // The statistics of all series figures: the pie chart's three counts and the view's sentence, or
-// its series list written as the view would write it, with the caption as title.
+// its series list written as the view would write it, with the caption as title; with
+// "--completeness" alone, how complete each series is.
 int StatsCommand(Arguments args, const ToolContext& context) {
     if (args.size() == 1 && args[0] == "--completeness")
         return PrintCompleteness(context);
