@@ -1,17 +1,21 @@
 // The program over a 100,000-object file: from the start of InitInstance to the first painted
 // category overview, and switching the category shown (with its 300 series and their thumbnails)
-// including the repaint. The catalogue counts as merged, so no merge dialog opens.
+// including the repaint; and the series list's completeness cells of one category on their own. The
+// catalogue counts as merged, so no merge dialog opens.
 #include "LargeObjectFile.h"
 #include "SyntheticCollection.h"
 
 #include "app/CVitrinoApp.h"
 #include "model/CObjektDatei.h"
+#include "model/RebuildTables.h"
+#include "model/VitrinoObject.h"
 #include "startup/CEinstellungsDatei.h"
 #include "startup/DataVersion.h"
 #include "views/CHauptmenueView.h"
 #include "views/CMainFrame.h"
 #include "views/CObjektListe.h"
 #include "views/DialogBuilder.h"
+#include "views/ObjektSpalten.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -22,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -85,5 +90,26 @@ void BM_SwitchCategoryShown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SwitchCategoryShown)->Unit(benchmark::kMillisecond);
+
+// The completeness column alone: its cells for the series of one category, as a fill of the series
+// list makes them (a tally lookup and the text each).
+void BM_CompletenessColumnOfACategory(benchmark::State& state) {
+    MakeCollection();
+    RebuildTables();
+    std::vector<VitrinoObject> series;
+    std::int32_t category = -1;
+    VitrinoObject object;
+    while (object.LoadNext(false)) {
+        if (object.Typ == TypKategorie && category < 0)
+            category = object.Nummer;
+        else if (object.Typ == TypSerie && object.Parent == category)
+            series.push_back(object);
+    }
+    for (auto _ : state)
+        for (const VitrinoObject& one : series)
+            benchmark::DoNotOptimize(vitrino::CellText(vitrino::ObjektSpalte::Vollstaendig, one));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(series.size()));
+}
+BENCHMARK(BM_CompletenessColumnOfACategory)->Unit(benchmark::kMicrosecond);
 
 } // namespace

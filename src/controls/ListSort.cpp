@@ -75,6 +75,17 @@ long TimeOrdinal(std::string_view text) {
     return hours * 60 + minutes;
 }
 
+// The first number of the text over the next one; -1 when there is no second number or it is 0.
+double Ratio(std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789";
+    const std::size_t firstEnd = text.find_first_not_of(kDigits, text.find_first_of(kDigits));
+    const std::size_t second = text.find_first_of(kDigits, firstEnd);
+    if (second == std::string_view::npos)
+        return -1;
+    const double denominator = LeadingDoubleOrZero(text.substr(second));
+    return denominator > 0 ? LeadingDoubleOrZero(text) / denominator : -1;
+}
+
 // Ordinals stay far below 2^53, so a double holds them exactly.
 ListSortKey OrdinalKey(const std::optional<long>& ordinal) {
     return {{}, ordinal ? static_cast<double>(*ordinal) : 0.0, ordinal.has_value()};
@@ -106,6 +117,8 @@ ListSortKey MakeListSortKey(std::string_view text, int sortType) {
         return {{}, static_cast<double>(TimeOrdinal(text)), true};
     case kSortBirthday:
         return OrdinalKey(BirthdayOrdinal(text));
+    case kSortRatio:
+        return {{}, Ratio(text), true};
     default:
         return {};
     }
@@ -117,6 +130,7 @@ int CompareListSortKeys(const ListSortKeyView& a, const ListSortKeyView& b, int 
         return Compare(a.text, b.text);
     case kSortNumber:
     case kSortTime:
+    case kSortRatio:
         return Compare(a.value, b.value);
     case kSortDate:
     case kSortBirthday:

@@ -7,12 +7,13 @@ namespace vitrino {
 
 // How a report list compares the texts of a column when it sorts.
 enum ListSortType : int {
-    kSortText = 0,            // as names sort for display (NameSortKey)
-    kSortNumber = 1,          // decimal numbers, ascending
-    kSortDate = 2,            // "day.month.year", chronologically
-    kSortTime = 3,            // "hours:minutes"
-    kSortBirthday = 4,        // a date by month and day, the year ignored
-    kSortNumberDescending = 5 // decimal numbers, descending
+    kSortText = 0,             // as names sort for display (NameSortKey)
+    kSortNumber = 1,           // decimal numbers, ascending
+    kSortDate = 2,             // "day.month.year", chronologically
+    kSortTime = 3,             // "hours:minutes"
+    kSortBirthday = 4,         // a date by month and day, the year ignored
+    kSortNumberDescending = 5, // decimal numbers, descending
+    kSortRatio = 6             // "x von y ...": by x / y, ascending; a y of 0 sorts before every ratio
 };
 
 // What a cell text sorts by under one sort type, read once when the text is set so that sorting

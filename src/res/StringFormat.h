@@ -76,6 +76,10 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::SerieMeineSammlung, "dddds"}, // my count, owned, missing, extras, my value
     {StringId::FigurLoeschenFrage, "s"},
     {StringId::AnzahlHoechstwert, "ds"}, // limit, the figures' names one a line
+    {StringId::Vollstaendigkeit, "ddd"}, // owned, figures, percent
+    {StringId::VollstaendigkeitOhneFiguren, "dd"},
+    {StringId::SerieVollstaendigkeit, "s"},
+    {StringId::KategorieVollstaendigkeit, "s"},
     {StringId::AnzahlStueck, "d"},
     {StringId::AnzahlMalDoppelt, "d"},
     {StringId::ZwischenJahren, "dd"},

@@ -198,6 +198,13 @@ enum class StringId : int {
     StatistikSpalteDoppelt = 1146,
     StatistikSpalteFehlt = 1147,
 
+    // Completeness of a series or category: its owned series figures of all its series figures
+    Vollstaendigkeit = 3650,            // owned, figures, whole percent rounded down
+    VollstaendigkeitOhneFiguren = 3651, // owned, figures: no percent of nothing
+    SerieVollstaendigkeit = 3652,       // the series panel's line, after the design's text
+    KategorieVollstaendigkeit = 3653,   // the category panel's line, after the design's text
+    ObjektSpalteVollstaendigkeit = 3654,
+
     // Column titles of the object lists
     ObjektSpalteSeriennr = 1088,
     ObjektSpalteBezeichnung = 1089,

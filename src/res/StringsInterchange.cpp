@@ -116,6 +116,7 @@ constexpr StringResource kStrings[] = {
      "                             die Liste der Listenansicht (Vorgaben aus den Einstellungen)\n"
      "  stats [--html DATEI | --text DATEI | --csv DATEI | --pdf DATEI]\n"
      "                             die Figurenstatistik aller Kategorien\n"
+     "  stats --completeness       die Vollständigkeit jeder Serie (vorhandene von allen Serienfiguren)\n"
      "  backup VERZEICHNIS         die Datendatei und die eigenen Bilder nach VERZEICHNIS sichern\n"
      "  restore VERZEICHNIS        die Datensicherung aus VERZEICHNIS wiederherstellen\n"
      "  takeover VERZEICHNIS       die Daten des Vitrino-Managers V1 aus VERZEICHNIS übernehmen\n"

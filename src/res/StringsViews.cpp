@@ -61,6 +61,12 @@ constexpr StringResource kStrings[] = {
     {StringId::NeueSerieKnopf, "    Neue Serie   "},
     {StringId::NeueSerie, "Neue Serie"},
 
+    // Completeness of a series or category
+    {StringId::Vollstaendigkeit, "%d von %d (%d %%)"},
+    {StringId::VollstaendigkeitOhneFiguren, "%d von %d"},
+    {StringId::SerieVollstaendigkeit, "<br>Vollständigkeit:<tab95>%s"},
+    {StringId::KategorieVollstaendigkeit, "<br>Vollständigkeit: %s"},
+
     // Series view
     {StringId::SerieTitel, "%s\nSerie Nr.%d aus dem Jahr %04d"},
     {StringId::SerieInfo,
@@ -128,6 +134,7 @@ constexpr StringResource kStrings[] = {
     {StringId::ObjektSpalteKatalogwert, "Katalogwert"},
     {StringId::ObjektSpalteMeinWert, "Mein Wert"},
     {StringId::ObjektSpalteSerieKategorie, "Serie/Kategorie"},
+    {StringId::ObjektSpalteVollstaendigkeit, "Vollständigkeit"},
     {StringId::SuchtextLeer, "Bitte geben Sie einen Suchbegriff ein."},
     {StringId::SuchtextZuLang, "Der Suchbegriff darf höchstens 100 Zeichen lang sein."},
 

@@ -3,6 +3,7 @@
 
 #include "model/RebuildTables.h"
 #include "model/Statistik.h"
+#include "model/Vollstaendigkeit.h"
 #include "res/StringTable.h"
 
 namespace vitrino::tool {
@@ -25,11 +26,31 @@ std::vector<std::string> PlainLines(std::string_view markup) {
     return lines;
 }
 
+// How complete every series is, a line each: category, series, owned and all series figures, and
+// the whole percent (empty for a series without figures). No lines for the categories: theirs are
+// the sums of their series' lines.
+int PrintCompleteness(const ToolContext& context) {
+    if (!HasDataFile())
+        return kExitFailed;
+    RebuildTables();
+    context.PrintRow({"Kategorie", "Serie", "Vorhanden", "Figuren", "Prozent"});
+    for (const SerienVollstaendigkeit& line : VollstaendigkeitAllerSerien()) {
+        const Vollstaendigkeit& counts = line.vollstaendigkeit;
+        const std::optional<int> prozent = counts.Prozent();
+        context.PrintRow({line.kategorie, line.serie, std::to_string(counts.vorhanden),
+                          std::to_string(counts.figuren), prozent ? std::to_string(*prozent) : ""});
+    }
+    return kExitOk;
+}
+
 } // namespace
 
 // The statistics of all series figures: the pie chart's three counts and the view's sentence, or
-// its series list written as the view would write it, with the caption as title.
+// its series list written as the view would write it, with the caption as title; with
+// "--completeness" alone, how complete each series is.
 int StatsCommand(Arguments args, const ToolContext& context) {
+    if (args.size() == 1 && args[0] == "--completeness")
+        return PrintCompleteness(context);
     ListOutput output;
     std::size_t next = 0;
     if (!args.empty() && (!output.Take(args, next) || next != args.size())) {

@@ -13,6 +13,7 @@
 #include "model/PictureName.h"
 #include "model/SummenTabelle.h"
 #include "model/VitrinoObject.h"
+#include "model/Vollstaendigkeit.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
@@ -173,7 +174,9 @@ void CHauptmenueView::Refresh() {
             m_picture->ShowPicture(ShownPicturePath(category.GetPicture()));
             m_panel->SetWindowText(FormatString(StringId::KategorieInfo, category.GetName(),
                                                 category.GetText(), tally.Figuren,
-                                                MoneyText(tally.KatalogWert), MoneyText(tally.MeinWert)));
+                                                MoneyText(tally.KatalogWert), MoneyText(tally.MeinWert)) +
+                                   FormatString(StringId::KategorieVollstaendigkeit,
+                                                VollstaendigkeitText(VollstaendigkeitOf(tally))));
         } else {
             m_heading->SetWindowText({});
             m_picture->ClearPicture();

@@ -11,6 +11,7 @@
 #include "model/PictureName.h"
 #include "model/SummenTabelle.h"
 #include "model/VitrinoObject.h"
+#include "model/Vollstaendigkeit.h"
 #include "platform/Messages.h"
 #include "res/CommandIds.h"
 #include "res/MessageStyles.h"
@@ -125,9 +126,10 @@ void CSerieView::RefreshSeriesPanels() {
     m_seriesName->SetWindowText("<h1>" + tally.GetName() + "</h1>");
     const std::string mine = FormatString(StringId::SerieMeineSammlung, tally.MeineAnzahl, tally.Vorhanden,
                                           tally.Fehlende, tally.ExtrasAnzahl, MoneyText(tally.MeinWert));
-    m_seriesPanel->SetWindowText(FormatString(StringId::SerieInfo, tally.Jahr, tally.SerienNummer,
-                                              MoneyText(tally.KatalogWert), m_figures->GetItemCount(),
-                                              m_extras->GetItemCount(), mine));
+    m_seriesPanel->SetWindowText(
+        FormatString(StringId::SerieInfo, tally.Jahr, tally.SerienNummer, MoneyText(tally.KatalogWert),
+                     m_figures->GetItemCount(), m_extras->GetItemCount(), mine) +
+        FormatString(StringId::SerieVollstaendigkeit, VollstaendigkeitText(VollstaendigkeitOf(tally))));
 }
 
 void CSerieView::SelectPendingFigure() {

@@ -1,11 +1,12 @@
 #include "ObjektSpalten.h"
 
-#include "model/ObjektAuswahl.h"
 #include "controls/ListSort.h"
 #include "model/MoneyText.h"
 #include "model/NamenTabelle.h"
+#include "model/ObjektAuswahl.h"
 #include "model/SummenTabelle.h"
 #include "model/VitrinoObject.h"
+#include "model/Vollstaendigkeit.h"
 
 #include <array>
 #include <cstdio>
@@ -13,7 +14,7 @@
 namespace vitrino {
 namespace {
 
-constexpr std::array<ObjektSpaltenArt, 7> kArten{{
+constexpr std::array<ObjektSpaltenArt, 8> kArten{{
     {StringId::ObjektSpalteSeriennr, ColumnAlign::Left, kSortText},
     {StringId::ObjektSpalteBezeichnung, ColumnAlign::Left, kSortText},
     {StringId::ObjektSpalteFigurBezeichnung, ColumnAlign::Left, kSortText},
@@ -21,10 +22,12 @@ constexpr std::array<ObjektSpaltenArt, 7> kArten{{
     {StringId::ObjektSpalteKatalogwert, ColumnAlign::Right, kSortNumber},
     {StringId::ObjektSpalteMeinWert, ColumnAlign::Right, kSortNumber},
     {StringId::ObjektSpalteSerieKategorie, ColumnAlign::Left, kSortText},
+    {StringId::ObjektSpalteVollstaendigkeit, ColumnAlign::Right, kSortRatio},
 }};
 
 using enum ObjektSpalte;
-constexpr ObjektSpalte kSerienSpalten[] = {Seriennr, Bezeichnung, Figuren, Katalogwert, MeinWert};
+constexpr ObjektSpalte kSerienSpalten[] = {Seriennr,    Bezeichnung, Figuren,
+                                           Katalogwert, MeinWert,    Vollstaendig};
 constexpr ObjektSpalte kKategorieSpalten[] = {Bezeichnung, Figuren, Katalogwert, MeinWert};
 constexpr ObjektSpalte kExtrasSpalten[] = {FigurBezeichnung};
 constexpr ObjektSpalte kSuchSpalten[] = {FigurBezeichnung, SerieKategorie};
@@ -63,6 +66,10 @@ std::string MyValueText(const VitrinoObject& object) {
     if (!object.IsFigureItem())
         return MoneyText(TallyOf(object).MeinWert);
     return object.Anzahl > 0 ? MoneyText(object.Anzahl * object.Wert) : std::string();
+}
+
+std::string CompletenessText(const VitrinoObject& object) {
+    return object.IsFigureItem() ? std::string() : VollstaendigkeitText(VollstaendigkeitOf(TallyOf(object)));
 }
 
 std::string ParentNameText(const VitrinoObject& object) {
@@ -108,6 +115,8 @@ std::string CellText(ObjektSpalte column, const VitrinoObject& object) {
         return MyValueText(object);
     case SerieKategorie:
         return ParentNameText(object);
+    case Vollstaendig:
+        return CompletenessText(object);
     }
     return {};
 }

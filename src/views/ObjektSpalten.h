@@ -19,6 +19,7 @@ enum class ObjektSpalte {
     Katalogwert,
     MeinWert,
     SerieKategorie,
+    Vollstaendig, // "x von y (z %)": the series figures owned of all
 };
 
 struct ObjektSpaltenArt {

@@ -51,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"1.1.2101", "1.1.2000", kSortDate, 1}, SortCase{"", "", kSortDate, 0},
         SortCase{"3,4,2000", "2.4.2000", kSortDate, 1}, SortCase{"9:30", "10:05", kSortTime, -1},
         SortCase{"", "0:00", kSortTime, -1}, SortCase{"11", "10:59", kSortTime, 1},
-        SortCase{"24.12.1990", "1.3.2020", kSortBirthday, 1}, SortCase{"b", "a", 6, 0}));
+        SortCase{"24.12.1990", "1.3.2020", kSortBirthday, 1},
+        SortCase{"2 von 3 (66 %)", "66 von 100 (66 %)", kSortRatio, 1},
+        SortCase{"9 von 10 (90 %)", "10 von 100 (10 %)", kSortRatio, 1},
+        SortCase{"400 von 400 (100 %)", "399 von 400 (99 %)", kSortRatio, 1},
+        SortCase{"0 von 0", "0 von 5 (0 %)", kSortRatio, -1}, SortCase{"", "0 von 0", kSortRatio, 0},
+        SortCase{"b", "a", 7, 0}));
 
 struct FitCase {
     std::vector<int> nominal;

@@ -39,6 +39,17 @@ inline QImage Screenshot(QWidget& widget) {
     return image.scaled(widget.size());
 }
 
+// With VITRINO_SCREENSHOTS set, saves what the user sees of the widget there as <name>.png, "@2x"
+// added on a run at another ratio, so that both runs' pictures can be looked at.
+inline void SaveScreenshotIfAsked(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("VITRINO_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    const qreal ratio = widget.devicePixelRatio();
+    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    widget.grab().save(folder + QLatin1Char('/') + name + suffix + QStringLiteral(".png"));
+}
+
 // What the screen holds of a shown widget now, without painting it afresh as grab() would: a widget
 // that missed a repaint still shows its old contents here.
 inline QImage OnScreen(QWidget& widget) {

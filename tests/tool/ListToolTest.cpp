@@ -316,10 +316,31 @@ TEST_F(ListToolTest, StatsWritesTheSeriesListWithTheCaptionAsTitle) {
                                  "2020/1 Stall;1;0;0\r\n;;;\r\nLeer;;;\r\n");
 }
 
+// One line per series, its category's lines in year order; a tab inside a name is written "\t" as in
+// every table of the tool, a semicolon stays as it is, and a series without figures has no percent.
+TEST_F(ListToolTest, StatsPrintsTheCompletenessOfEverySeries) {
+    m_kuehe = AddObject(TypKategorie, "\xC4pfel; Birnen").Nummer;
+    AddSeries("Tab\tim Namen", 1985);
+
+    const ToolRun run = Tool({"stats", "--completeness"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Kategorie\tSerie\tVorhanden\tFiguren\tProzent\n"
+                       "Kühe\tAlm\t2\t3\t66\n"
+                       "Kühe\tStall\t1\t1\t100\n"
+                       "Äpfel; Birnen\tTab\\tim Namen\t0\t0\t\n");
+    EXPECT_EQ(run.err, "");
+
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"stats", "--completeness", "--text", "a"},
+          std::vector<std::string>{"stats", "--text", "a", "--completeness"}})
+        EXPECT_EQ(Tool(wrong).exitCode, 2);
+}
+
 TEST_F(ListToolTest, WithoutDataFileNothingIsCreated) {
     std::filesystem::remove(m_dataFile);
-    for (const char* command : {"list", "stats"})
-        EXPECT_EQ(Tool({command}).exitCode, 1);
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"list"}, {"stats"}, {"stats", "--completeness"}})
+        EXPECT_EQ(Tool(command).exitCode, 1);
     EXPECT_FALSE(std::filesystem::exists(m_dataFile));
 }
 

@@ -5,6 +5,7 @@
 #include "controls/CViewToolBar.h"
 #include "model/RebuildTables.h"
 #include "qt/QtText.h"
+#include "res/CommandIds.h"
 #include "startup/CEinstellungsDatei.h"
 #include "support/GuiTestHelpers.h"
 #include "support/ScriptedObjectEditor.h"
@@ -22,11 +23,14 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 
@@ -172,7 +176,7 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     EXPECT_EQ(Heading(), "Tiere");
     EXPECT_EQ(Panel(),
               "<strong>Tiere</strong><br>Alles mit Fell<br><br>Serienfiguren: 0    Katalogwert: 0.00 EUR   "
-              "Ihr Wert: 0.00 EUR");
+              "Ihr Wert: 0.00 EUR<br>Vollst\xE4ndigkeit: 0 von 0");
     EXPECT_EQ(Names(Icons(), 0), std::vector<std::string>{"Tiere"});
     EXPECT_TRUE(List().GetItemCount() == 0);
     ExpectTablesAsRebuilt();
@@ -254,7 +258,7 @@ TEST_F(HauptmenueViewTest, CreatesRenamesMovesAndDeletesLikeACollector) {
     EXPECT_EQ(m_messages.Styles().back().icon, MessageIcon::Warning);
     EXPECT_EQ(Panel(),
               "<strong>Ritter</strong><br><br><br>Serienfiguren: 1    Katalogwert: 1.50 EUR   Ihr Wert: "
-              "3.00 EUR");
+              "3.00 EUR<br>Vollst\xE4ndigkeit: 1 von 1 (100 %)");
 
     // Without children: asked first (Cancel keeps it), then deleted.
     ASSERT_TRUE(VitrinoObject(figure).Delete(-1));
@@ -349,6 +353,89 @@ TEST_F(HauptmenueViewTest, ARefusedWriteShowsTheDiskErrorAndChangesNothing) {
     EXPECT_EQ(Names(Icons(), 0), std::vector<std::string>{"Tiere"});
     EXPECT_EQ(Names(List(), 0), std::vector<std::string>{"Tiere"});
     ExpectTablesAsRebuilt();
+}
+
+// Category "Wichtel" with the series "Wald" (series figures counted 0, 1 and 2), "Berg" (one missing
+// series figure and an owned variant, which does not count) and "Leer" (no figures).
+class CompletenessTest : public HauptmenueViewTest {
+protected:
+    CompletenessTest() {
+        m_wichtel = AddObject(TypKategorie, "Wichtel").Nummer;
+        const std::int32_t wald = AddSeries("Wald", 2001);
+        for (const int anzahl : {0, 1, 2})
+            AddFigure(wald, anzahl, 100);
+        m_berg = AddSeries("Berg", 2002);
+        m_bergFigur = AddFigure(m_berg, 0, 100).Nummer;
+        AddFigure(m_berg, 1, 100, 0, TypVariante);
+        AddSeries("Leer", 2003);
+    }
+
+    std::int32_t AddSeries(const char* name, int jahr) {
+        VitrinoObject series = AddObject(TypSerie, name, m_wichtel);
+        series.Jahr = jahr;
+        series.Anzahl = 1;
+        EXPECT_TRUE(series.Save());
+        return series.Nummer;
+    }
+
+    void ShowWichtel() {
+        Open();
+        Select(Icons(), m_wichtel);
+        Run(32827);
+    }
+
+    QTreeView& Report() const { return *List().findChild<QTreeView*>(); }
+
+    std::int32_t m_wichtel = 0, m_berg = 0, m_bergFigur = 0;
+};
+
+TEST_F(CompletenessTest, TheCategoryPanelAndTheSeriesListShowIt) {
+    ShowWichtel();
+    EXPECT_TRUE(Panel().ends_with("Ihr Wert: 4.00 EUR<br>Vollst\xE4ndigkeit: 2 von 4 (50 %)")) << Panel();
+    ASSERT_EQ(List().GetColumnCount(), 6);
+    EXPECT_EQ(Utf8FromCp1252(List().GetColumnTitle(5)), "Vollständigkeit");
+    EXPECT_EQ(Names(List(), 1), (std::vector<std::string>{"Wald", "Berg", "Leer"}));
+    EXPECT_EQ(Names(List(), 5), (std::vector<std::string>{"2 von 3 (66 %)", "0 von 1 (0 %)", "0 von 0"}));
+
+    // A click on its heading sorts by the share owned, the series without figures first.
+    QHeaderView& header = *Report().header();
+    QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                      QPoint(header.sectionViewportPosition(5) + 4, header.height() / 2));
+    EXPECT_EQ(Names(List(), 1), (std::vector<std::string>{"Leer", "Berg", "Wald"}));
+}
+
+TEST_F(CompletenessTest, FollowsAFigureCountedInTheSeriesView) {
+    ShowWichtel();
+    ASSERT_TRUE(m_frame.SetView(ViewNumber::Serie, m_bergFigur));
+    QCoreApplication::processEvents();
+    Run(command::FigurePlusOne);
+    EXPECT_TRUE(DlgItem<CMarkupTextControl>(m_frame.ActiveView(), 1026)
+                    ->WindowText()
+                    .ends_with("<br>Vollst\xE4ndigkeit:<tab95>1 von 1 (100 %)"));
+
+    Run(32775);
+    ASSERT_EQ(View()->CurrentCategory(), m_wichtel);
+    EXPECT_TRUE(Panel().ends_with("<br>Vollst\xE4ndigkeit: 3 von 4 (75 %)")) << Panel();
+    EXPECT_EQ(List().GetItemText(List().FindItemByData(m_berg), 5), "1 von 1 (100 %)");
+}
+
+// The panel and every column show their texts whole at 1024 × 768; with VITRINO_SCREENSHOTS set, the
+// overview is saved there.
+TEST_F(CompletenessTest, NothingIsCutAtTheScreensRatio) {
+    ShowWichtel();
+    ASSERT_EQ(View()->devicePixelRatio(), ScaleFactorOfThisRun());
+    ShowAndSettle(m_frame);
+    EXPECT_EQ(DlgItem<CMarkupTextControl>(View(), 1025)->ScrollMaximum(), 0) << "the panel scrolls";
+    const QTreeView& report = Report();
+    EXPECT_EQ(report.horizontalScrollBar()->maximum(), 0);
+    for (int column = 0; column < List().GetColumnCount(); ++column)
+        for (int row = 0; row < List().GetItemCount(); ++row) {
+            const QString text = ToQString(List().GetItemText(row, column));
+            const int image = column == 0 ? report.iconSize().width() : 0;
+            EXPECT_LE(report.fontMetrics().horizontalAdvance(text) + image, report.columnWidth(column))
+                << text.toStdString();
+        }
+    SaveScreenshotIfAsked(m_frame, QStringLiteral("uebersicht-vollstaendigkeit"));
 }
 
 } // namespace

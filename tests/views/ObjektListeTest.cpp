@@ -190,9 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ArtSerienDerKategorie,
                  "tiere",
                  false,
-                 {"Seriennr.", "Bezeichnung", "Figuren", "Katalogwert", "Mein Wert"},
-                 {{"1999/12", "Crazy Crocos", "0", "0.00 EUR", "0.00 EUR"},
-                  {"2003/07", "Happy Hippos", "4", "6.00 EUR", "14.00 EUR"}},
+                 {"Seriennr.", "Bezeichnung", "Figuren", "Katalogwert", "Mein Wert", W("Vollständigkeit")},
+                 {{"1999/12", "Crazy Crocos", "0", "0.00 EUR", "0.00 EUR", "0 von 0"},
+                  {"2003/07", "Happy Hippos", "4", "6.00 EUR", "14.00 EUR", "3 von 4 (75 %)"}},
                  {"fehlt.jpg"}},
         KindCase{"AllCategories",
                  ArtKategorien,
@@ -240,7 +240,7 @@ TEST_F(ObjektListeTest, TheSameControlSwitchesBetweenIconsAndReport) {
     ASSERT_TRUE(m_list.FillByKind(ArtKategorieIcons));
     ASSERT_TRUE(m_list.FillByKind(ArtSerienDerKategorie, tiere.Nummer));
     EXPECT_FALSE(m_list.IsIconView());
-    EXPECT_EQ(m_list.GetColumnCount(), 5);
+    EXPECT_EQ(m_list.GetColumnCount(), 6);
     ASSERT_TRUE(m_list.FillByKind(ArtSerienFiguren, hippos.Nummer));
     EXPECT_TRUE(m_list.IsIconView());
     EXPECT_EQ(m_list.GetColumnCount(), 0);
@@ -326,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"CatalogueValue", ObjektSpalte::Katalogwert, TypFigur, 0, 5, "", "0.05 EUR"},
         CellCase{"MyValueIsCountTimesValue", ObjektSpalte::MeinWert, TypFigur, 3, 150, "", "4.50 EUR"},
         CellCase{"NoValueWhenMissing", ObjektSpalte::MeinWert, TypFigur, 0, 150, "", ""},
-        CellCase{"NoParent", ObjektSpalte::SerieKategorie, TypFigur, 1, 0, "", ""}),
+        CellCase{"NoParent", ObjektSpalte::SerieKategorie, TypFigur, 1, 0, "", ""},
+        CellCase{"NoCompleteness", ObjektSpalte::Vollstaendig, TypFigur, 1, 0, "", ""}),
     [](const ::testing::TestParamInfo<CellCase>& info) { return info.param.label; });
 
 struct ThumbnailCase {
@@ -522,8 +523,8 @@ TEST_F(ObjektListeTest, RefreshUpdatesTheRowAndKeepsTheImagesWhileThePictureStay
     ASSERT_TRUE(changed.Save());
     m_list.RefreshObject(changed);
 
-    EXPECT_EQ(Cells(), (Rows{{"1999/12", "Crazy Crocos", "0", "0.00 EUR", "0.00 EUR"},
-                             {"2003/08", "Hippo-Party", "4", "6.00 EUR", "14.00 EUR"}}));
+    EXPECT_EQ(Cells(), (Rows{{"1999/12", "Crazy Crocos", "0", "0.00 EUR", "0.00 EUR", "0 von 0"},
+                             {"2003/08", "Hippo-Party", "4", "6.00 EUR", "14.00 EUR", "3 von 4 (75 %)"}}));
     EXPECT_TRUE(m_messages.Texts().empty()) << "the thumbnails were made again";
     EXPECT_EQ(m_list.Images().at(static_cast<std::size_t>(ImageOf(hippos))).cacheKey(), hipposImage);
 }
@@ -561,7 +562,7 @@ TEST_F(ObjektListeTest, RefreshAddsTheRowOfANewObject) {
     ASSERT_EQ(m_list.GetItemCount(), 3);
     EXPECT_EQ(m_list.GetItemData(2), neu.Nummer) << "a new row comes last, unsorted";
     EXPECT_EQ(Cells().back(),
-              (std::vector<std::string>{"2026/01", "Neue Serie", "0", "0.00 EUR", "0.00 EUR"}));
+              (std::vector<std::string>{"2026/01", "Neue Serie", "0", "0.00 EUR", "0.00 EUR", "0 von 0"}));
     EXPECT_EQ(PictureArea(ThumbnailOf(neu)), QRect(4, 4, 8, 8));
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{LoadFailure("fehlt.jpg")})
         << "every thumbnail was made anew";

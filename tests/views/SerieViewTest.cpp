@@ -81,15 +81,15 @@ protected:
                 StoredCount(m_zettel)};
     }
     // The series panel: items in both lists, catalogue value, and the collector's count, different figures,
-    // missing figures, extras count and value.
+    // missing figures, extras count, value and completeness.
     static std::string SeriesPanel(int figures, int extras, const char* catalogue, int mine, int owned,
-                                   int missing, int extrasCount, const char* value) {
+                                   int missing, int extrasCount, const char* value, const char* complete) {
         return std::string("Erscheinungsjahr:<tab95>2003 (Serie-Nr.4)<br>Katalogwert:<tab95>") + catalogue +
                "<br>Anzahl Figuren:<tab95>" + std::to_string(figures) + "<br>Anzahl Zubeh\xF6r:<tab95>" +
                std::to_string(extras) + "<br><br>Meine Anzahl:<tab95>" + std::to_string(mine) + "  (" +
                std::to_string(owned) + " versch.)<br>Fehlende:<tab95><red>" + std::to_string(missing) +
                "</red><br>Zub.+Varianten:<tab95>" + std::to_string(extrasCount) +
-               "<br>Mein Gesamtwert:<tab95>" + value;
+               "<br>Mein Gesamtwert:<tab95>" + value + "<br>Vollst\xE4ndigkeit:<tab95>" + complete;
     }
 
     ScriptedObjectEditor m_editor;
@@ -104,7 +104,7 @@ TEST_F(SerieViewTest, ShowsTheSeriesItsFiguresAndItsExtras) {
     EXPECT_EQ(Labels(Extras()), (std::vector<std::string>{"Beipackzettel", "Pilz (mit Hut)"}));
     EXPECT_EQ(Caption(1022), "Waldwichtel\nSerie Nr.4 aus dem Jahr 2003");
     EXPECT_EQ(Text(1025), "<h1>Waldwichtel</h1>");
-    EXPECT_EQ(Text(1026), SeriesPanel(3, 2, "6.00 EUR", 3, 2, 1, 1, "10.00 EUR"));
+    EXPECT_EQ(Text(1026), SeriesPanel(3, 2, "6.00 EUR", 3, 2, 1, 1, "10.00 EUR", "2 von 3 (66 %)"));
     EXPECT_EQ(Text(1027), "");
     EXPECT_EQ(View()->CurrentFigure(), 0);
     EXPECT_FALSE(Enabled(command::FigurePlusOne));
@@ -156,20 +156,21 @@ TEST_F(SerieViewTest, CountsOneFigureUpAndDownNeverBelowZero) {
         const char* label;
         int mine, owned, missing;
         const char* value;
+        const char* complete;
     };
     const Step steps[] = {
-        {command::FigurePlusOne, "Moos (1)", 4, 3, 0, "11.50 EUR"},
-        {command::FigurePlusOne, "Moos (2)", 5, 3, 0, "13.00 EUR"},
-        {command::FigureMinusOne, "Moos (1)", 4, 3, 0, "11.50 EUR"},
-        {command::FigureMinusOne, "Moos (0)", 3, 2, 1, "10.00 EUR"},
-        {command::FigureMinusOne, "Moos (0)", 3, 2, 1, "10.00 EUR"},
+        {command::FigurePlusOne, "Moos (1)", 4, 3, 0, "11.50 EUR", "3 von 3 (100 %)"},
+        {command::FigurePlusOne, "Moos (2)", 5, 3, 0, "13.00 EUR", "3 von 3 (100 %)"},
+        {command::FigureMinusOne, "Moos (1)", 4, 3, 0, "11.50 EUR", "3 von 3 (100 %)"},
+        {command::FigureMinusOne, "Moos (0)", 3, 2, 1, "10.00 EUR", "2 von 3 (66 %)"},
+        {command::FigureMinusOne, "Moos (0)", 3, 2, 1, "10.00 EUR", "2 von 3 (66 %)"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.label);
         Run(step.command);
         EXPECT_EQ(Figures().GetItemText(Figures().FindItemByData(m_moos), 0), step.label);
-        EXPECT_EQ(Text(1026),
-                  SeriesPanel(3, 2, "6.00 EUR", step.mine, step.owned, step.missing, 1, step.value));
+        EXPECT_EQ(Text(1026), SeriesPanel(3, 2, "6.00 EUR", step.mine, step.owned, step.missing, 1,
+                                          step.value, step.complete));
         EXPECT_EQ(Text(1027), "<strong>Moos</strong><br>Katalogwert: 1.50 EUR<br>Anzahl: " +
                                   std::to_string(step.mine - 3) + "<br><red></red>");
         EXPECT_EQ(StoredCount(m_moos), step.mine - 3);
@@ -185,14 +186,14 @@ TEST_F(SerieViewTest, CountsAllSeriesFiguresAndLeavesTheExtras) {
     Run(command::AllFiguresMinusOne);
     EXPECT_EQ(StoredCounts(), (std::vector<std::int32_t>{0, 0, 1, 1, 0}));
     EXPECT_EQ(Labels(Figures()), (std::vector<std::string>{"Moos (0)", "Pilz (0)", "Zapfen (1)"}));
-    EXPECT_EQ(Text(1026), SeriesPanel(3, 2, "6.00 EUR", 1, 1, 2, 1, "5.50 EUR"));
+    EXPECT_EQ(Text(1026), SeriesPanel(3, 2, "6.00 EUR", 1, 1, 2, 1, "5.50 EUR", "1 von 3 (33 %)"));
     ExpectTablesAsRebuilt();
 
     Run(command::AllFiguresPlusOne);
     Run(command::AllFiguresPlusOne);
     EXPECT_EQ(StoredCounts(), (std::vector<std::int32_t>{2, 2, 3, 1, 0}));
     EXPECT_EQ(Labels(Figures()), (std::vector<std::string>{"Moos (2)", "Pilz (2)", "Zapfen (3)"}));
-    EXPECT_EQ(Text(1026), SeriesPanel(3, 2, "6.00 EUR", 7, 3, 0, 1, "17.50 EUR"));
+    EXPECT_EQ(Text(1026), SeriesPanel(3, 2, "6.00 EUR", 7, 3, 0, 1, "17.50 EUR", "3 von 3 (100 %)"));
     ExpectTablesAsRebuilt();
 }
 
@@ -346,7 +347,7 @@ TEST_F(SerieViewTest, EditingMovesAFigureBetweenTheListsAndToAnotherSeries) {
     EXPECT_EQ(Labels(Figures()), (std::vector<std::string>{"Moos (0)", "Pilz (1)"}));
     EXPECT_EQ(Labels(Extras()), (std::vector<std::string>{"Beipackzettel", "Pilz (mit Hut)", "Zapfen"}));
     EXPECT_EQ(View()->CurrentFigure(), m_zapfen);
-    EXPECT_EQ(Text(1026), SeriesPanel(2, 3, "3.50 EUR", 1, 1, 1, 3, "10.00 EUR"));
+    EXPECT_EQ(Text(1026), SeriesPanel(2, 3, "3.50 EUR", 1, 1, 1, 3, "10.00 EUR", "1 von 2 (50 %)"));
     ExpectTablesAsRebuilt();
 
     Select(Extras(), m_zapfen);
@@ -387,7 +388,7 @@ TEST_F(SerieViewTest, OnlyTheCollectorsOwnFiguresCanBeDeleted) {
     VitrinoObject gone;
     EXPECT_FALSE(gone.LoadByNummer(m_moos));
     EXPECT_EQ(View()->CurrentFigure(), 0);
-    EXPECT_EQ(Text(1026), SeriesPanel(2, 2, "4.50 EUR", 3, 2, 0, 1, "10.00 EUR"));
+    EXPECT_EQ(Text(1026), SeriesPanel(2, 2, "4.50 EUR", 3, 2, 0, 1, "10.00 EUR", "2 von 2 (100 %)"));
     ExpectTablesAsRebuilt();
 }
 
@@ -401,6 +402,17 @@ TEST_F(SerieViewTest, EditingTheSeriesShowsItAnew) {
     EXPECT_EQ(Caption(1022), "Moorwichtel\nSerie Nr.4 aus dem Jahr 2004");
     EXPECT_EQ(Text(1025), "<h1>Moorwichtel</h1>");
     ExpectTablesAsRebuilt();
+}
+
+// The series panel shows all its lines, the completeness last, without scrolling at 1024 × 768; with
+// VITRINO_SCREENSHOTS set, the view is saved there.
+TEST_F(SerieViewTest, TheSeriesPanelShowsAllItsLinesAtTheScreensRatio) {
+    Open(m_series);
+    ASSERT_EQ(View()->devicePixelRatio(), ScaleFactorOfThisRun());
+    ShowAndSettle(m_frame);
+    auto* panel = DlgItem<CMarkupTextControl>(View(), 1026);
+    EXPECT_EQ(panel->ScrollMaximum(), 0) << "the panel scrolls";
+    SaveScreenshotIfAsked(m_frame, QStringLiteral("serie-vollstaendigkeit"));
 }
 
 } // namespace
