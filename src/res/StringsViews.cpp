@@ -159,6 +159,7 @@ constexpr StringResource kStrings[] = {
     CommandString(32844, "Liste als HTML-Seite speichern und anzeigen\nHTML-Seite"),
     CommandString(32845, "Liste als Textdatei speichern\nTextdatei"),
     CommandString(32847, "Optionen für die Ausgabe der Listen\nOptionen"),
+    CommandString(3640, "Die Listen eines Tauschpartners mit Ihrer Sammlung vergleichen\nTauschpartner"),
     CommandString(32852, "Handbuch im Web-Browser öffnen\nHandbuch"),
     CommandString(32857, "Anzahl aller Figuren der Serie um eins erhöhen\nSerie +1"),
     CommandString(32858, "Anzahl aller Figuren der Serie um eins verringern\nSerie -1"),
