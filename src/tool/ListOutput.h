@@ -18,6 +18,10 @@ public:
     // Writes the file; a file that cannot be written fails with its message.
     int Write(const ToolContext& context, std::string_view title, const ListenTabelle& liste) const;
 
+    // The list on out: its title as one line (its line break written \n), the column titles and
+    // the rows with their cell prefixes.
+    static void Print(const ToolContext& context, std::string_view title, const ListenTabelle& liste);
+
 private:
     enum class Kind { Printed, Html, Text };
     Kind m_kind = Kind::Printed;
