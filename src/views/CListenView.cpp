@@ -1,22 +1,18 @@
 #include "CListenView.h"
 
 #include "CListenAuswahlDlg.h"
+#include "CTauschDlg.h"
+#include "CTauschErgebnisDlg.h"
 #include "DialogBuilder.h"
 #include "GroupListFiller.h"
+#include "GroupListOutput.h"
 #include "Thumbnails.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CTotalsBar.h"
-#include "desktop/BrowserLauncher.h"
-#include "desktop/FileDialogs.h"
 #include "model/NamenTabelle.h"
-#include "platform/Messages.h"
 #include "res/CommandIds.h"
-#include "res/MessageStyles.h"
 #include "startup/ListenEinstellungen.h"
-#include "text/TextCodec.h"
-
-#include <algorithm>
 
 namespace vitrino {
 namespace {
@@ -57,6 +53,7 @@ void CListenView::RegisterCommands() {
     OnCommand(command::WriteHtml, [this] { SaveHtml(); });
     OnCommand(command::WriteText, [this] { SaveText(); });
     OnCommand(command::Print, [this] { PrintList(); });
+    OnCommand(command::TradeMatch, [this] { CompareWithPartner(); });
     // Only its arrow does something: the output menu.
     OnCommand(command::ListOutput, [] {});
 }
@@ -72,6 +69,14 @@ void CListenView::ChooseList(int art) {
     BuildTables();
     FillList();
     ShowTitle();
+}
+
+void CListenView::CompareWithPartner() {
+    CTauschDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CTauschErgebnisDlg result(dialog.Listen(), GleicheAb(dialog.Listen(), AlleFigurenZumTausch()), this);
+    result.exec();
 }
 
 void CListenView::ChooseOptions() {
@@ -111,27 +116,15 @@ void CListenView::ShowTitle() {
 }
 
 void CListenView::SaveHtml() {
-    std::string fileName = "listen.html";
-    std::string path;
-    if (!ChooseSaveFile("*.html | Htmldokumente ||", "", ".html", fileName, path))
-        return;
-    if (m_list->WriteHtml(path, m_caption->WindowText()))
-        OpenInBrowser(path);
+    SaveGroupListAsHtml(*m_list, m_caption->WindowText());
 }
 
 void CListenView::PrintList() {
-    std::string title = m_caption->WindowText();
-    std::replace(title.begin(), title.end(), '\n', ' ');
-    m_list->Print(title);
+    PrintGroupList(*m_list, m_caption->WindowText());
 }
 
 void CListenView::SaveText() {
-    std::string fileName = "listen.txt";
-    std::string path;
-    if (!ChooseSaveFile("*.txt | Textdateien ||", "", "txt", fileName, path))
-        return;
-    if (m_list->WriteText(path))
-        ShowMessage(StringId::TextdateiErstellt, Cp1252FromUtf8(path));
+    SaveGroupListAsText(*m_list);
 }
 
 } // namespace vitrino

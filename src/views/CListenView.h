@@ -14,7 +14,7 @@ class CTotalsBar;
 
 // The lists view (view 4): one list of figures grouped by series for a category and a range of
 // years, as chosen in "Liste erstellen" and kept in the settings file, with its totals; written as an
-// HTML page or a text file.
+// HTML page or a text file. It also compares a trade partner's lists with the collection.
 class CListenView : public CViewDlg {
     Q_OBJECT
 public:
@@ -29,6 +29,8 @@ private:
     void RegisterCommands();
     void ChooseList(int art);
     void ChooseOptions();
+    // The partner's lists against the collection: what can be got and what can be given.
+    void CompareWithPartner();
     // The figures of the chosen list with their thumbnails.
     void BuildTables();
     // The rows, totals and column alignments for the "X" options.
