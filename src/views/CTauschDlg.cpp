@@ -28,7 +28,7 @@ void ConnectFileButton(QPushButton& button, QLineEdit& field) {
     QObject::connect(&button, &QPushButton::clicked, &field, [&field] {
         const std::string folder = std::filesystem::path(PathFromQString(field.text())).parent_path().string();
         std::string fileName, path;
-        if (ChooseOpenFile("*.txt;*.html;*.htm | Listen (Textdatei oder HTML-Seite) ||", folder, fileName, path)) {
+        if (ChooseOpenFile("*.txt;*.html;*.htm | Listen des Tauschpartners ||", folder, fileName, path)) {
             field.setText(PathToQString(path));
             field.setFocus();
         }

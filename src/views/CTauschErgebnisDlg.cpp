@@ -69,6 +69,9 @@ CTauschErgebnisDlg::CTauschErgebnisDlg(const std::vector<PartnerListe>& listen, 
     layout->addWidget(m_note);
     layout->addLayout(buttons);
     setSizeGripEnabled(true);
+    // The note wraps to the window's width: its lines are counted in before the window is sized.
+    layout->activate();
+    resize(sizeHint().width(), heightForWidth(sizeHint().width()));
 }
 
 CTauschErgebnisDlg::Page CTauschErgebnisDlg::MakePage(StringId welche, const std::vector<PartnerListe>& listen,

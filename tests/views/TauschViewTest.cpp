@@ -6,6 +6,7 @@
 #include "controls/CTotalsBar.h"
 #include "interchange/ListenAusgabe.h"
 #include "model/RebuildTables.h"
+#include "res/StringTable.h"
 #include "support/GuiTestHelpers.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/ViewFixture.h"
@@ -59,12 +60,13 @@ protected:
                                 "Erna;1.50 EUR;2 St\xFC" "ck;1x doppelt;\r\n");
         ListenTabelle missing;
         for (int column = 0; column < 5; ++column)
-            missing.spalten.push_back({LoadString(StringId::ListenSpalteFigurName + column)});
-        missing.zeilen = {GruppenZeile("1990 Nr.1 Alm", 5), {{"Lotte", "1.50 EUR", "", "", "<red>X"}},
-                          {{"Lila", "1.50 EUR", "", "", "<red>X"}}, TrennZeile(5),
-                          GruppenZeile("1995 Nr.1 Wald", 5), {{"Brumm", "1.50 EUR", "", "", "<red>X"}},
-                          TrennZeile(5), GruppenZeile("2000 Nr.9 Fremd", 5),
-                          {{"Zora", "1.50 EUR", "", "", "<red>X"}}};
+            missing.spalten.push_back({LoadString(StringId::ListenSpalteFigurName + column), SpaltenAusrichtung::Links});
+        const auto missingRow = [](const char* name) {
+            return ListenZeile{{name, "1.50 EUR", "", "", "<red>X"}, 0, ""};
+        };
+        missing.zeilen = {GruppenZeile("1990 Nr.1 Alm", 5), missingRow("Lotte"), missingRow("Lila"), TrennZeile(5),
+                          GruppenZeile("1995 Nr.1 Wald", 5), missingRow("Brumm"), TrennZeile(5),
+                          GruppenZeile("2000 Nr.9 Fremd", 5), missingRow("Zora")};
         std::ostringstream page;
         WriteHtml(page, " Anna\nFehlende Figuren zwischen 1981 und 2026", missing);
         WriteAllText(m_missing, page.str());
@@ -158,8 +160,13 @@ TEST_F(TauschViewTest, BothListsAreShownWithTheirTotalsAndTheNoteAtTheScreensRat
                                      "anna_fehlende.html: gelesen als Fehlende des Partners, 4 Figur(en)\n"
                                      "1 Figur(en) der Partnerliste gehören zu keiner Figur Ihrer Sammlung "
                                      "(unbekannte Serie oder anders benannte Figur): Zora (2000 Nr.9 Fremd)"));
-            // Nothing is cut: the note and the lists' columns fit the window.
+            // Nothing is cut: the note, and the totals under either list, fit the window.
             EXPECT_LE(result.Note()->heightForWidth(result.Note()->width()), result.Note()->height());
+            for (const int tab : {0, 1}) {
+                const QWidget* totals = result.PageAt(tab).totals;
+                EXPECT_TRUE(result.PageAt(tab).widget->rect().contains(totals->geometry())) << tab;
+                EXPECT_EQ(totals->height(), totals->minimumHeight()) << tab;
+            }
             EXPECT_LE(result.width(), 1024);
             EXPECT_LE(result.height(), 768);
             SaveScreenshot(result, "tausch-geben");
