@@ -34,7 +34,8 @@ ListenOptionen WholeCollection(int art) {
 
 void Prepare() {
     // The trade's partner collection lies in a folder of its own: every benchmark reads this file.
-    const std::filesystem::path base = std::filesystem::path(bench::LargeObjectFile()).parent_path().parent_path();
+    const std::filesystem::path base =
+        std::filesystem::path(bench::LargeObjectFile()).parent_path().parent_path();
     if (std::filesystem::current_path() != base) {
         std::filesystem::current_path(base);
         ResetBaseDirectory();
@@ -137,7 +138,7 @@ const std::vector<std::string>& PartnerFiles() {
     static const std::vector<std::string> files = [] {
         bench::MakeTemporaryBaseDirectory();
         bench::CollectionShape partner;
-        partner.countOffset = 1;
+        partner.countOffset = 2;
         bench::WriteSyntheticObjectFile(g_objektDatei.GetFilePath(), partner);
         RebuildTables();
         std::vector<std::string> texts;
@@ -173,5 +174,17 @@ void BM_TradeMatch(benchmark::State& state) {
     state.counters["give"] = static_cast<double>(ergebnis.geben.zeilen.size());
 }
 BENCHMARK(BM_TradeMatch)->Unit(benchmark::kMillisecond);
+
+// The matching alone, over the collection's figures selected once.
+void BM_TradeMatchOnly(benchmark::State& state) {
+    std::vector<PartnerListe> listen;
+    for (const std::string& file : PartnerFiles())
+        listen.push_back(*ParsePartnerListe(file, PartnerArt::Automatisch).liste);
+    Prepare();
+    const ListenAuswahl sammlung = AlleFigurenZumTausch();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GleicheAb(listen, sammlung));
+}
+BENCHMARK(BM_TradeMatchOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -29,7 +29,7 @@ struct RawRow {
 };
 
 struct RawList {
-    std::string title; // the page's title; a text file has none
+    std::string title;        // the page's title; a text file has none
     std::vector<RawRow> rows; // the column titles first
 };
 
@@ -49,9 +49,11 @@ std::string Trimmed(std::string_view text) {
 bool IsUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         const auto lead = static_cast<unsigned char>(text[pos]);
-        int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                   : lead >= 0xF0 && lead <= 0xF4   ? 4
-                                                                    : 0;
+        int length = lead < 0x80                    ? 1
+                     : lead >= 0xC2 && lead <= 0xDF ? 2
+                     : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                    : 0;
         if (length == 0 || pos + static_cast<std::size_t>(length) > text.size())
             return false;
         for (int i = 1; i < length; ++i)
@@ -157,7 +159,8 @@ std::optional<RawList> HtmlRows(std::string_view html, PartnerLesefehler& fehler
     }
     int line = 1;
     std::size_t counted = 0;
-    for (std::size_t row = lowered.find("<tr"); row != std::string::npos; row = lowered.find("<tr", row + 3)) {
+    for (std::size_t row = lowered.find("<tr"); row != std::string::npos;
+         row = lowered.find("<tr", row + 3)) {
         line += static_cast<int>(std::count(html.begin() + static_cast<std::ptrdiff_t>(counted),
                                             html.begin() + static_cast<std::ptrdiff_t>(row), '\n'));
         counted = row;
@@ -167,7 +170,8 @@ std::optional<RawList> HtmlRows(std::string_view html, PartnerLesefehler& fehler
             return std::nullopt;
         }
         RawRow raw{line, {}};
-        for (std::size_t cell = lowered.find("<td", row); cell < rowEnd; cell = lowered.find("<td", cell + 3)) {
+        for (std::size_t cell = lowered.find("<td", row); cell < rowEnd;
+             cell = lowered.find("<td", cell + 3)) {
             const std::size_t open = lowered.find('>', cell);
             const std::size_t close = lowered.find("</td>", cell);
             if (open > rowEnd || close > rowEnd) {
@@ -226,7 +230,8 @@ bool IsDigit(char c) {
 // "<year> Nr.<number> <name>", the name possibly empty.
 bool IsGroupHeading(std::string_view text) {
     const auto digits = [&text] {
-        const std::size_t count = static_cast<std::size_t>(std::ranges::find_if_not(text, IsDigit) - text.begin());
+        const std::size_t count =
+            static_cast<std::size_t>(std::ranges::find_if_not(text, IsDigit) - text.begin());
         text.remove_prefix(count);
         return count > 0;
     };

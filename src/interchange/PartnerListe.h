@@ -32,9 +32,9 @@ struct PartnerSerie {
 
 // A list the lists view wrote (text file or HTML page), read back. Texts are Windows-1252.
 struct PartnerListe {
-    std::string datei;              // the file's name without its folder, for titles and notes
-    bool doppelte = false;          // its rows tell the partner's doubles
-    bool fehlende = false;          // its rows tell the partner's missing figures
+    std::string datei;     // the file's name without its folder, for titles and notes
+    bool doppelte = false; // its rows tell the partner's doubles
+    bool fehlende = false; // its rows tell the partner's missing figures
     std::vector<PartnerSerie> serien;
 
     int Figuren() const;

@@ -5,6 +5,7 @@
 #include "res/StringFormat.h"
 #include "text/CaseFold.h"
 
+#include <array>
 #include <limits>
 #include <unordered_map>
 
@@ -30,18 +31,28 @@ std::string FigureKey(const std::string& seriesKey, std::string_view name) {
     return seriesKey + '\n' + Key(name);
 }
 
-// The collection's figures, numbered through all series in order, found by series and name.
+// The collection's figures, numbered through all series in order, found by series and name. The
+// figures of one key are chained in order, so that a key costs one map entry however many share it.
 class FigureIndex {
 public:
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
     explicit FigureIndex(const ListenAuswahl& sammlung) {
+        std::size_t figures = 0;
+        for (const ListenSerie& serie : sammlung)
+            figures += serie.figuren.size();
+        m_figures.reserve(figures);
+        m_next.reserve(figures);
+        m_byName.reserve(figures);
         for (const ListenSerie& serie : sammlung) {
             const std::string seriesKey = Key(ListenGruppenText(serie));
             for (const ListenFigur& figur : serie.figuren) {
                 const std::size_t index = m_figures.size();
                 m_figures.push_back(&figur);
-                m_byName[FigureKey(seriesKey, ListenFigurName(figur))].push_back(index);
+                m_next.push_back({kNone, kNone});
+                Chain(m_byName, FigureKey(seriesKey, ListenFigurName(figur)), index, 0);
                 if (!figur.zubehoer.empty())
-                    m_byBareName[FigureKey(seriesKey, figur.name)].push_back(index);
+                    Chain(m_byBareName, FigureKey(seriesKey, figur.name), index, 1);
             }
         }
     }
@@ -49,14 +60,15 @@ public:
     std::size_t Size() const { return m_figures.size(); }
     const ListenFigur& Figure(std::size_t index) const { return *m_figures[index]; }
 
-    // The first figure of the key not yet taken by the list, or kNone.
-    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    // The first figure of the key not yet taken by the list, or kNone: by its name with its
+    // accessory, else by its name alone.
     std::size_t Take(const std::string& key, std::vector<char>& taken) const {
-        for (const auto* map : {&m_byName, &m_byBareName}) {
-            const auto found = map->find(key);
-            if (found == map->end())
+        for (std::size_t chain = 0; chain < 2; ++chain) {
+            const Heads& heads = chain == 0 ? m_byName : m_byBareName;
+            const auto found = heads.find(key);
+            if (found == heads.end())
                 continue;
-            for (const std::size_t index : found->second)
+            for (std::size_t index = found->second.first; index != kNone; index = m_next[index][chain])
                 if (!taken[index]) {
                     taken[index] = 1;
                     return index;
@@ -66,9 +78,20 @@ public:
     }
 
 private:
+    using Heads = std::unordered_map<std::string, std::pair<std::size_t, std::size_t>>; // first, last
+
+    void Chain(Heads& heads, std::string key, std::size_t index, std::size_t chain) {
+        const auto [entry, added] = heads.try_emplace(std::move(key), index, index);
+        if (added)
+            return;
+        m_next[entry->second.second][chain] = index;
+        entry->second.second = index;
+    }
+
     std::vector<const ListenFigur*> m_figures;
-    std::unordered_map<std::string, std::vector<std::size_t>> m_byName;     // with the accessory
-    std::unordered_map<std::string, std::vector<std::size_t>> m_byBareName; // figures with an accessory
+    std::vector<std::array<std::size_t, 2>> m_next; // per figure: the next of its key in either chain
+    Heads m_byName;                                 // with the accessory
+    Heads m_byBareName;                             // figures with an accessory, by their name alone
 };
 
 // Per figure of the index: whether it goes into a list, and what the partner's row said.
@@ -108,18 +131,18 @@ ListenTabelle GroupedList(const ListenAuswahl& sammlung, const std::vector<char>
 ListenTabelle BekommenListe(const ListenAuswahl& sammlung, const Chosen& chosen) {
     int count = 0;
     long long value = 0;
-    ListenTabelle liste = GroupedList(
-        sammlung, chosen.bekommen,
-        {Column(StringId::ListenSpalteFigurName, SpaltenAusrichtung::Links),
-         Column(StringId::ListenSpalteKatalogwert, SpaltenAusrichtung::Rechts),
-         Column(StringId::TauschSpalteBeimPartner, SpaltenAusrichtung::Rechts)},
-        [&](const ListenFigur& figur, std::size_t index) {
-            ++count;
-            value += figur.wert;
-            const std::string& partner = chosen.beimPartner[index];
-            return std::vector<std::string>{ListenFigurName(figur), MoneyText(figur.wert),
-                                            partner.empty() ? "" : "<green>" + partner};
-        });
+    ListenTabelle liste =
+        GroupedList(sammlung, chosen.bekommen,
+                    {Column(StringId::ListenSpalteFigurName, SpaltenAusrichtung::Links),
+                     Column(StringId::ListenSpalteKatalogwert, SpaltenAusrichtung::Rechts),
+                     Column(StringId::TauschSpalteBeimPartner, SpaltenAusrichtung::Rechts)},
+                    [&](const ListenFigur& figur, std::size_t index) {
+                        ++count;
+                        value += figur.wert;
+                        const std::string& partner = chosen.beimPartner[index];
+                        return std::vector<std::string>{ListenFigurName(figur), MoneyText(figur.wert),
+                                                        partner.empty() ? "" : "<green>" + partner};
+                    });
     liste.summen = {FormatString<int>(StringId::SummeFiguren, count), WertSummenText(value), ""};
     return liste;
 }
@@ -127,20 +150,21 @@ ListenTabelle BekommenListe(const ListenAuswahl& sammlung, const Chosen& chosen)
 ListenTabelle GebenListe(const ListenAuswahl& sammlung, const Chosen& chosen) {
     int count = 0, spare = 0;
     long long value = 0;
-    ListenTabelle liste = GroupedList(
-        sammlung, chosen.geben,
-        {Column(StringId::ListenSpalteFigurName, SpaltenAusrichtung::Links),
-         Column(StringId::ListenSpalteKatalogwert, SpaltenAusrichtung::Rechts),
-         Column(StringId::ListenSpalteMeineAnzahl, SpaltenAusrichtung::Rechts),
-         Column(StringId::ListenSpalteDoppelte, SpaltenAusrichtung::Rechts)},
-        [&](const ListenFigur& figur, std::size_t) {
-            ++count;
-            spare += figur.anzahl - 1;
-            value += figur.wert;
-            return std::vector<std::string>{
-                ListenFigurName(figur), MoneyText(figur.wert), FormatString<int>(StringId::AnzahlStueck, figur.anzahl),
-                "<green>" + FormatString<int>(StringId::AnzahlMalDoppelt, figur.anzahl - 1)};
-        });
+    ListenTabelle liste =
+        GroupedList(sammlung, chosen.geben,
+                    {Column(StringId::ListenSpalteFigurName, SpaltenAusrichtung::Links),
+                     Column(StringId::ListenSpalteKatalogwert, SpaltenAusrichtung::Rechts),
+                     Column(StringId::ListenSpalteMeineAnzahl, SpaltenAusrichtung::Rechts),
+                     Column(StringId::ListenSpalteDoppelte, SpaltenAusrichtung::Rechts)},
+                    [&](const ListenFigur& figur, std::size_t) {
+                        ++count;
+                        spare += figur.anzahl - 1;
+                        value += figur.wert;
+                        return std::vector<std::string>{
+                            ListenFigurName(figur), MoneyText(figur.wert),
+                            FormatString<int>(StringId::AnzahlStueck, figur.anzahl),
+                            "<green>" + FormatString<int>(StringId::AnzahlMalDoppelt, figur.anzahl - 1)};
+                    });
     liste.summen = {FormatString<int>(StringId::SummeFiguren, count), WertSummenText(value), "",
                     FormatString<int>(StringId::AnzahlDoppelt, spare)};
     return liste;
@@ -195,7 +219,8 @@ TauschErgebnis GleicheAb(const std::vector<PartnerListe>& listen, const ListenAu
 std::string TauschTitel(const std::vector<PartnerListe>& listen, StringId welche) {
     std::string dateien;
     for (const PartnerListe& liste : listen)
-        dateien = dateien.empty() ? liste.datei : FormatString(StringId::TauschDateienUnd, dateien, liste.datei);
+        dateien =
+            dateien.empty() ? liste.datei : FormatString(StringId::TauschDateienUnd, dateien, liste.datei);
     return FormatString(StringId::TauschTitel, dateien, LoadString(welche));
 }
 
@@ -206,7 +231,8 @@ std::string TauschReiter(StringId welche, const ListenTabelle& liste) {
     return FormatString(StringId::TauschReiter, LoadString(welche), figuren);
 }
 
-std::vector<std::string> TauschHinweis(const std::vector<PartnerListe>& listen, const TauschErgebnis& ergebnis) {
+std::vector<std::string> TauschHinweis(const std::vector<PartnerListe>& listen,
+                                       const TauschErgebnis& ergebnis) {
     std::vector<std::string> lines;
     for (const PartnerListe& liste : listen)
         lines.push_back(FormatString(StringId::TauschGelesenAls, liste.datei, liste.Art(), liste.Figuren()));

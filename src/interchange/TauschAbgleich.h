@@ -12,9 +12,9 @@ namespace vitrino {
 
 // The two lists of a trade, grouped by series as the lists view groups them.
 struct TauschErgebnis {
-    ListenTabelle bekommen; // the partner's doubles the collector misses ("Anzahl" 0)
-    ListenTabelle geben;    // the collector's doubles ("Anzahl" >= 2) the partner misses
-    int nichtZugeordnet = 0;           // partner rows that fit none of the collector's figures
+    ListenTabelle bekommen;             // the partner's doubles the collector misses ("Anzahl" 0)
+    ListenTabelle geben;                // the collector's doubles ("Anzahl" >= 2) the partner misses
+    int nichtZugeordnet = 0;            // partner rows that fit none of the collector's figures
     std::vector<std::string> beispiele; // the first of them, as "<name> (<series heading>)"
     static constexpr std::size_t kMaxBeispiele = 5;
 };
@@ -34,6 +34,7 @@ std::string TauschTitel(const std::vector<PartnerListe>& listen, StringId welche
 // The tab of one list: its name and its number of figures.
 std::string TauschReiter(StringId welche, const ListenTabelle& liste);
 // The note under the lists: per file how it was read, then the rows that fit nothing.
-std::vector<std::string> TauschHinweis(const std::vector<PartnerListe>& listen, const TauschErgebnis& ergebnis);
+std::vector<std::string> TauschHinweis(const std::vector<PartnerListe>& listen,
+                                       const TauschErgebnis& ergebnis);
 
 } // namespace vitrino

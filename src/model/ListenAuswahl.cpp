@@ -82,7 +82,8 @@ std::vector<std::string> FigureCells(const ListenFigur& figur, const ListenOptio
         doppelt =
             "<green>" +
             (optionen.doppeltAlsX ? "X" : FormatString<int>(StringId::AnzahlMalDoppelt, figur.anzahl - 1));
-    return {ListenFigurName(figur), MoneyText(figur.wert), anzahl, doppelt, figur.anzahl == 0 ? "<red>X" : ""};
+    return {ListenFigurName(figur), MoneyText(figur.wert), anzahl, doppelt,
+            figur.anzahl == 0 ? "<red>X" : ""};
 }
 
 } // namespace

@@ -12,7 +12,8 @@ constexpr StringResource kStrings[] = {
     {StringId::TitelSerie, "Serie"},
     {StringId::TitelListen, "Listen"},
     {StringId::TitelStatistik, "Statistik"},
-    {StringId::KomponentenFehler, "Die Systemkomponenten konnten nicht initialisiert werden. Das Programm wird beendet."},
+    {StringId::KomponentenFehler,
+     "Die Systemkomponenten konnten nicht initialisiert werden. Das Programm wird beendet."},
 
     // Thumbnails of the object lists
     {StringId::BitmapNichtErstellt, "Fehler beim Erstellen der Bitmap, Bilder können nicht geladen werden."},

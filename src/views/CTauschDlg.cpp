@@ -26,7 +26,8 @@ constexpr int kArten = 3; // PartnerArt::Automatisch to PartnerArt::Fehlende
 void ConnectFileButton(QPushButton& button, QLineEdit& field) {
     button.setToolTip(QStringLiteral("Liste auswählen"));
     QObject::connect(&button, &QPushButton::clicked, &field, [&field] {
-        const std::string folder = std::filesystem::path(PathFromQString(field.text())).parent_path().string();
+        const std::string folder =
+            std::filesystem::path(PathFromQString(field.text())).parent_path().string();
         std::string fileName, path;
         if (ChooseOpenFile("*.txt;*.html;*.htm | Listen des Tauschpartners ||", folder, fileName, path)) {
             field.setText(PathToQString(path));
@@ -57,7 +58,8 @@ void CTauschDlg::accept() {
         const std::string path = PathFromQString(field.path->text().trimmed());
         if (path.empty())
             continue;
-        std::optional<PartnerListe> liste = LiesPartnerListe(path, static_cast<PartnerArt>(field.art->currentIndex()));
+        std::optional<PartnerListe> liste =
+            LiesPartnerListe(path, static_cast<PartnerArt>(field.art->currentIndex()));
         if (!liste) {
             field.path->setFocus();
             field.path->selectAll();

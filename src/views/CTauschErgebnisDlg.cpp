@@ -37,8 +37,8 @@ std::vector<int> Thumbnails(CGroupListCtrl& list, const ListenTabelle& liste) {
 
 } // namespace
 
-CTauschErgebnisDlg::CTauschErgebnisDlg(const std::vector<PartnerListe>& listen, const TauschErgebnis& ergebnis,
-                                       QWidget* parent)
+CTauschErgebnisDlg::CTauschErgebnisDlg(const std::vector<PartnerListe>& listen,
+                                       const TauschErgebnis& ergebnis, QWidget* parent)
     : QDialog(parent), m_tabs(new QTabWidget(this)) {
     const std::string title = TauschTitel(listen, StringId::TauschBekommen);
     setWindowTitle(ToQString(title.substr(1, title.find('\n') - 1)));
@@ -74,7 +74,8 @@ CTauschErgebnisDlg::CTauschErgebnisDlg(const std::vector<PartnerListe>& listen, 
     resize(sizeHint().width(), heightForWidth(sizeHint().width()));
 }
 
-CTauschErgebnisDlg::Page CTauschErgebnisDlg::MakePage(StringId welche, const std::vector<PartnerListe>& listen,
+CTauschErgebnisDlg::Page CTauschErgebnisDlg::MakePage(StringId welche,
+                                                      const std::vector<PartnerListe>& listen,
                                                       const ListenTabelle& liste) {
     Page page;
     page.widget = new QWidget(m_tabs);

@@ -1,5 +1,5 @@
-#include "interchange/ListenAusgabe.h"
 #include "interchange/TauschAbgleich.h"
+#include "interchange/ListenAusgabe.h"
 #include "model/ListenAuswahl.h"
 #include "model/RebuildTables.h"
 #include "support/TallyFixture.h"
@@ -38,8 +38,8 @@ std::string ListFile(int art, Format format, bool alsX = false) {
 
 PartnerListe Parsed(std::string_view bytes, PartnerArt art = PartnerArt::Automatisch) {
     PartnerLeseergebnis gelesen = ParsePartnerListe(bytes, art);
-    EXPECT_TRUE(gelesen.liste.has_value()) << "reason " << static_cast<int>(gelesen.fehler.grund) << " line "
-                                           << gelesen.fehler.zeile;
+    EXPECT_TRUE(gelesen.liste.has_value())
+        << "reason " << static_cast<int>(gelesen.fehler.grund) << " line " << gelesen.fehler.zeile;
     return gelesen.liste.value_or(PartnerListe{});
 }
 
@@ -106,7 +106,7 @@ protected:
 class SwappedLists : public TauschTest {
 protected:
     SwappedLists() {
-        const std::int32_t kategorie = AddObject(TypKategorie, "\xDCberraschung").Nummer;
+        const std::int32_t kategorie = AddObject(TypKategorie, "\xDC" "berraschung").Nummer;
         const std::int32_t series[] = {AddSeries("Dschungel", kategorie, 1995, 2),
                                        AddSeries("Äffchen; klein", kategorie, 1990, 1),
                                        AddSeries("Dschungel", kategorie, 1995, 1)};
@@ -114,7 +114,10 @@ protected:
         for (const std::int32_t serie : series)
             for (const char* name : {"Hippo", "Nashorn", "Löwe", "Figur", "Figur"}) {
                 const bool variant = ++n % 5 == 0;
-                m_items.push_back(AddItem(name, serie, 0, 50 * n, n % 3 == 0 ? "mit Hut" : n % 5 == 0 ? "mit Schal" : "",
+                m_items.push_back(AddItem(name, serie, 0, 50 * n,
+                                          n % 3 == 0   ? "mit Hut"
+                                          : n % 5 == 0 ? "mit Schal"
+                                                       : "",
                                           variant ? TypVariante : TypFigur));
             }
         // Counts that cover 0, 1, 2, 3 on either side in all pairings.
@@ -128,7 +131,8 @@ protected:
             SetCount(m_items[i], counts[i]);
         RebuildTables();
     }
-    std::vector<std::int32_t> Where(const std::vector<int>& hasDoubles, const std::vector<int>& misses) const {
+    std::vector<std::int32_t> Where(const std::vector<int>& hasDoubles,
+                                    const std::vector<int>& misses) const {
         std::vector<std::int32_t> nummern;
         for (std::size_t i = 0; i < m_items.size(); ++i)
             if (hasDoubles[i] >= 2 && misses[i] == 0)
@@ -196,8 +200,7 @@ TEST_F(SmallCollection, ListsAreGroupedOldestSeriesFirstWithTheirTotals) {
     const std::string missing = std::string(kHeader) +
                                 "1995 Nr.2 dschungel;;;;\r\nLöwe;3.00 EUR;;;X\r\n;;;;\r\n"
                                 "1990 Nr.1 Alt;;;;\r\nGans;0.50 EUR;;;X\r\n";
-    const TauschErgebnis ergebnis =
-        Match({Parsed(Cp1252FromUtf8(doubles)), Parsed(Cp1252FromUtf8(missing))});
+    const TauschErgebnis ergebnis = Match({Parsed(Cp1252FromUtf8(doubles)), Parsed(Cp1252FromUtf8(missing))});
     EXPECT_EQ(Rows(ergebnis.bekommen),
               (std::vector<std::string>{"<group>1995 Nr.2 Dschungel||", "Hippo|1.50 EUR|<green>1x doppelt",
                                         "Nashorn (Hut)|2.00 EUR|<green>2x doppelt"}));
@@ -224,11 +227,12 @@ TEST_F(SmallCollection, RowsThatFitNoFigureAreCountedAndNamed) {
     std::vector<std::string> note;
     for (const std::string& line : TauschHinweis(listen, ergebnis))
         note.push_back(Utf8FromCp1252(line));
-    EXPECT_EQ(note, (std::vector<std::string>{
-                        "doppelte.txt: gelesen als Doppelte des Partners, 4 Figur(en)",
-                        "3 Figur(en) der Partnerliste gehören zu keiner Figur Ihrer Sammlung (unbekannte Serie "
-                        "oder anders benannte Figur): Flusspferd (1995 Nr.2 Dschungel), Nashorn (Helm) (1995 "
-                        "Nr.2 Dschungel), Zebra (2001 Nr.4 Unbekannt)"}));
+    EXPECT_EQ(note,
+              (std::vector<std::string>{
+                  "doppelte.txt: gelesen als Doppelte des Partners, 4 Figur(en)",
+                  "3 Figur(en) der Partnerliste gehören zu keiner Figur Ihrer Sammlung (unbekannte Serie "
+                  "oder anders benannte Figur): Flusspferd (1995 Nr.2 Dschungel), Nashorn (Helm) (1995 "
+                  "Nr.2 Dschungel), Zebra (2001 Nr.4 Unbekannt)"}));
 }
 
 TEST_F(SmallCollection, TheNoteNamesTheFirstFewAndCountsTheRest) {
@@ -359,10 +363,11 @@ protected:
 TEST_F(PartnerFile, AFileThatCannotBeReadIsRefusedWithItsReason) {
     const std::string notAList = m_directory.File("brief.txt");
     WriteAllText(notAList, "Hallo\r\n");
-    EXPECT_EQ(Refusal(notAList), "Die Datei „" + notAList +
-                                     "“ ist keine Figurenliste des Vitrino-Managers. Bitte wählen Sie eine Liste, "
-                                     "die Ihr Tauschpartner in der Listenansicht als Textdatei oder HTML-Seite "
-                                     "gespeichert hat.");
+    EXPECT_EQ(Refusal(notAList),
+              "Die Datei „" + notAList +
+                  "“ ist keine Figurenliste des Vitrino-Managers. Bitte wählen Sie eine Liste, "
+                  "die Ihr Tauschpartner in der Listenansicht als Textdatei oder HTML-Seite "
+                  "gespeichert hat.");
 
     const std::string utf16 = m_directory.File("utf16.txt");
     WriteAllText(utf16, std::string("\xFF\xFEN\0a\0", 6));
@@ -380,8 +385,9 @@ TEST_F(PartnerFile, AFileThatCannotBeReadIsRefusedWithItsReason) {
 
     const std::string fifo = m_directory.File("fifo.txt");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string notAFile = "“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) "
-                                 "und wird nicht gelesen.";
+    const std::string notAFile =
+        "“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) "
+        "und wird nicht gelesen.";
     EXPECT_EQ(Refusal(fifo), "„" + fifo + notAFile);
     EXPECT_EQ(Refusal(m_directory.Path().string()), "„" + m_directory.Path().string() + notAFile);
 

@@ -39,7 +39,8 @@ protected:
             item.Wert = 125;
             EXPECT_TRUE(item.Save());
         }
-        WriteAllText(m_doubles, kHeader + "1990 Nr.1 Alm;;;;\r\nBerta;1.25 EUR;2 St\xFC" "ck;1x doppelt;\r\n");
+        WriteAllText(m_doubles, kHeader + "1990 Nr.1 Alm;;;;\r\nBerta;1.25 EUR;2 St\xFC"
+                                          "ck;1x doppelt;\r\n");
         WriteAllText(m_missing, kHeader + "1990 Nr.1 Alm;;;;\r\nLotte;1.25 EUR;;;X\r\nZora;;;;X\r\n");
     }
 
@@ -50,18 +51,19 @@ protected:
 TEST_F(TradeToolTest, PrintsBothListsAndTheNote) {
     const ToolRun run = Tool({"trade", m_doubles, m_missing});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, " Tausch mit doppelte.txt und fehlende.txt\\nDas kann ich bekommen\n"
-                       "Name der Figur\tKatalogwert\tBeim Partner\n"
-                       "<group>1990 Nr.1 Alm\t\t\n"
-                       "Berta\t1.25 EUR\t<green>1x doppelt\n"
-                       " Tausch mit doppelte.txt und fehlende.txt\\nDas kann ich geben\n"
-                       "Name der Figur\tKatalogwert\tMeine Anzahl\tDoppelte\n"
-                       "<group>1990 Nr.1 Alm\t\t\t\n"
-                       "Lotte\t1.25 EUR\t3 Stück\t<green>2x doppelt\n"
-                       "doppelte.txt: gelesen als Doppelte des Partners, 1 Figur(en)\n"
-                       "fehlende.txt: gelesen als Fehlende des Partners, 2 Figur(en)\n"
-                       "1 Figur(en) der Partnerliste gehören zu keiner Figur Ihrer Sammlung (unbekannte Serie "
-                       "oder anders benannte Figur): Zora (1990 Nr.1 Alm)\n");
+    EXPECT_EQ(run.out,
+              " Tausch mit doppelte.txt und fehlende.txt\\nDas kann ich bekommen\n"
+              "Name der Figur\tKatalogwert\tBeim Partner\n"
+              "<group>1990 Nr.1 Alm\t\t\n"
+              "Berta\t1.25 EUR\t<green>1x doppelt\n"
+              " Tausch mit doppelte.txt und fehlende.txt\\nDas kann ich geben\n"
+              "Name der Figur\tKatalogwert\tMeine Anzahl\tDoppelte\n"
+              "<group>1990 Nr.1 Alm\t\t\t\n"
+              "Lotte\t1.25 EUR\t3 Stück\t<green>2x doppelt\n"
+              "doppelte.txt: gelesen als Doppelte des Partners, 1 Figur(en)\n"
+              "fehlende.txt: gelesen als Fehlende des Partners, 2 Figur(en)\n"
+              "1 Figur(en) der Partnerliste gehören zu keiner Figur Ihrer Sammlung (unbekannte Serie "
+              "oder anders benannte Figur): Zora (1990 Nr.1 Alm)\n");
 }
 
 TEST_F(TradeToolTest, ANamedKindAndOneListOnly) {

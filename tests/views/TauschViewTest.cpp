@@ -55,18 +55,28 @@ protected:
         AddItem(alm, "Lila", 2, TypVariante);
         AddItem(AddSeries("Stall", kuehe, 2021), "Erna", 1, TypFigur);
         AddItem(AddSeries("Wald", baeren, 1995), "Brumm", 2, TypFigur);
-        WriteAllText(m_doubles, "Name der Figur;Katalogwert;Meine Anzahl;Doppelte;Fehlt\r\n1990 Nr.1 Alm;;;;\r\n"
-                                "Berta;1.50 EUR;2 St\xFC" "ck;1x doppelt;\r\n;;;;\r\n2021 Nr.1 Stall;;;;\r\n"
-                                "Erna;1.50 EUR;2 St\xFC" "ck;1x doppelt;\r\n");
+        WriteAllText(m_doubles,
+                     "Name der Figur;Katalogwert;Meine Anzahl;Doppelte;Fehlt\r\n1990 Nr.1 Alm;;;;\r\n"
+                     "Berta;1.50 EUR;2 St\xFC"
+                     "ck;1x doppelt;\r\n;;;;\r\n2021 Nr.1 Stall;;;;\r\n"
+                     "Erna;1.50 EUR;2 St\xFC"
+                     "ck;1x doppelt;\r\n");
         ListenTabelle missing;
         for (int column = 0; column < 5; ++column)
-            missing.spalten.push_back({LoadString(StringId::ListenSpalteFigurName + column), SpaltenAusrichtung::Links});
+            missing.spalten.push_back(
+                {LoadString(StringId::ListenSpalteFigurName + column), SpaltenAusrichtung::Links});
         const auto missingRow = [](const char* name) {
             return ListenZeile{{name, "1.50 EUR", "", "", "<red>X"}, 0, ""};
         };
-        missing.zeilen = {GruppenZeile("1990 Nr.1 Alm", 5), missingRow("Lotte"), missingRow("Lila"), TrennZeile(5),
-                          GruppenZeile("1995 Nr.1 Wald", 5), missingRow("Brumm"), TrennZeile(5),
-                          GruppenZeile("2000 Nr.9 Fremd", 5), missingRow("Zora")};
+        missing.zeilen = {GruppenZeile("1990 Nr.1 Alm", 5),
+                          missingRow("Lotte"),
+                          missingRow("Lila"),
+                          TrennZeile(5),
+                          GruppenZeile("1995 Nr.1 Wald", 5),
+                          missingRow("Brumm"),
+                          TrennZeile(5),
+                          GruppenZeile("2000 Nr.9 Fremd", 5),
+                          missingRow("Zora")};
         std::ostringstream page;
         WriteHtml(page, " Anna\nFehlende Figuren zwischen 1981 und 2026", missing);
         WriteAllText(m_missing, page.str());
@@ -94,7 +104,8 @@ protected:
     }
 
     // Runs the command, fills the dialog by script, presses OK and lets check look at the result window.
-    void Compare(const std::function<void(CTauschDlg&)>& fill, const std::function<void(CTauschErgebnisDlg&)>& check) {
+    void Compare(const std::function<void(CTauschDlg&)>& fill,
+                 const std::function<void(CTauschErgebnisDlg&)>& check) {
         bool shown = false;
         RunWithDialog<CTauschDlg>(m_frame, kTradeMatch, [&](CTauschDlg& dialog) {
             fill(dialog);
@@ -119,7 +130,8 @@ TEST_F(TauschViewTest, TheListsMenuOpensTheComparisonAfterTheListKinds) {
     const QAction* action = MenuAction(kTradeMatch);
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->text(), QStringLiteral("&Tauschpartner vergleichen…"));
-    EXPECT_EQ(action->statusTip(), QStringLiteral("Die Listen eines Tauschpartners mit Ihrer Sammlung vergleichen"));
+    EXPECT_EQ(action->statusTip(),
+              QStringLiteral("Die Listen eines Tauschpartners mit Ihrer Sammlung vergleichen"));
 }
 
 TEST_F(TauschViewTest, BothListsAreShownWithTheirTotalsAndTheNoteAtTheScreensRatio) {
@@ -135,31 +147,35 @@ TEST_F(TauschViewTest, BothListsAreShownWithTheirTotalsAndTheNoteAtTheScreensRat
             SaveScreenshot(dialog, "tausch-dialog");
         },
         [&](CTauschErgebnisDlg& result) {
-            EXPECT_EQ(result.windowTitle(), QStringLiteral("Tausch mit anna_doppelte.txt und anna_fehlende.html"));
+            EXPECT_EQ(result.windowTitle(),
+                      QStringLiteral("Tausch mit anna_doppelte.txt und anna_fehlende.html"));
             EXPECT_EQ(result.Tabs()->tabText(0), QStringLiteral("Das kann ich bekommen (1)"));
             EXPECT_EQ(result.Tabs()->tabText(1), QStringLiteral("Das kann ich geben (3)"));
             const CTauschErgebnisDlg::Page& get = result.PageAt(0);
             EXPECT_EQ(Utf8FromCp1252(get.caption->WindowText()),
                       " Tausch mit anna_doppelte.txt und anna_fehlende.html\nDas kann ich bekommen");
-            EXPECT_EQ(GroupListRows(*get.list),
-                      (std::vector<std::string>{"<group>1990 Nr.1 Alm||", "Berta|1.50 EUR|<green>1x doppelt"}));
-            EXPECT_EQ(TotalsTexts(*get.totals), (std::vector<std::string>{"Gesamt: 1 Figur(en)", "1.50 EUR", ""}));
+            EXPECT_EQ(
+                GroupListRows(*get.list),
+                (std::vector<std::string>{"<group>1990 Nr.1 Alm||", "Berta|1.50 EUR|<green>1x doppelt"}));
+            EXPECT_EQ(TotalsTexts(*get.totals),
+                      (std::vector<std::string>{"Gesamt: 1 Figur(en)", "1.50 EUR", ""}));
             SaveScreenshot(result, "tausch-bekommen");
             result.Tabs()->setCurrentIndex(1);
             ShowAndSettle(result);
             const CTauschErgebnisDlg::Page& give = result.PageAt(1);
             EXPECT_EQ(GroupListRows(*give.list),
-                      (std::vector<std::string>{"<group>1990 Nr.1 Alm|||", "Lotte|1.50 EUR|3 Stück|<green>2x doppelt",
-                                                "Lila|1.50 EUR|2 Stück|<green>1x doppelt", "|||",
-                                                "<group>1995 Nr.1 Wald|||",
-                                                "Brumm|1.50 EUR|2 Stück|<green>1x doppelt"}));
+                      (std::vector<std::string>{
+                          "<group>1990 Nr.1 Alm|||", "Lotte|1.50 EUR|3 Stück|<green>2x doppelt",
+                          "Lila|1.50 EUR|2 Stück|<green>1x doppelt", "|||", "<group>1995 Nr.1 Wald|||",
+                          "Brumm|1.50 EUR|2 Stück|<green>1x doppelt"}));
             EXPECT_EQ(TotalsTexts(*give.totals),
                       (std::vector<std::string>{"Gesamt: 3 Figur(en)", "4.50 EUR", "", "4 doppelt"}));
-            EXPECT_EQ(result.Note()->text(),
-                      QStringLiteral("anna_doppelte.txt: gelesen als Doppelte des Partners, 2 Figur(en)\n"
-                                     "anna_fehlende.html: gelesen als Fehlende des Partners, 4 Figur(en)\n"
-                                     "1 Figur(en) der Partnerliste gehören zu keiner Figur Ihrer Sammlung "
-                                     "(unbekannte Serie oder anders benannte Figur): Zora (2000 Nr.9 Fremd)"));
+            EXPECT_EQ(
+                result.Note()->text(),
+                QStringLiteral("anna_doppelte.txt: gelesen als Doppelte des Partners, 2 Figur(en)\n"
+                               "anna_fehlende.html: gelesen als Fehlende des Partners, 4 Figur(en)\n"
+                               "1 Figur(en) der Partnerliste gehören zu keiner Figur Ihrer Sammlung "
+                               "(unbekannte Serie oder anders benannte Figur): Zora (2000 Nr.9 Fremd)"));
             // Nothing is cut: the note, and the totals under either list, fit the window.
             EXPECT_LE(result.Note()->heightForWidth(result.Note()->width()), result.Note()->height());
             for (const int tab : {0, 1}) {
@@ -225,7 +241,8 @@ TEST_F(TauschViewTest, TheChooseButtonOffersTheListFiles) {
     });
     ASSERT_EQ(chooser.Requests().size(), 1u);
     EXPECT_EQ(chooser.Requests()[0].kind, FileRequest::Kind::Open);
-    EXPECT_TRUE(chooser.Requests()[0].filter.contains(QStringLiteral("*.html"))) << chooser.Requests()[0].filter.toStdString();
+    EXPECT_TRUE(chooser.Requests()[0].filter.contains(QStringLiteral("*.html")))
+        << chooser.Requests()[0].filter.toStdString();
     EXPECT_TRUE(chooser.Requests()[0].filter.contains(QStringLiteral("*.txt")));
 }
 
