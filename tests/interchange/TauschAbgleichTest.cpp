@@ -106,7 +106,9 @@ protected:
 class SwappedLists : public TauschTest {
 protected:
     SwappedLists() {
-        const std::int32_t kategorie = AddObject(TypKategorie, "\xDC" "berraschung").Nummer;
+        const std::int32_t kategorie = AddObject(TypKategorie, "\xDC"
+                                                               "berraschung")
+                                           .Nummer;
         const std::int32_t series[] = {AddSeries("Dschungel", kategorie, 1995, 2),
                                        AddSeries("Äffchen; klein", kategorie, 1990, 1),
                                        AddSeries("Dschungel", kategorie, 1995, 1)};
