@@ -106,9 +106,7 @@ protected:
 class SwappedLists : public TauschTest {
 protected:
     SwappedLists() {
-        const std::int32_t kategorie = AddObject(TypKategorie, "\xDC"
-                                                               "berraschung")
-                                           .Nummer;
+        const std::int32_t kategorie = AddObject(TypKategorie, Cp1252FromUtf8("Überraschung").c_str()).Nummer;
         const std::int32_t series[] = {AddSeries("Dschungel", kategorie, 1995, 2),
                                        AddSeries("Äffchen; klein", kategorie, 1990, 1),
                                        AddSeries("Dschungel", kategorie, 1995, 1)};
