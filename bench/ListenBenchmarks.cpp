@@ -1,12 +1,16 @@
-// The lists view's list and the statistics built from a 100,000-object file, and the list written
-// as an HTML page and a text file, against a plain read of the same file.
+// The lists view's list and the statistics built from a 100,000-object file, the list written as an
+// HTML page and a text file, and a trade partner's lists matched against the collection, against a
+// plain read of the same file.
 #include "LargeObjectFile.h"
 #include "SyntheticCollection.h"
 
 #include "interchange/ListenAusgabe.h"
+#include "interchange/TauschAbgleich.h"
+#include "model/CObjektDatei.h"
 #include "model/ListenAuswahl.h"
 #include "model/RebuildTables.h"
 #include "model/Statistik.h"
+#include "platform/BaseDirectory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +33,14 @@ ListenOptionen WholeCollection(int art) {
 }
 
 void Prepare() {
-    bench::LargeObjectFile();
+    // The trade's partner collection lies in a folder of its own: every benchmark reads this file.
+    const std::filesystem::path base =
+        std::filesystem::path(bench::LargeObjectFile()).parent_path().parent_path();
+    if (std::filesystem::current_path() != base) {
+        std::filesystem::current_path(base);
+        ResetBaseDirectory();
+        g_objektDatei.Reset();
+    }
     RebuildTables();
 }
 
@@ -120,5 +131,60 @@ void BM_BuildStatistik(benchmark::State& state) {
         benchmark::DoNotOptimize(BaueStatistik());
 }
 BENCHMARK(BM_BuildStatistik)->Unit(benchmark::kMillisecond);
+
+// The text files of the doubles and the missing list of another collector: the same catalogue with
+// other counts, written once per run.
+const std::vector<std::string>& PartnerFiles() {
+    static const std::vector<std::string> files = [] {
+        bench::MakeTemporaryBaseDirectory();
+        bench::CollectionShape partner;
+        partner.countOffset = 2;
+        bench::WriteSyntheticObjectFile(g_objektDatei.GetFilePath(), partner);
+        RebuildTables();
+        std::vector<std::string> texts;
+        for (const int art : {ListeDoppelte, ListeFehlende}) {
+            std::ostringstream text;
+            WriteText(text, BaueListe(WholeCollection(art)));
+            texts.push_back(text.str());
+        }
+        return texts;
+    }();
+    return files;
+}
+
+void BM_ReadPartnerLists(benchmark::State& state) {
+    const std::vector<std::string>& files = PartnerFiles();
+    for (auto _ : state)
+        for (const std::string& file : files)
+            benchmark::DoNotOptimize(ParsePartnerListe(file, PartnerArt::Automatisch));
+}
+BENCHMARK(BM_ReadPartnerLists)->Unit(benchmark::kMillisecond);
+
+// Both lists of the partner against the collection, with the pass over the data file.
+void BM_TradeMatch(benchmark::State& state) {
+    std::vector<PartnerListe> listen;
+    for (const std::string& file : PartnerFiles())
+        listen.push_back(*ParsePartnerListe(file, PartnerArt::Automatisch).liste);
+    Prepare();
+    TauschErgebnis ergebnis;
+    for (auto _ : state)
+        ergebnis = GleicheAb(listen, AlleFigurenZumTausch());
+    state.counters["rows"] = static_cast<double>(listen[0].Figuren() + listen[1].Figuren());
+    state.counters["get"] = static_cast<double>(ergebnis.bekommen.zeilen.size());
+    state.counters["give"] = static_cast<double>(ergebnis.geben.zeilen.size());
+}
+BENCHMARK(BM_TradeMatch)->Unit(benchmark::kMillisecond);
+
+// The matching alone, over the collection's figures selected once.
+void BM_TradeMatchOnly(benchmark::State& state) {
+    std::vector<PartnerListe> listen;
+    for (const std::string& file : PartnerFiles())
+        listen.push_back(*ParsePartnerListe(file, PartnerArt::Automatisch).liste);
+    Prepare();
+    const ListenAuswahl sammlung = AlleFigurenZumTausch();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GleicheAb(listen, sammlung));
+}
+BENCHMARK(BM_TradeMatchOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace

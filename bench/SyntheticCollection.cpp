@@ -56,7 +56,7 @@ void WriteSyntheticObjectFile(const std::string& path, const CollectionShape& sh
         object.Parent = shape.series > 0 ? firstSeries + series + 1 : 0;
         std::snprintf(name, sizeof name, "Figur %d", i + 1);
         object.SetName(name);
-        object.Anzahl = i % 4;
+        object.Anzahl = (i + shape.countOffset) % 4;
         object.Wert = 50 + i % 900;
         object.id = (shape.categories + series + 1) * 100 + i / (shape.series > 0 ? shape.series : 1) + 1;
         object.SetPicture("figur.jpg");

@@ -11,6 +11,7 @@ struct CollectionShape {
     int series = 5'000;
     int items = 95'000;
     bool seriesPictures = false; // series n (counted from 1) shows the picture "serie<n>.jpg"
+    int countOffset = 0;         // figure item i is counted (i + countOffset) % 4 times: another collector
     int Total() const { return categories + series + items; }
 };
 

@@ -15,9 +15,6 @@
 namespace vitrino {
 namespace {
 
-// The list control hands its texts out through 80-byte buffers.
-constexpr std::size_t kMaxCellLength = 79;
-
 constexpr std::string_view kGroup = "<group>";
 constexpr std::string_view kGreen = "<green>";
 constexpr std::string_view kRed = "<red>";
@@ -27,7 +24,7 @@ constexpr std::string_view kGreenFont = "<font size=2 face=\"Ms Sans Serif,Arial
 constexpr std::string_view kRedFont = "<font size=2 face=\"Ms Sans Serif,Arial\" color=#df0000>";
 
 std::string_view Cut(std::string_view text) {
-    return text.substr(0, kMaxCellLength);
+    return text.substr(0, kMaxListenZelle);
 }
 
 bool TakePrefix(std::string_view& text, std::string_view prefix) {

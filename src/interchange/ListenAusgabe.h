@@ -2,11 +2,16 @@
 
 #include "model/ListenTabelle.h"
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 namespace vitrino {
+
+// The list control hands its texts out through 80-byte buffers, so no title or cell of a list file
+// is longer.
+inline constexpr std::size_t kMaxListenZelle = 79;
 
 // The two files a grouped list is written to, byte for byte as the lists have always been written:
 // Windows-1252, every line ending in CR LF (also the line break inside a title), column titles and

@@ -73,10 +73,6 @@ ListenAuswahl InYearAndNumberOrder(ListenAuswahl series) {
     return sorted;
 }
 
-std::string FigureName(const ListenFigur& figur) {
-    return figur.zubehoer.empty() ? figur.name : figur.name + " (" + figur.zubehoer + ")";
-}
-
 std::vector<std::string> FigureCells(const ListenFigur& figur, const ListenOptionen& optionen) {
     std::string anzahl;
     if (figur.anzahl > 0)
@@ -86,15 +82,24 @@ std::vector<std::string> FigureCells(const ListenFigur& figur, const ListenOptio
         doppelt =
             "<green>" +
             (optionen.doppeltAlsX ? "X" : FormatString<int>(StringId::AnzahlMalDoppelt, figur.anzahl - 1));
-    return {FigureName(figur), MoneyText(figur.wert), anzahl, doppelt, figur.anzahl == 0 ? "<red>X" : ""};
-}
-
-std::int32_t ClampedCents(long long cents) {
-    return static_cast<std::int32_t>(std::clamp<long long>(cents, std::numeric_limits<std::int32_t>::min(),
-                                                           std::numeric_limits<std::int32_t>::max()));
+    return {ListenFigurName(figur), MoneyText(figur.wert), anzahl, doppelt,
+            figur.anzahl == 0 ? "<red>X" : ""};
 }
 
 } // namespace
+
+std::string ListenFigurName(const ListenFigur& figur) {
+    return figur.zubehoer.empty() ? figur.name : figur.name + " (" + figur.zubehoer + ")";
+}
+
+std::string ListenGruppenText(const ListenSerie& serie) {
+    return std::to_string(serie.jahr) + " Nr." + std::to_string(serie.serienNummer) + " " + serie.name;
+}
+
+std::string WertSummenText(long long cents) {
+    return MoneyText(static_cast<std::int32_t>(std::clamp<long long>(
+        cents, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+}
 
 std::int32_t StartKategorie(std::int32_t kategorie) {
     VitrinoObject object;
@@ -152,9 +157,7 @@ ListenTabelle FuelleListe(const ListenAuswahl& auswahl, const ListenOptionen& op
     for (const ListenSerie& serie : auswahl) {
         if (!liste.zeilen.empty())
             liste.zeilen.push_back(TrennZeile(liste.spalten.size()));
-        liste.zeilen.push_back(GruppenZeile(std::to_string(serie.jahr) + " Nr." +
-                                                std::to_string(serie.serienNummer) + " " + serie.name,
-                                            liste.spalten.size()));
+        liste.zeilen.push_back(GruppenZeile(ListenGruppenText(serie), liste.spalten.size()));
         for (const ListenFigur& figur : serie.figuren) {
             liste.zeilen.push_back({FigureCells(figur, optionen), figur.nummer, figur.bild});
             ++total;
@@ -164,7 +167,7 @@ ListenTabelle FuelleListe(const ListenAuswahl& auswahl, const ListenOptionen& op
             missing += figur.anzahl == 0;
         }
     }
-    liste.summen = {FormatString<int>(StringId::SummeFiguren, total), MoneyText(ClampedCents(value)),
+    liste.summen = {FormatString<int>(StringId::SummeFiguren, total), WertSummenText(value),
                     FormatString<int>(StringId::AnzahlFiguren, owned),
                     FormatString<int>(StringId::AnzahlDoppelt, doubles),
                     FormatString<int>(StringId::AnzahlFehlen, missing)};

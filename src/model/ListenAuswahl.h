@@ -51,6 +51,13 @@ struct ListenSerie {
 };
 using ListenAuswahl = std::vector<ListenSerie>;
 
+// A figure's first cell: its name, with its accessory in parentheses when it has one.
+std::string ListenFigurName(const ListenFigur& figur);
+// A series' group heading: "<year> Nr.<series number> <name>".
+std::string ListenGruppenText(const ListenSerie& serie);
+// A sum of values as money, held to what a value can show.
+std::string WertSummenText(long long cents);
+
 // One pass over the object file: every figure item of "Typ" 2 (with varianten any figure item) that
 // passes the list kind, the category and the years of its series. A figure item whose series has
 // no tally entry has no group to be shown in and is left out.

@@ -64,6 +64,8 @@ inline constexpr int ListOptions = 32847;
 inline constexpr int Print = 32843;
 inline constexpr int WriteHtml = 32844;
 inline constexpr int WriteText = 32845;
+// The program's own: compares a trade partner's lists with the collection.
+inline constexpr int TradeMatch = 3640;
 
 // The program's own: icon size of the overview's and the series view's icon lists. Their status texts
 // are the strings of the same ids.

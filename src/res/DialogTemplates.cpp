@@ -212,6 +212,35 @@ constexpr DialogControl kListenOptionen[] = {
     {2, K::Button, "Abbrechen", 129, 74, 50, 14},
 };
 
+// Trade matching: one or two lists of the partner, each with the kind it holds.
+constexpr DialogControl kTausch[] = {
+    {1021, K::CaptionBar, "Listen des Tauschpartners", 7, 7, 246, 14},
+    {0, K::Label,
+     "Wählen Sie eine oder zwei Listen, die Ihr Tauschpartner in der Listenansicht als Textdatei oder "
+     "HTML-Seite gespeichert hat, zum Beispiel seine doppelten und seine fehlenden Figuren.",
+     7, 26, 246, 26},
+    {0, K::Label, "&Erste Liste:", 7, 57, 246, 8},
+    {1020, K::Edit, "", 7, 68, 222, 12},
+    {1050, K::Button, "...", 232, 67, 21, 14},
+    {0, K::Label, "Sie enthält:", 7, 86, 50, 8},
+    {1012, K::ComboList, "", 60, 84, 150, 12},
+    {0, K::Label, "&Zweite Liste (falls vorhanden):", 7, 106, 246, 8},
+    {1022, K::Edit, "", 7, 117, 222, 12},
+    {1051, K::Button, "...", 232, 116, 21, 14},
+    {0, K::Label, "Sie enthält:", 7, 135, 50, 8},
+    {1013, K::ComboList, "", 60, 133, 150, 12},
+    {0, K::Line, "", 7, 153, 246, 2},
+    {1, K::DefaultButton, "OK", 149, 161, 50, 14},
+    {2, K::Button, "Abbrechen", 203, 161, 50, 14},
+};
+
+// One list of the trade's result: its title over the list and its totals.
+constexpr DialogControl kTauschListe[] = {
+    {1021, K::CaptionBar, "", 0, 0, 390, 11},
+    {1001, K::GroupList, "", 0, 13, 390, 185},
+    {1032, K::TotalsBar, "", 0, 199, 390, 12},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {100, "Info Vitrino-Manager II", 250, 131, kInfo},
     {132, "", 400, 221, kOverview},
@@ -230,6 +259,8 @@ constexpr DialogTemplate kTemplates[] = {
     {156, "", 400, 221, kStatistik},
     {167, "Datensicherung", 228, 138, kDatenSichern},
     {168, "Datenwiederherstellung", 228, 145, kDatenRestore},
+    {170, "Tauschpartner vergleichen", 260, 182, kTausch},
+    {171, "", 390, 211, kTauschListe},
 };
 
 } // namespace

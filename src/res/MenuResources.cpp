@@ -108,6 +108,8 @@ constexpr MenuItem kLists[] = {
     {1, 32835, "&Fehlende Figuren", "Ctrl+3"},
     {1, 32836, "&Alle Figuren", "Ctrl+4"},
     {1, 0, nullptr},
+    {1, 3640, "&Tauschpartner vergleichen…"},
+    {1, 0, nullptr},
     {1, 32775, "&Zurück", "Alt+Left"},
     {0, P, "&Ausgabe"},
     {1, 32843, "&Drucken", "Ctrl+P"},

@@ -71,6 +71,13 @@ inline constexpr TextMessageStyle kMessageStyles[] = {
     {StringId::AusgabeKeineDatei, message_style::kRefusal},
     {StringId::DateiNichtGeschrieben, message_style::kRefusal},
     {StringId::UpdateLadefehler, message_style::kRefusal},
+    {StringId::PartnerKeineListe, message_style::kRefusal},
+    {StringId::PartnerZeileBeschaedigt, message_style::kRefusal},
+    {StringId::PartnerKodierung, message_style::kRefusal},
+    {StringId::PartnerZuGross, message_style::kRefusal},
+    {StringId::PartnerKeineDatei, message_style::kRefusal},
+    {StringId::PartnerNichtLesbar, message_style::kRefusal},
+    {StringId::PartnerKeineListeGewaehlt, message_style::kRefusal},
     {StringId::KomponentenFehler, message_style::kFault}, // the program cannot run on
     // reports
     {StringId::TextdateiErstellt, message_style::kReport},

@@ -56,8 +56,21 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::KeineNummerFrei, "s"},        // path
     {StringId::DiskFehlerMeldung, "ss"},     // cause text, path
     {StringId::DiskFehlerNummer, "d"},
-    {StringId::ControlSizeWarnung, "uus"}, // record size, expected size, path
-    {StringId::DatendateiErsetzt, "s"},    // path
+    {StringId::ControlSizeWarnung, "uus"},     // record size, expected size, path
+    {StringId::DatendateiErsetzt, "s"},        // path
+    {StringId::PartnerKeineListe, "s"},        // path
+    {StringId::PartnerZeileBeschaedigt, "sd"}, // path, line
+    {StringId::PartnerKodierung, "s"},         // path
+    {StringId::PartnerZuGross, "sd"},          // path, limit in MB
+    {StringId::PartnerKeineDatei, "s"},        // path
+    {StringId::PartnerNichtLesbar, "ss"},      // path, cause text
+    {StringId::TauschTitel, "ss"},             // file names, which list
+    {StringId::TauschDateienUnd, "ss"},        // file names
+    {StringId::TauschGelesenAls, "ssd"},       // file name, kind, figures
+    {StringId::TauschNichtZugeordnet, "ds"},   // rows, the first of them
+    {StringId::TauschWeitere, "d"},            // rows not named
+    {StringId::TauschZeileInSerie, "ss"},      // figure, series heading
+    {StringId::TauschReiter, "sd"},            // list, figures
     {StringId::BildNichtGeladen, "s"},
     {StringId::BilddateiLoeschenFrage, "s"},
     {StringId::FeldZahlBereich, "sdd"}, // field, lowest, highest

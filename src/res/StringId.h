@@ -187,6 +187,31 @@ enum class StringId : int {
     ListeFehlende = 1122,
     ListeAlleFiguren = 1123,
 
+    // Trade matching: a partner's list that cannot be read, the two lists of the result, the kinds
+    // of a partner's list, the note on the rows that fit none of the collector's figures
+    PartnerKeineListe = 3600,
+    PartnerZeileBeschaedigt = 3601,
+    PartnerKodierung = 3602,
+    PartnerZuGross = 3603,
+    PartnerKeineDatei = 3604,
+    PartnerNichtLesbar = 3605,
+    PartnerKeineListeGewaehlt = 3606,
+    TauschBekommen = 3607,
+    TauschGeben = 3608,
+    TauschTitel = 3609,
+    TauschDateienUnd = 3610,
+    TauschSpalteBeimPartner = 3611,
+    TauschArtAutomatisch = 3612, // the kinds a file can be named, in the order of PartnerArt
+    TauschArtDoppelte = 3613,
+    TauschArtFehlende = 3614,
+    TauschArtBeide = 3615,
+    TauschGelesenAls = 3616,
+    TauschAllesZugeordnet = 3617,
+    TauschNichtZugeordnet = 3618,
+    TauschWeitere = 3619,
+    TauschZeileInSerie = 3620,
+    TauschReiter = 3621,
+
     // Statistics view
     StatistikInfo = 182,
     SummeSerien = 183,

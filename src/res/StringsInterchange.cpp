@@ -117,6 +117,9 @@ constexpr StringResource kStrings[] = {
      "  stats [--html DATEI | --text DATEI | --csv DATEI | --pdf DATEI]\n"
      "                             die Figurenstatistik aller Kategorien\n"
      "  stats --completeness       die Vollständigkeit jeder Serie (vorhandene von allen Serienfiguren)\n"
+     "  trade [--doubles|--missing] DATEI [[--doubles|--missing] DATEI] [--get|--give]\n"
+     "       [--html DATEI | --text DATEI | --csv DATEI | --pdf DATEI]\n"
+     "                             die Listen eines Tauschpartners mit der Sammlung vergleichen\n"
      "  backup VERZEICHNIS         die Datendatei und die eigenen Bilder nach VERZEICHNIS sichern\n"
      "  restore VERZEICHNIS        die Datensicherung aus VERZEICHNIS wiederherstellen\n"
      "  takeover VERZEICHNIS       die Daten des Vitrino-Managers V1 aus VERZEICHNIS übernehmen\n"
@@ -145,6 +148,39 @@ constexpr StringResource kStrings[] = {
     {StringId::DatendateiWirdAktualisiert,
      "Die Datendatei wird gerade von einem anderen Programm aktualisiert. Die neuen Serien wurden nicht "
      "übernommen; bitte versuchen Sie es später noch einmal."},
+
+    // Trade matching
+    {StringId::PartnerKeineListe,
+     "Die Datei „%s“ ist keine Figurenliste des Vitrino-Managers. Bitte wählen Sie eine Liste, die Ihr "
+     "Tauschpartner in der Listenansicht als Textdatei oder HTML-Seite gespeichert hat."},
+    {StringId::PartnerZeileBeschaedigt,
+     "Die Liste „%s“ ist in Zeile %d beschädigt und kann nicht verglichen werden."},
+    {StringId::PartnerKodierung,
+     "Die Datei „%s“ ist in einer Zeichenkodierung gespeichert, die das Programm nicht lesen kann (zum "
+     "Beispiel UTF-16). Bitte lassen Sie die Liste als Windows-1252 oder UTF-8 speichern."},
+    {StringId::PartnerZuGross, "Die Datei „%s“ ist größer als %d MB und wird nicht gelesen."},
+    {StringId::PartnerKeineDatei,
+     "„%s“ ist keine gewöhnliche Datei (sondern ein Ordner, ein Gerät oder eine Pipe) und wird nicht "
+     "gelesen."},
+    {StringId::PartnerNichtLesbar, "Die Datei „%s“ konnte nicht gelesen werden:\n%s"},
+    {StringId::PartnerKeineListeGewaehlt, "Bitte wählen Sie mindestens eine Liste Ihres Tauschpartners."},
+    {StringId::TauschBekommen, "Das kann ich bekommen"},
+    {StringId::TauschGeben, "Das kann ich geben"},
+    {StringId::TauschTitel, " Tausch mit %s\n%s"},
+    {StringId::TauschDateienUnd, "%s und %s"},
+    {StringId::TauschSpalteBeimPartner, "Beim Partner"},
+    {StringId::TauschArtAutomatisch, "automatisch erkennen"},
+    {StringId::TauschArtDoppelte, "Doppelte des Partners"},
+    {StringId::TauschArtFehlende, "Fehlende des Partners"},
+    {StringId::TauschArtBeide, "Doppelte und Fehlende des Partners"},
+    {StringId::TauschGelesenAls, "%s: gelesen als %s, %d Figur(en)"},
+    {StringId::TauschAllesZugeordnet, "Jede Figur der Partnerliste gehört zu einer Figur Ihrer Sammlung."},
+    {StringId::TauschNichtZugeordnet,
+     "%d Figur(en) der Partnerliste gehören zu keiner Figur Ihrer Sammlung (unbekannte Serie oder anders "
+     "benannte Figur): %s"},
+    {StringId::TauschWeitere, " und %d weitere"},
+    {StringId::TauschZeileInSerie, "%s (%s)"},
+    {StringId::TauschReiter, "%s (%d)"},
 };
 
 } // namespace

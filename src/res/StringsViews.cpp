@@ -173,6 +173,7 @@ constexpr StringResource kStrings[] = {
     CommandString(3690, "Liste als CSV-Datei (UTF-8) für Tabellenkalkulationen speichern\nCSV (UTF-8)"),
     CommandString(3691, "Liste als PDF-Datei speichern, Seite für Seite wie gedruckt\nAls PDF speichern"),
     CommandString(32847, "Optionen für die Ausgabe der Listen\nOptionen"),
+    CommandString(3640, "Die Listen eines Tauschpartners mit Ihrer Sammlung vergleichen\nTauschpartner"),
     CommandString(32852, "Handbuch im Web-Browser öffnen\nHandbuch"),
     CommandString(32857, "Anzahl aller Figuren der Serie um eins erhöhen\nSerie +1"),
     CommandString(32858, "Anzahl aller Figuren der Serie um eins verringern\nSerie -1"),

@@ -81,13 +81,7 @@ int ListCommand(Arguments args, const ToolContext& context) {
     const std::string title = ListenTitel(optionen);
     if (output.ToFile())
         return output.Write(context, title, liste, StringId::ListeGruppeSerie);
-    context.PrintRow({title});
-    std::vector<std::string> titles;
-    for (const ListenSpalte& spalte : liste.spalten)
-        titles.push_back(spalte.titel);
-    context.PrintRow(titles);
-    for (const ListenZeile& zeile : liste.zeilen)
-        context.PrintRow(zeile.zellen);
+    ListOutput::Print(context, title, liste);
     return kExitOk;
 }
 

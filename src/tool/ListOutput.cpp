@@ -41,4 +41,14 @@ int ListOutput::Write(const ToolContext& context, std::string_view title, const 
     return written ? kExitOk : context.Fail(StringId::DateiNichtGeschrieben, m_path);
 }
 
+void ListOutput::Print(const ToolContext& context, std::string_view title, const ListenTabelle& liste) {
+    context.PrintRow({std::string(title)});
+    std::vector<std::string> titles;
+    for (const ListenSpalte& spalte : liste.spalten)
+        titles.push_back(spalte.titel);
+    context.PrintRow(titles);
+    for (const ListenZeile& zeile : liste.zeilen)
+        context.PrintRow(zeile.zellen);
+}
+
 } // namespace vitrino::tool

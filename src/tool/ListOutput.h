@@ -9,7 +9,7 @@
 
 namespace vitrino::tool {
 
-// Where list and stats put their list: printed to out, or a file written as the views write it.
+// Where list, stats and trade put a list: printed to out, or a file written as the views write it.
 class ListOutput {
 public:
     // Takes "--html FILE", "--text FILE", "--csv FILE" or "--pdf FILE" at args[next] and moves next
@@ -20,6 +20,10 @@ public:
     // file's group column. A file that cannot be written fails with its message.
     int Write(const ToolContext& context, std::string_view title, const ListenTabelle& liste,
               StringId gruppe) const;
+
+    // The list on out: its title as one line (its line break written \n), the column titles and
+    // the rows with their cell prefixes.
+    static void Print(const ToolContext& context, std::string_view title, const ListenTabelle& liste);
 
 private:
     enum class Kind { Printed, Html, Text, Csv, Pdf };

@@ -29,6 +29,7 @@ constexpr Command kCommands[] = {
     {"search", SearchCommand},
     {"list", ListCommand},
     {"stats", StatsCommand},
+    {"trade", TradeCommand},
     {"version", VersionCommand},
     {"backup", BackupCommand},
     {"restore", RestoreCommand},

@@ -1,6 +1,8 @@
 #include "CListenView.h"
 
 #include "CListenAuswahlDlg.h"
+#include "CTauschDlg.h"
+#include "CTauschErgebnisDlg.h"
 #include "DialogBuilder.h"
 #include "GroupListFiller.h"
 #include "ListFiles.h"
@@ -12,8 +14,6 @@
 #include "res/CommandIds.h"
 #include "startup/ListenEinstellungen.h"
 
-#include <algorithm>
-
 namespace vitrino {
 namespace {
 
@@ -24,7 +24,6 @@ constexpr int kOutputMenu = 150; // the "Ausgabe" button's drop-down
 static_assert(command::ListAllFigures - command::ListMyCollection == ListeAlleFiguren - ListeMeineSammlung);
 
 constexpr int kThumbnailSize = 16;
-constexpr const char* kFileStem = "listen";
 
 } // namespace
 
@@ -51,11 +50,11 @@ void CListenView::RegisterCommands() {
     for (int art = ListeMeineSammlung; art <= ListeAlleFiguren; ++art)
         OnCommand(command::ListMyCollection + art, [this, art] { ChooseList(art); });
     OnCommand(command::ListOptions, [this] { ChooseOptions(); });
-    OnCommand(command::WriteHtml, [this] { SaveListAsHtml(*m_list, kFileStem, m_caption->WindowText()); });
-    OnCommand(command::WriteText, [this] { SaveListAsText(*m_list, kFileStem); });
-    OnCommand(command::WriteCsv, [this] { SaveListAsCsv(*m_list, kFileStem, StringId::ListeGruppeSerie); });
-    OnCommand(command::WritePdf, [this] { SaveListAsPdf(*m_list, kFileStem, PrintedTitle()); });
-    OnCommand(command::Print, [this] { m_list->Print(PrintedTitle()); });
+    for (const int output : kListOutputCommands)
+        OnCommand(output, [this, output] {
+            RunListOutput(output, *m_list, {"listen", m_caption->WindowText(), StringId::ListeGruppeSerie});
+        });
+    OnCommand(command::TradeMatch, [this] { CompareWithPartner(); });
     // Only its arrow does something: the output menu.
     OnCommand(command::ListOutput, [] {});
 }
@@ -71,6 +70,14 @@ void CListenView::ChooseList(int art) {
     BuildTables();
     FillList();
     ShowTitle();
+}
+
+void CListenView::CompareWithPartner() {
+    CTauschDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CTauschErgebnisDlg result(dialog.Listen(), GleicheAb(dialog.Listen(), AlleFigurenZumTausch()), this);
+    result.exec();
 }
 
 void CListenView::ChooseOptions() {
@@ -109,10 +116,5 @@ void CListenView::ShowTitle() {
     m_caption->SetWindowText(ListenTitel(m_optionen));
 }
 
-std::string CListenView::PrintedTitle() const {
-    std::string title = m_caption->WindowText();
-    std::replace(title.begin(), title.end(), '\n', ' ');
-    return title;
-}
 
 } // namespace vitrino

@@ -14,7 +14,8 @@ class CTotalsBar;
 
 // The lists view (view 4): one list of figures grouped by series for a category and a range of
 // years, as chosen in "Liste erstellen" and kept in the settings file, with its totals; printed, or
-// written as an HTML page, a text file, a CSV file or a PDF file.
+// written as an HTML page, a text file, a CSV file or a PDF file. It also compares a trade partner's
+// lists with the collection.
 class CListenView : public CViewDlg {
     Q_OBJECT
 public:
@@ -29,13 +30,13 @@ private:
     void RegisterCommands();
     void ChooseList(int art);
     void ChooseOptions();
+    // The partner's lists against the collection: what can be got and what can be given.
+    void CompareWithPartner();
     // The figures of the chosen list with their thumbnails.
     void BuildTables();
     // The rows, totals and column alignments for the "X" options.
     void FillList();
     void ShowTitle();
-    // The caption on one line, the title of the list on paper and in its PDF file.
-    std::string PrintedTitle() const;
 
     ListenOptionen m_optionen;
     ListenAuswahl m_auswahl;

@@ -18,26 +18,17 @@ namespace {
 
 constexpr ViewResources kResources{156, 147, 147, 0};
 constexpr int kThumbnailSize = 16;
-constexpr const char* kFileStem = "statistik";
 
 } // namespace
 
 CStatistikView::CStatistikView(ViewHost& host) : CViewDlg(kResources, host) {
     // On paper, in a PDF file or a CSV file the series list, titled with the caption.
-    OnCommand(command::Print, [this] { SeriesList().Print(PrintedTitle()); });
-    OnCommand(command::WritePdf, [this] { SaveListAsPdf(SeriesList(), kFileStem, PrintedTitle()); });
-    OnCommand(command::WriteCsv,
-              [this] { SaveListAsCsv(SeriesList(), kFileStem, StringId::ListeGruppeKategorie); });
-}
-
-CGroupListCtrl& CStatistikView::SeriesList() const {
-    return *DlgItem<CGroupListCtrl>(this, 1001);
-}
-
-std::string CStatistikView::PrintedTitle() const {
-    std::string title = DlgItem<CCaptionBar>(this, 1021)->WindowText();
-    std::erase(title, '\n');
-    return title;
+    for (const int output : {command::Print, command::WriteCsv, command::WritePdf})
+        OnCommand(output, [this, output] {
+            RunListOutput(output, *DlgItem<CGroupListCtrl>(this, 1001),
+                          {"statistik", DlgItem<CCaptionBar>(this, 1021)->WindowText(),
+                           StringId::ListeGruppeKategorie});
+        });
 }
 
 bool CStatistikView::OnInitDialog() {

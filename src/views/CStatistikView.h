@@ -2,11 +2,8 @@
 
 #include "CViewDlg.h"
 
-#include <string>
-
 namespace vitrino {
 
-class CGroupListCtrl;
 struct FigurenStatistik;
 struct ListenTabelle;
 
@@ -25,9 +22,6 @@ protected:
 private:
     void ShowFigures(const FigurenStatistik& figuren);
     void ShowSeries(const ListenTabelle& liste);
-    CGroupListCtrl& SeriesList() const;
-    // The caption without its line breaks, the title of the list on paper and in its PDF file.
-    std::string PrintedTitle() const;
 };
 
 } // namespace vitrino

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "res/CommandIds.h"
 #include "res/StringId.h"
 
 #include <string>
@@ -8,13 +9,22 @@ namespace vitrino {
 
 class CGroupListCtrl;
 
-// The files a shown group list is saved to, each after the file chooser asked where (`stem` + the
-// format's extension proposed): the HTML page (then opened in the browser), the text file, the CSV
-// file with the groups, named by `gruppe`, in its first column, and the PDF file of the printed
-// pages headed by `printedTitle`. A written file is confirmed with its path.
-void SaveListAsHtml(const CGroupListCtrl& list, const std::string& stem, const std::string& title);
-void SaveListAsText(const CGroupListCtrl& list, const std::string& stem);
-void SaveListAsCsv(const CGroupListCtrl& list, const std::string& stem, StringId gruppe);
-void SaveListAsPdf(const CGroupListCtrl& list, const std::string& stem, const std::string& printedTitle);
+// How a shown group list goes out: the stem of the proposed file names, its caption (the HTML page's
+// title; on paper and in the PDF file on one line, its line break a blank) and what its groups are
+// (the first column of the CSV file).
+struct ListOutputNames {
+    std::string stem;
+    std::string caption;
+    StringId gruppe;
+};
+
+// The output commands every group list offers, in the order of the output menu.
+inline constexpr int kListOutputCommands[] = {command::Print, command::WriteHtml, command::WriteText,
+                                              command::WriteCsv, command::WritePdf};
+
+// Runs one of them: on paper (the print dialog), or into a file the collector chooses: the HTML
+// page, then opened in the browser; the text file; the CSV file; the PDF file of the printed pages.
+// A written text, CSV or PDF file is confirmed with its path.
+void RunListOutput(int commandId, CGroupListCtrl& list, const ListOutputNames& names);
 
 } // namespace vitrino

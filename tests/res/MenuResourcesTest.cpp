@@ -136,6 +136,8 @@ const MenuCase kMenuCases[] = {
       "  32835 &Fehlende Figuren  <Ctrl+3>",
       "  32836 &Alle Figuren  <Ctrl+4>",
       "  ----",
+      "  3640 &Tauschpartner vergleichen…",
+      "  ----",
       "  32775 &Zurück  <Alt+Left>",
       "[&Ausgabe]",
       "  32843 &Drucken  <Ctrl+P>",

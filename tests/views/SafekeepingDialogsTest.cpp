@@ -1,4 +1,5 @@
 #include "views/CSicherungsDlg.h"
+#include "views/CTauschDlg.h"
 #include "views/CUebernahme10Dlg.h"
 
 #include "controls/CCaptionBar.h"
@@ -213,6 +214,7 @@ TEST_F(SafekeepingDialogsTest, EveryTextFitsUnderALightYellowCaptionBar) {
         [] { return std::make_unique<CUebernahme10Dlg>(); },
         [] { return std::make_unique<CListenAuswahlDlg>(ListenOptionen{}, std::string()); },
         [] { return std::make_unique<CListenOptionDlg>(ListenOptionen{}); },
+        [] { return std::make_unique<CTauschDlg>(); },
     };
     for (const auto& make : dialogs) {
         const std::unique_ptr<QDialog> dialog = make();
