@@ -2,7 +2,7 @@
 
 #include "DialogBuilder.h"
 #include "desktop/FileDialogs.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "res/MessageStyles.h"
 
 #include <QComboBox>

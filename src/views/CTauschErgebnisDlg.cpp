@@ -8,7 +8,7 @@
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CTotalsBar.h"
-#include "desktop/QtText.h"
+#include "qt/QtText.h"
 #include "res/CommandIds.h"
 
 #include <QHBoxLayout>
