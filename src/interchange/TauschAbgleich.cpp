@@ -5,7 +5,6 @@
 #include "res/StringFormat.h"
 #include "text/CaseFold.h"
 
-#include <array>
 #include <limits>
 #include <unordered_map>
 
@@ -27,12 +26,9 @@ std::string Key(std::string_view text) {
     return key;
 }
 
-std::string FigureKey(const std::string& seriesKey, std::string_view name) {
-    return seriesKey + '\n' + Key(name);
-}
-
-// The collection's figures, numbered through all series in order, found by series and name. The
-// figures of one key are chained in order, so that a key costs one map entry however many share it.
+// The collection's figures, numbered through all series in order, found by series and name: one
+// map entry per series heading, then the few figures of those series compared by name, which keeps
+// the index small and its look-ups in the cache.
 class FigureIndex {
 public:
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
@@ -42,17 +38,16 @@ public:
         for (const ListenSerie& serie : sammlung)
             figures += serie.figuren.size();
         m_figures.reserve(figures);
-        m_next.reserve(figures);
-        m_byName.reserve(figures);
+        m_names.reserve(figures);
+        m_bareNames.reserve(figures);
+        m_bySeries.reserve(sammlung.size());
         for (const ListenSerie& serie : sammlung) {
-            const std::string seriesKey = Key(ListenGruppenText(serie));
+            std::vector<std::size_t>& ofSeries = m_bySeries[Key(ListenGruppenText(serie))];
             for (const ListenFigur& figur : serie.figuren) {
-                const std::size_t index = m_figures.size();
+                ofSeries.push_back(m_figures.size());
                 m_figures.push_back(&figur);
-                m_next.push_back({kNone, kNone});
-                Chain(m_byName, FigureKey(seriesKey, ListenFigurName(figur)), index, 0);
-                if (!figur.zubehoer.empty())
-                    Chain(m_byBareName, FigureKey(seriesKey, figur.name), index, 1);
+                m_names.push_back(Key(ListenFigurName(figur)));
+                m_bareNames.push_back(figur.zubehoer.empty() ? std::string() : Key(figur.name));
             }
         }
     }
@@ -60,38 +55,35 @@ public:
     std::size_t Size() const { return m_figures.size(); }
     const ListenFigur& Figure(std::size_t index) const { return *m_figures[index]; }
 
-    // The first figure of the key not yet taken by the list, or kNone: by its name with its
-    // accessory, else by its name alone.
-    std::size_t Take(const std::string& key, std::vector<char>& taken) const {
-        for (std::size_t chain = 0; chain < 2; ++chain) {
-            const Heads& heads = chain == 0 ? m_byName : m_byBareName;
-            const auto found = heads.find(key);
-            if (found == heads.end())
-                continue;
-            for (std::size_t index = found->second.first; index != kNone; index = m_next[index][chain])
-                if (!taken[index]) {
-                    taken[index] = 1;
-                    return index;
-                }
-        }
+    // The figures of the series whose heading has the key, in order; none when there is no such series.
+    const std::vector<std::size_t>* Series(const std::string& seriesKey) const {
+        const auto found = m_bySeries.find(seriesKey);
+        return found == m_bySeries.end() ? nullptr : &found->second;
+    }
+
+    // The first of the series' figures not yet taken by the list, or kNone: by its name with its
+    // accessory, else, for a figure with an accessory, by its name alone.
+    std::size_t Take(const std::vector<std::size_t>& series, const std::string& nameKey,
+                     std::vector<char>& taken) const {
+        for (const std::size_t index : series)
+            if (!taken[index] && m_names[index] == nameKey)
+                return Taken(index, taken);
+        for (const std::size_t index : series)
+            if (!taken[index] && !m_figures[index]->zubehoer.empty() && m_bareNames[index] == nameKey)
+                return Taken(index, taken);
         return kNone;
     }
 
 private:
-    using Heads = std::unordered_map<std::string, std::pair<std::size_t, std::size_t>>; // first, last
-
-    void Chain(Heads& heads, std::string key, std::size_t index, std::size_t chain) {
-        const auto [entry, added] = heads.try_emplace(std::move(key), index, index);
-        if (added)
-            return;
-        m_next[entry->second.second][chain] = index;
-        entry->second.second = index;
+    static std::size_t Taken(std::size_t index, std::vector<char>& taken) {
+        taken[index] = 1;
+        return index;
     }
 
     std::vector<const ListenFigur*> m_figures;
-    std::vector<std::array<std::size_t, 2>> m_next; // per figure: the next of its key in either chain
-    Heads m_byName;                                 // with the accessory
-    Heads m_byBareName;                             // figures with an accessory, by their name alone
+    std::vector<std::string> m_names;     // per figure: its name with the accessory, as a key
+    std::vector<std::string> m_bareNames; // per figure with an accessory: its name alone
+    std::unordered_map<std::string, std::vector<std::size_t>> m_bySeries;
 };
 
 // Per figure of the index: whether it goes into a list, and what the partner's row said.
@@ -191,9 +183,10 @@ TauschErgebnis GleicheAb(const std::vector<PartnerListe>& listen, const ListenAu
     for (const PartnerListe& liste : listen) {
         taken.assign(index.Size(), 0);
         for (const PartnerSerie& serie : liste.serien) {
-            const std::string seriesKey = Key(serie.ueberschrift);
+            const std::vector<std::size_t>* series = index.Series(Key(serie.ueberschrift));
             for (const PartnerFigur& row : serie.figuren) {
-                const std::size_t found = index.Take(FigureKey(seriesKey, row.name), taken);
+                const std::size_t found =
+                    series ? index.Take(*series, Key(row.name), taken) : FigureIndex::kNone;
                 if (found == FigureIndex::kNone) {
                     if (ergebnis.beispiele.size() < TauschErgebnis::kMaxBeispiele)
                         ergebnis.beispiele.push_back(

@@ -3,6 +3,8 @@
 #include "store/CDatenPuffer.h"
 #include "store/CNummernTabelle.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -27,12 +29,18 @@ int PutCopy(CNummernTabelle& table, const VitrinoObject& object, bool replace) {
 
 std::vector<std::size_t> YearAndNumberOrder(const std::vector<JahrUndNummer>& keys) {
     std::vector<std::size_t> order(keys.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
+    std::iota(order.begin(), order.end(), std::size_t{0});
     auto smaller = [&keys](std::size_t a, std::size_t b) {
         return keys[a].jahr < keys[b].jahr ||
                (keys[a].jahr == keys[b].jahr && keys[a].nummer < keys[b].nummer);
     };
+    // With every key different there is one ascending order, which any sort finds. Only equal keys
+    // leave their order to the exchanges (which do not keep it), so then the exchanges run as ever.
+    std::sort(order.begin(), order.end(), smaller);
+    const auto equal = [&smaller](std::size_t a, std::size_t b) { return !smaller(a, b); };
+    if (std::adjacent_find(order.begin(), order.end(), equal) == order.end())
+        return order;
+    std::iota(order.begin(), order.end(), std::size_t{0});
     for (std::size_t i = 0; i < order.size(); ++i)
         for (std::size_t j = i + 1; j < order.size(); ++j)
             if (smaller(order[j], order[i]))

@@ -4,7 +4,10 @@
 #include "store/CSpeicherTabelle.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <numeric>
 #include <random>
+#include <vector>
 
 namespace vitrino::test {
 namespace {
@@ -55,13 +58,22 @@ void ExchangeSortSlots(CSpeicherTabelle& table) {
     }
 }
 
-TEST(ObjektKopien, SortByYearAndNumberLeavesEqualKeysWhereThePairwiseExchangeLeavesThem) {
+// Keys drawn from few years and numbers (many equal) and from a shuffled range (all different).
+class SortByYearAndNumberTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SortByYearAndNumberTest, LeavesEqualKeysWhereThePairwiseExchangeLeavesThem) {
+    const bool equalKeys = GetParam();
     FixedClock clock{{1, 2, 2026}};
     std::mt19937 random(7);
+    std::vector<int> distinct(60);
+    std::iota(distinct.begin(), distinct.end(), 0);
+    std::shuffle(distinct.begin(), distinct.end(), random);
     CNummernTabelle sorted;
     CSpeicherTabelle reference;
     for (int nummer = 1; nummer <= 60; ++nummer) {
-        UnboundVitrinoObject object = Copy(nummer, 1990 + int(random() % 4), int(random() % 3));
+        const int key = distinct[static_cast<std::size_t>(nummer - 1)];
+        UnboundVitrinoObject object = equalKeys ? Copy(nummer, 1990 + int(random() % 4), int(random() % 3))
+                                                : Copy(nummer, 1990 + key / 7, key % 7);
         object.Belegt = random() % 5 == 0 ? 0 : 1; // free slots take part too
         object.Dnr = nummer - 1;
         sorted.WriteAt(object);
@@ -84,6 +96,9 @@ TEST(ObjektKopien, SortByYearAndNumberLeavesEqualKeysWhereThePairwiseExchangeLea
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, SortByYearAndNumberTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "ManyEqual" : "AllDifferent"; });
 
 } // namespace
 } // namespace vitrino::test

@@ -93,6 +93,17 @@ TEST_F(TradeToolTest, WritesOneListAsTheListsAreWritten) {
     std::ostringstream expectedHtml;
     WriteHtml(expectedHtml, TauschTitel(listen, StringId::TauschBekommen), ergebnis.bekommen);
     EXPECT_EQ(ReadAllText(html), expectedHtml.str());
+
+    const std::string csv = m_directory.File("geben.csv");
+    EXPECT_EQ(Tool({"trade", m_doubles, m_missing, "--give", "--csv", csv}).exitCode, 0);
+    std::ostringstream expectedCsv;
+    WriteCsv(expectedCsv, ergebnis.geben, "Serie");
+    EXPECT_EQ(ReadAllText(csv), expectedCsv.str());
+    EXPECT_NE(expectedCsv.str().find("\r\n1990 Nr.1 Alm;Lotte;"), std::string::npos) << expectedCsv.str();
+
+    const std::string pdf = m_directory.File("bekommen.pdf");
+    EXPECT_EQ(Tool({"trade", m_doubles, m_missing, "--get", "--pdf", pdf}).exitCode, 0);
+    EXPECT_TRUE(ReadAllText(pdf).starts_with("%PDF-"));
 }
 
 TEST_F(TradeToolTest, WrongArgumentsAreRefused) {

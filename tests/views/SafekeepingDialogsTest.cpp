@@ -229,9 +229,7 @@ TEST_F(SafekeepingDialogsTest, EveryTextFitsUnderALightYellowCaptionBar) {
         ASSERT_NE(caption, nullptr);
         EXPECT_LE(caption->sizeHint().width(), caption->width());
         EXPECT_EQ(Screenshot(*caption).pixelColor(caption->width() - 2, 1), QColor(255, 255, 192));
-        if (const char* folder = std::getenv("VITRINO_SCREENSHOTS"))
-            Screenshot(*dialog).save(QString::fromStdString(std::string(folder) + "/" +
-                                                            dialog->windowTitle().toStdString() + ".png"));
+        SaveScreenshotIfAsked(*dialog, dialog->windowTitle());
     }
 }
 

@@ -21,7 +21,6 @@
 #include <QCoreApplication>
 #include <QImage>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace vitrino::test {
@@ -228,11 +227,7 @@ TEST_F(StatistikViewTest, ControlsKeepTheirPlacesAtAnySize) {
         EXPECT_LE(list.bottom(), totals.top());
         EXPECT_EQ(list.width(), totals.width());
         EXPECT_LE(std::max(panel.bottom(), totals.bottom()), View()->height());
-        if (const char* folder = std::getenv("VITRINO_SCREENSHOTS"))
-            m_frame.grab().save(QStringLiteral("%1/statistik-%2x%3.png")
-                                    .arg(QString::fromLocal8Bit(folder))
-                                    .arg(size.width())
-                                    .arg(size.height()));
+        SaveScreenshotIfAsked(m_frame, QStringLiteral("statistik-%1x%2").arg(size.width()).arg(size.height()));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "views/CTauschDlg.h"
 #include "views/CTauschErgebnisDlg.h"
+#include "views/ListFiles.h"
 
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
@@ -7,6 +8,7 @@
 #include "interchange/ListenAusgabe.h"
 #include "model/RebuildTables.h"
 #include "res/StringTable.h"
+#include "support/CsvReader.h"
 #include "support/GuiTestHelpers.h"
 #include "support/ScriptedFileChooser.h"
 #include "support/ViewFixture.h"
@@ -23,7 +25,6 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include <cstdlib>
 #include <sstream>
 
 namespace vitrino::test {
@@ -34,12 +35,6 @@ constexpr int kFirstFile = 1020;
 constexpr int kFirstKind = 1012;
 constexpr int kSecondFile = 1022;
 constexpr int kTextFile = 32845;
-
-void SaveScreenshot(QWidget& widget, const std::string& name) {
-    if (const char* folder = std::getenv("VITRINO_SCREENSHOTS"))
-        Screenshot(widget).save(QString::fromStdString(std::string(folder) + "/" + name + "@" +
-                                                       std::to_string(ScaleFactorOfThisRun()) + ".png"));
-}
 
 // "Kühe" with "Alm" of 1990 (Berta missing, Lotte three times, the variant Lila twice) and "Stall" of
 // 2021 (Erna once), "Bären" with "Wald" of 1995 (Brumm twice). The partner has Berta and Erna twice
@@ -144,7 +139,7 @@ TEST_F(TauschViewTest, BothListsAreShownWithTheirTotalsAndTheNoteAtTheScreensRat
             ChooseFile(dialog, kFirstFile, m_doubles);
             ChooseFile(dialog, kSecondFile, m_missing);
             ShowAndSettle(dialog);
-            SaveScreenshot(dialog, "tausch-dialog");
+            SaveScreenshotIfAsked(dialog, QStringLiteral("tausch-dialog"));
         },
         [&](CTauschErgebnisDlg& result) {
             EXPECT_EQ(result.windowTitle(),
@@ -159,7 +154,7 @@ TEST_F(TauschViewTest, BothListsAreShownWithTheirTotalsAndTheNoteAtTheScreensRat
                 (std::vector<std::string>{"<group>1990 Nr.1 Alm||", "Berta|1.50 EUR|<green>1x doppelt"}));
             EXPECT_EQ(TotalsTexts(*get.totals),
                       (std::vector<std::string>{"Gesamt: 1 Figur(en)", "1.50 EUR", ""}));
-            SaveScreenshot(result, "tausch-bekommen");
+            SaveScreenshotIfAsked(result, QStringLiteral("tausch-bekommen"));
             result.Tabs()->setCurrentIndex(1);
             ShowAndSettle(result);
             const CTauschErgebnisDlg::Page& give = result.PageAt(1);
@@ -185,7 +180,7 @@ TEST_F(TauschViewTest, BothListsAreShownWithTheirTotalsAndTheNoteAtTheScreensRat
             }
             EXPECT_LE(result.width(), 1024);
             EXPECT_LE(result.height(), 768);
-            SaveScreenshot(result, "tausch-geben");
+            SaveScreenshotIfAsked(result, QStringLiteral("tausch-geben"));
         });
     EXPECT_TRUE(m_messages.Texts().empty());
 }
@@ -213,6 +208,30 @@ TEST_F(TauschViewTest, TheOutputMenuWritesTheShownTabsList) {
     EXPECT_NE(expected.find("Brumm"), std::string::npos);
     EXPECT_EQ(m_messages.Utf8Texts(),
               std::vector<std::string>{"Die Textdatei wurde erfolgreich erstellt unter " + path + "."});
+}
+
+// Every list format of the lists view, for the shown tab: here the CSV file of what I can get.
+TEST_F(TauschViewTest, TheOutputMenuOffersEveryListFormat) {
+    ScriptedFileChooser chooser;
+    const std::string path = m_directory.File("bekommen.csv");
+    chooser.AnswerNext(QString::fromStdString(path));
+    std::vector<int> commands;
+    Compare([&](CTauschDlg& dialog) { ChooseFile(dialog, kFirstFile, m_doubles); },
+            [&](CTauschErgebnisDlg& result) {
+                for (QAction* action : CommandActions(result.OutputButton()->menu()))
+                    commands.push_back(CommandIdOf(action));
+                for (QAction* action : CommandActions(result.OutputButton()->menu()))
+                    if (CommandIdOf(action) == command::WriteCsv)
+                        action->trigger();
+            });
+    EXPECT_EQ(commands, std::vector<int>(std::begin(kListOutputCommands), std::end(kListOutputCommands)));
+    ASSERT_EQ(chooser.Requests().size(), 1u);
+    EXPECT_EQ(chooser.Requests()[0].fileName, QStringLiteral("tausch-bekommen.csv"));
+    const std::vector<std::vector<std::string>> records = ReadCsv(ReadAllText(path));
+    ASSERT_EQ(records.size(), 2u) << ReadAllText(path);
+    EXPECT_EQ(records[0].at(0), "Serie");
+    EXPECT_EQ(records[1].at(0), "1990 Nr.1 Alm");
+    EXPECT_EQ(records[1].at(1), "Berta");
 }
 
 TEST_F(TauschViewTest, AFileThatIsNoListKeepsTheDialogOpen) {
