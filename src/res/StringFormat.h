@@ -35,6 +35,10 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::AusgabeKeineDatei, "s"},          // path
     {StringId::EinstellungenKeineDatei, "s"},    // path
     {StringId::BildWieSicherungsdatei, "s"},     // picture name
+    {StringId::AutoSicherungFehler, "ss"},       // cause text, path
+    {StringId::AutoSicherungWiederherstellenFrage, "ss"}, // date, time
+    {StringId::AutoSicherungUnbekannt, "s"},     // name
+    {StringId::AutoSicherungGroesse, "d"},       // kilobytes
     {StringId::UebernahmeVerzeichnisFehlt, "s"}, // directory
     {StringId::UebernahmeKeineDaten, "s"},       // directory
     {StringId::UebernahmeFertig, "dddd"},        // categories, series, figures added, counts taken over
