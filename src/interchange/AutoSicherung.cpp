@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view kPrefix = "vitrino-";
 constexpr std::string_view kSuffix = ".dat";
-constexpr std::size_t kNameLength = 27; // vitrino-YYYYMMDD-HHMMSS.dat
+constexpr std::size_t kNameLength = 27;      // vitrino-YYYYMMDD-HHMMSS.dat
 constexpr std::int64_t kMinimumSpacing = 60; // seconds
 // Two programs closing at once decide one after the other which copy they write and which they
 // remove. A byte of the data file of its own, apart from those of the store and the merge lock.
@@ -66,7 +66,8 @@ BackupStamp StampNow() {
 // The name to write: that of a copy made less than a minute ago (not after now: a clock set back
 // never replaces a copy it has not reached yet), else a new one.
 std::string TargetName(const std::vector<AutoBackup>& backups, const BackupStamp& now) {
-    const auto latest = std::ranges::find_if(backups, [&](const AutoBackup& backup) { return backup.stamp <= now; });
+    const auto latest =
+        std::ranges::find_if(backups, [&](const AutoBackup& backup) { return backup.stamp <= now; });
     if (latest != backups.end() && SecondsOf(now) - SecondsOf(latest->stamp) < kMinimumSpacing)
         return latest->name;
     return AutoBackupName(now);
@@ -110,18 +111,19 @@ std::string AutoBackupDirectory() {
 
 std::string AutoBackupName(const BackupStamp& stamp) {
     char name[64];
-    std::snprintf(name, sizeof name, "vitrino-%04d%02d%02d-%02d%02d%02d.dat", stamp.year, stamp.month, stamp.day,
-                  stamp.hour, stamp.minute, stamp.second);
+    std::snprintf(name, sizeof name, "vitrino-%04d%02d%02d-%02d%02d%02d.dat", stamp.year, stamp.month,
+                  stamp.day, stamp.hour, stamp.minute, stamp.second);
     return name;
 }
 
 std::optional<BackupStamp> StampOfAutoBackupName(std::string_view name) {
-    if (name.size() != kNameLength || !name.starts_with(kPrefix) || !name.ends_with(kSuffix) || name[16] != '-')
+    if (name.size() != kNameLength || !name.starts_with(kPrefix) || !name.ends_with(kSuffix) ||
+        name[16] != '-')
         return std::nullopt;
     const BackupStamp stamp{NumberAt(name, 8, 4),  NumberAt(name, 12, 2), NumberAt(name, 14, 2),
                             NumberAt(name, 17, 2), NumberAt(name, 19, 2), NumberAt(name, 21, 2)};
-    if (stamp.year < 0 || !CalendarDayOf(stamp).ok() || stamp.hour < 0 || stamp.hour > 23 || stamp.minute < 0 ||
-        stamp.minute > 59 || stamp.second < 0 || stamp.second > 59)
+    if (stamp.year < 0 || !CalendarDayOf(stamp).ok() || stamp.hour < 0 || stamp.hour > 23 ||
+        stamp.minute < 0 || stamp.minute > 59 || stamp.second < 0 || stamp.second > 59)
         return std::nullopt;
     return stamp;
 }

@@ -35,10 +35,6 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::AusgabeKeineDatei, "s"},          // path
     {StringId::EinstellungenKeineDatei, "s"},    // path
     {StringId::BildWieSicherungsdatei, "s"},     // picture name
-    {StringId::AutoSicherungFehler, "ss"},       // cause text, path
-    {StringId::AutoSicherungWiederherstellenFrage, "ss"}, // date, time
-    {StringId::AutoSicherungUnbekannt, "s"},     // name
-    {StringId::AutoSicherungGroesse, "d"},       // kilobytes
     {StringId::UebernahmeVerzeichnisFehlt, "s"}, // directory
     {StringId::UebernahmeKeineDaten, "s"},       // directory
     {StringId::UebernahmeFertig, "dddd"},        // categories, series, figures added, counts taken over
@@ -115,6 +111,11 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::EinstellungenNichtGespeichert, "s"}, // the settings file
     {StringId::ProgrammNichtGestartet, "s"},        // the program file
     {StringId::NeuereVersionInstalliert, "s"},      // the installed version, "2.00"
+    // the automatic backups: cause text and path; date and time; name; kilobytes
+    {StringId::AutoSicherungFehler, "ss"},
+    {StringId::AutoSicherungWiederherstellenFrage, "ss"},
+    {StringId::AutoSicherungUnbekannt, "s"},
+    {StringId::AutoSicherungGroesse, "d"},
 };
 
 constexpr std::string_view PlaceholderKindsOf(StringId id) {

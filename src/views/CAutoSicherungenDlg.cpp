@@ -43,7 +43,8 @@ void CAutoSicherungenDlg::FillList() {
         const AutoBackup& backup = m_backups[index];
         const int row = m_list->InsertItem(StampDateText(backup.stamp));
         m_list->SetItemText(row, 1, StampTimeText(backup.stamp));
-        m_list->SetItemText(row, kSizeColumn, FormatString<int>(StringId::AutoSicherungGroesse, Kilobytes(backup.bytes)));
+        m_list->SetItemText(row, kSizeColumn,
+                            FormatString<int>(StringId::AutoSicherungGroesse, Kilobytes(backup.bytes)));
         m_list->SetItemData(row, static_cast<int>(index));
     }
     m_list->SetColumnWidths(-1, {"00.00.0000", "00:00:00", "000000 KB"});

@@ -40,7 +40,9 @@ protected:
 
     fs::path Folder() const { return m_directory.Path() / "daten" / "sicherungen"; }
     std::string InFolder(const std::string& name) const { return (Folder() / name).string(); }
-    void SetTime(int hour, int minute, int second, int day = 15) { m_clock.Set({day, 12, 2026}, {hour, minute, second}); }
+    void SetTime(int hour, int minute, int second, int day = 15) {
+        m_clock.Set({day, 12, 2026}, {hour, minute, second});
+    }
 };
 
 TEST_F(AutoSicherungTest, NamesCarryTheStampAndNothingElseIsTakenForOne) {
@@ -49,10 +51,10 @@ TEST_F(AutoSicherungTest, NamesCarryTheStampAndNothingElseIsTakenForOne) {
     EXPECT_EQ(StampOfAutoBackupName("vitrino-20260305-140307.dat"), stamp);
     EXPECT_EQ(StampDateText(stamp), "05.03.2026");
     EXPECT_EQ(StampTimeText(stamp), "14:03:07");
-    for (const char* other : {"vitrino-20260230-140307.dat", "vitrino-20260305-240307.dat",
-                              "vitrino-20260305-140360.dat", "vitrino-2026030a-140307.dat",
-                              "vitrino-20260305-140307.dat.bak", "Vitrino-20260305-140307.dat",
-                              "../vitrino-20260305-14030.dat", "x/vitrino-20260305-140307.dat", "vitrino.dat", ""}) {
+    for (const char* other :
+         {"vitrino-20260230-140307.dat", "vitrino-20260305-240307.dat", "vitrino-20260305-140360.dat",
+          "vitrino-2026030a-140307.dat", "vitrino-20260305-140307.dat.bak", "Vitrino-20260305-140307.dat",
+          "../vitrino-20260305-14030.dat", "x/vitrino-20260305-140307.dat", "vitrino.dat", ""}) {
         SCOPED_TRACE(other);
         EXPECT_FALSE(StampOfAutoBackupName(other));
     }
@@ -80,8 +82,16 @@ TEST_F(AutoSicherungTest, ACopyYoungerThanAMinuteIsReplacedUnderItsName) {
         const char* written;
     };
     const Case cases[] = {
-        {"the same second", {15, 12, 2026}, {12, 0, 0}, {"vitrino-20261215-120000.dat"}, "vitrino-20261215-120000.dat"},
-        {"59 seconds on", {15, 12, 2026}, {12, 0, 59}, {"vitrino-20261215-120000.dat"}, "vitrino-20261215-120000.dat"},
+        {"the same second",
+         {15, 12, 2026},
+         {12, 0, 0},
+         {"vitrino-20261215-120000.dat"},
+         "vitrino-20261215-120000.dat"},
+        {"59 seconds on",
+         {15, 12, 2026},
+         {12, 0, 59},
+         {"vitrino-20261215-120000.dat"},
+         "vitrino-20261215-120000.dat"},
         {"a minute on",
          {15, 12, 2026},
          {12, 1, 0},
@@ -143,8 +153,9 @@ TEST_F(AutoSicherungTest, TheCopyJustWrittenIsKeptWhenTheClockWentBack) {
     }
     SetTime(8, 0, 0);
     ASSERT_EQ(MakeAutoBackup(3), 1);
-    EXPECT_EQ(ListedNames(), (std::vector<std::string>{"vitrino-20261215-120400.dat", "vitrino-20261215-120200.dat",
-                                                       "vitrino-20261215-080000.dat"}));
+    EXPECT_EQ(ListedNames(),
+              (std::vector<std::string>{"vitrino-20261215-120400.dat", "vitrino-20261215-120200.dat",
+                                        "vitrino-20261215-080000.dat"}));
 }
 
 // Links and pipes named like a copy are none: never listed, written through, removed or restored.
@@ -174,10 +185,11 @@ TEST_F(AutoSicherungTest, LinksAndPipesNamedLikeACopyAreNeverTouched) {
         SCOPED_TRACE(name);
         m_messages.Clear();
         EXPECT_EQ(AutoSicherungWiederherstellen(name), 0);
-        EXPECT_EQ(m_messages.Utf8Texts(),
-                  std::vector<std::string>{std::string("„") + name +
-                                           "“ ist keine automatische Sicherung im Ordner „daten/sicherungen“. Es "
-                                           "wurde nichts verändert."});
+        EXPECT_EQ(
+            m_messages.Utf8Texts(),
+            std::vector<std::string>{std::string("„") + name +
+                                     "“ ist keine automatische Sicherung im Ordner „daten/sicherungen“. Es "
+                                     "wurde nichts verändert."});
     }
 }
 
@@ -212,7 +224,8 @@ TEST_F(AutoSicherungTest, AFailingDiskLeavesTheOlderCopiesAsTheyWere) {
         for (const SystemCall kind : {SystemCall::Open, SystemCall::Read, SystemCall::Write, SystemCall::Sync,
                                       SystemCall::TempFile, SystemCall::Chmod, SystemCall::Rename}) {
             for (int nth = 1; nth <= counts[static_cast<std::size_t>(kind)]; ++nth) {
-                SCOPED_TRACE(std::string(SystemCallName(kind)) + " " + std::to_string(nth) + " writing " + written);
+                SCOPED_TRACE(std::string(SystemCallName(kind)) + " " + std::to_string(nth) + " writing " +
+                             written);
                 restoreFolder();
                 m_messages.Clear();
                 int result = 0;
@@ -274,7 +287,8 @@ TEST_F(AutoSicherungTest, ARestoreBringsTheCopyBackAndKeepsTheSafetyCopy) {
     EXPECT_EQ(ReadAllBytes(m_dataFile), copied);
     EXPECT_EQ(ReadAllBytes(m_directory.File("daten/vitrino-sicherheitskopie.dat")), changed);
     EXPECT_EQ(AllObjects().size(), 1u);
-    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{"1 Datei(en) wurden erfolgreich wiederhergestellt."});
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{"1 Datei(en) wurden erfolgreich wiederhergestellt."});
 }
 
 TEST_F(AutoSicherungTest, ANameOutsideTheFolderOrOfNoCopyIsRefused) {

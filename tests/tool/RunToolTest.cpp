@@ -242,11 +242,11 @@ TEST_F(RunToolTest, BackupsListsTheAutomaticBackupsAndRestoreAutoTakesOne) {
     const ToolRun listed = Tool({"backups"});
     EXPECT_EQ(listed.exitCode, 0);
     EXPECT_EQ(Lines(listed.out),
-              (std::vector<std::string>{
-                  "Name\tDatum\tBytes",
-                  "vitrino-20261216-083005.dat\t2026-12-16 08:30:05\t" +
-                      std::to_string(std::filesystem::file_size(m_dataFile)),
-                  "vitrino-20261215-120000.dat\t2026-12-15 12:00:00\t" + std::to_string(bytes)}));
+              (std::vector<std::string>{"Name\tDatum\tBytes",
+                                        "vitrino-20261216-083005.dat\t2026-12-16 08:30:05\t" +
+                                            std::to_string(std::filesystem::file_size(m_dataFile)),
+                                        "vitrino-20261215-120000.dat\t2026-12-15 12:00:00\t" +
+                                            std::to_string(bytes)}));
 
     const ToolRun restored = Tool({"restore", "--auto", "vitrino-20261215-120000.dat"});
     EXPECT_EQ(restored.exitCode, 0);
@@ -257,9 +257,10 @@ TEST_F(RunToolTest, BackupsListsTheAutomaticBackupsAndRestoreAutoTakesOne) {
         SCOPED_TRACE(name);
         const ToolRun refused = Tool({"restore", "--auto", name});
         EXPECT_EQ(refused.exitCode, 1);
-        EXPECT_EQ(refused.err, std::string("„") + name +
-                                   "“ ist keine automatische Sicherung im Ordner „daten/sicherungen“. Es wurde "
-                                   "nichts verändert.\n");
+        EXPECT_EQ(refused.err,
+                  std::string("„") + name +
+                      "“ ist keine automatische Sicherung im Ordner „daten/sicherungen“. Es wurde "
+                      "nichts verändert.\n");
     }
     EXPECT_EQ(AllObjects().size(), 1u);
 }

@@ -125,8 +125,8 @@ TEST_F(AutoSicherungenTest, TheDialogListsTheCopiesAndRestoresTheChosenOne) {
         SCOPED_TRACE(confirmed);
         RunWithDialog<CAutoSicherungenDlg>(*m_frame, command::AutoBackups, [&](CAutoSicherungenDlg& dialog) {
             auto* list = DlgItem<CReportListCtrl>(&dialog, kList);
-            EXPECT_EQ(Rows(*list), (std::vector<std::string>{"15.12.2026|18:30:00|912 KB",
-                                                             "14.12.2026|09:05:07|2 KB"}));
+            EXPECT_EQ(Rows(*list),
+                      (std::vector<std::string>{"15.12.2026|18:30:00|912 KB", "14.12.2026|09:05:07|2 KB"}));
             EXPECT_EQ(list->FirstSelected(), 0);
             EXPECT_TRUE(DlgItem<QPushButton>(&dialog, kClose)->isDefault());
             if (shown++ == 0)
@@ -137,10 +137,11 @@ TEST_F(AutoSicherungenTest, TheDialogListsTheCopiesAndRestoresTheChosenOne) {
         });
     }
     ASSERT_EQ(m_messages.Texts().size(), 3u);
-    EXPECT_EQ(m_messages.Utf8Texts()[0],
-              "Möchten Sie die automatische Sicherung vom 14.12.2026, 09:05:07 Uhr wiederherstellen?\nAlle Daten "
-              "im Programm werden dabei durch die gesicherten Daten ersetzt. Die jetzigen Daten werden vorher als "
-              "Sicherheitskopie „vitrino-sicherheitskopie.dat“ im Ordner „daten“ aufbewahrt.");
+    EXPECT_EQ(
+        m_messages.Utf8Texts()[0],
+        "Möchten Sie die automatische Sicherung vom 14.12.2026, 09:05:07 Uhr wiederherstellen?\nAlle Daten "
+        "im Programm werden dabei durch die gesicherten Daten ersetzt. Die jetzigen Daten werden vorher als "
+        "Sicherheitskopie „vitrino-sicherheitskopie.dat“ im Ordner „daten“ aufbewahrt.");
     EXPECT_EQ(m_messages.Styles()[0].defaultAnswer, IDNO);
     EXPECT_EQ(m_messages.Utf8Texts()[2], "1 Datei(en) wurden erfolgreich wiederhergestellt.");
     EXPECT_EQ(Categories(), std::vector<std::string>{"Wichtel"});
