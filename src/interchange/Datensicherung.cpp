@@ -185,25 +185,30 @@ int DatenSichern(std::string_view directory) {
 int DatenWiederherstellen(std::string_view directory, std::chrono::milliseconds lockPatience) {
     if (directory.empty())
         return Fail(StringId::WiederherstellungFehler);
+    const std::string source = WithTrailingSeparator(directory);
+    return RestoreDataFile(source + std::string(kBackupDataFile), source, lockPatience);
+}
+
+int RestoreDataFile(const std::string& backupFile, const std::optional<std::string>& pictureSource,
+                    std::chrono::milliseconds lockPatience) {
     MergeLock lock; // no merge or take-over may fill the file this one replaces
     if (!LockDataFile(lock, StringId::WiederherstellungDatendateiBelegt, lockPatience))
         return 0;
     CleanUpAbandonedWrites();
-    const std::string source = WithTrailingSeparator(directory);
-    const std::string backupFile = source + std::string(kBackupDataFile);
     std::string dataFile;
     if (!ReadFileContents(backupFile, dataFile).Ok())
         return Fail(StringId::WiederherstellungFehler);
     if (!CheckOwnDataFile(backupFile, dataFile))
         return 0;
-    const std::vector<std::string> pictures = PicturesToCopy(dataFile);
-    if (!AllPicturesPresent(source, pictures) || !CopyToSafetyCopy().Ok())
+    const std::vector<std::string> pictures =
+        pictureSource ? PicturesToCopy(dataFile) : std::vector<std::string>();
+    if (!AllPicturesPresent(pictureSource.value_or(""), pictures) || !CopyToSafetyCopy().Ok())
         return Fail(StringId::WiederherstellungFehler);
 
     EnsurePictureDirectory();
     for (const std::string& picture : pictures) {
         std::string contents;
-        if (!ReadFileContents(PicturePathIn(source, picture), contents).Ok() ||
+        if (!ReadFileContents(PicturePathIn(*pictureSource, picture), contents).Ok() ||
             !ReplaceFileContents(PicturePath(picture), contents, Durability::Deferred).Ok())
             return Fail(StringId::WiederherstellungFehler);
     }
@@ -211,7 +216,7 @@ int DatenWiederherstellen(std::string_view directory, std::chrono::milliseconds 
     if (!SyncFileSystem(PictureDirectory()).Ok() ||
         !ReplaceFileContents(g_objektDatei.GetFilePath(), dataFile).Ok())
         return Fail(StringId::WiederherstellungFehler);
-    g_objektDatei.Reset();
+    g_objektDatei.Replaced();
     RebuildTables();
 
     const int restored = 1 + static_cast<int>(pictures.size());

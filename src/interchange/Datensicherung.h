@@ -4,6 +4,7 @@
 #include "platform/OsResult.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,5 +45,10 @@ int DatenSichern(std::string_view directory);
 // returns 0, with the data file as it was.
 int DatenWiederherstellen(std::string_view directory,
                           std::chrono::milliseconds lockPatience = kDataFileLockPatience);
+// The same for the backup's data file at backupFile (UTF-8), its pictures taken from the folder
+// pictureSource; without one the pictures in "bilder/" stay as they are (a copy of the data file
+// alone, as the automatic backups are).
+int RestoreDataFile(const std::string& backupFile, const std::optional<std::string>& pictureSource,
+                    std::chrono::milliseconds lockPatience = kDataFileLockPatience);
 
 } // namespace vitrino

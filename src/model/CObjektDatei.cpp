@@ -13,3 +13,15 @@ CObjektDatei::CObjektDatei() {
 }
 
 std::string CObjektDatei::GetFilePath() const { return vitrino::GetBaseDirectory() + "daten/" + GetFileName(); }
+
+int CObjektDatei::WriteRecord(CDatensatz& record) {
+    const int written = CDatenDatei::WriteRecord(record);
+    if (written)
+        ++m_changes;
+    return written;
+}
+
+void CObjektDatei::Replaced() {
+    Reset();
+    ++m_changes;
+}

@@ -21,7 +21,7 @@ public:
     }
     ClockTime Now() const override {
         const std::tm local = LocalNow();
-        return {local.tm_hour, local.tm_min};
+        return {local.tm_hour, local.tm_min, local.tm_sec};
     }
 };
 
@@ -40,6 +40,16 @@ const Clock& ActiveClock() {
 
 CalendarDay Today() { return ActiveClock().Today(); }
 ClockTime Now() { return ActiveClock().Now(); }
+
+DateAndTime TodayAndNow() {
+    const Clock& clock = ActiveClock();
+    const CalendarDay before = clock.Today();
+    const ClockTime time = clock.Now();
+    const CalendarDay after = clock.Today();
+    if (after.day == before.day)
+        return {after, time};
+    return {after, clock.Now()};
+}
 Clock* SetClock(Clock* clock) { return CurrentClock().exchange(clock); }
 
 } // namespace vitrino

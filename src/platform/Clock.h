@@ -13,6 +13,12 @@ struct CalendarDay {
 struct ClockTime {
     int hour = 0;
     int minute = 0;
+    int second = 0;
+};
+
+struct DateAndTime {
+    CalendarDay day;
+    ClockTime time;
 };
 
 // Today's date and the time of day in local time; tests install a fixed clock.
@@ -25,6 +31,8 @@ public:
 
 CalendarDay Today();
 ClockTime Now();
+// Both at one moment: a reading that crossed midnight between the two is taken again.
+DateAndTime TodayAndNow();
 
 // Installs a clock (nullptr: the system clock) and returns the previous one.
 Clock* SetClock(Clock* clock);

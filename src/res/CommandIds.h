@@ -21,6 +21,8 @@ inline constexpr int TakeOver = 32871;
 inline constexpr int InternetUpdate = 32867;
 inline constexpr int Backup = 32888;
 inline constexpr int Restore = 32889;
+// The program's own: the list of the automatic backups, from which one can be restored.
+inline constexpr int AutoBackups = 3770;
 
 // New, edit, delete of whatever the view shows
 inline constexpr int New = 32784;

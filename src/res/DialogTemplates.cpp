@@ -241,6 +241,19 @@ constexpr DialogControl kTauschListe[] = {
     {1032, K::TotalsBar, "", 0, 199, 390, 12},
 };
 
+// The automatic backups made on closing, newest first; one of them can be restored.
+constexpr DialogControl kAutoSicherungen[] = {
+    {1021, K::CaptionBar, "Automatische Sicherungen", 7, 7, 246, 14},
+    {0, K::Label,
+     "Beim Beenden legt das Programm eine Kopie der Datendatei im Ordner „daten/sicherungen“ an, wenn sich "
+     "die Daten geändert haben. Die Bilder werden dabei nicht gesichert.",
+     7, 26, 246, 26},
+    {1001, K::ReportList, "", 7, 55, 246, 96},
+    {0, K::Line, "", 7, 157, 246, 2},
+    {1, K::Button, "&Wiederherstellen", 135, 165, 64, 14},
+    {2, K::DefaultButton, "Schließen", 203, 165, 50, 14},
+};
+
 constexpr DialogTemplate kTemplates[] = {
     {100, "Info Vitrino-Manager II", 250, 131, kInfo},
     {132, "", 400, 221, kOverview},
@@ -261,6 +274,7 @@ constexpr DialogTemplate kTemplates[] = {
     {168, "Datenwiederherstellung", 228, 145, kDatenRestore},
     {170, "Tauschpartner vergleichen", 260, 182, kTausch},
     {171, "", 390, 211, kTauschListe},
+    {180, "Automatische Sicherungen", 260, 186, kAutoSicherungen},
 };
 
 } // namespace

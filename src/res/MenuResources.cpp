@@ -20,6 +20,7 @@ constexpr MenuItem kOverview[] = {
     {1, 32867, "&Internetupdate"},
     {1, 32888, "Daten s&ichern"},
     {1, 32889, "Daten &wiederherstellen"},
+    {1, 3770, "&Automatische Sicherungen…"},
     {1, 0, nullptr},
     {1, 57665, "&Beenden", "Ctrl+Q"},
     {0, P, "&Daten"},

@@ -39,6 +39,7 @@ inline constexpr TextMessageStyle kMessageStyles[] = {
     {StringId::BildzuordnungAufhebenFrage, message_style::kCautiousYesNo},
     {StringId::BilddateiLoeschenFrage, message_style::kCautiousYesNo},
     {StringId::NeuerEintragNichtGespeichert, message_style::kCautiousRetry},
+    {StringId::AutoSicherungWiederherstellenFrage, message_style::kCautiousYesNo},
     // refusals and failures
     {StringId::KategorieNichtLeer, message_style::kRefusal},
     {StringId::SerieNichtLeer, message_style::kRefusal},
@@ -60,6 +61,8 @@ inline constexpr TextMessageStyle kMessageStyles[] = {
     {StringId::SicherungKopierfehler, message_style::kRefusal},
     {StringId::WiederherstellungFehler, message_style::kRefusal},
     {StringId::BildWieSicherungsdatei, message_style::kRefusal},
+    {StringId::AutoSicherungFehler, message_style::kRefusal},
+    {StringId::AutoSicherungUnbekannt, message_style::kRefusal},
     {StringId::WiederherstellungDatendateiBelegt, message_style::kRefusal},
     {StringId::UebernahmeDatendateiBelegt, message_style::kRefusal},
     {StringId::DatendateiWirdAktualisiert, message_style::kRefusal},

@@ -111,6 +111,11 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::EinstellungenNichtGespeichert, "s"}, // the settings file
     {StringId::ProgrammNichtGestartet, "s"},        // the program file
     {StringId::NeuereVersionInstalliert, "s"},      // the installed version, "2.00"
+    // the automatic backups: cause text and path; date and time; name; kilobytes
+    {StringId::AutoSicherungFehler, "ss"},
+    {StringId::AutoSicherungWiederherstellenFrage, "ss"},
+    {StringId::AutoSicherungUnbekannt, "s"},
+    {StringId::AutoSicherungGroesse, "d"},
 };
 
 constexpr std::string_view PlaceholderKindsOf(StringId id) {

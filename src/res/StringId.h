@@ -59,6 +59,15 @@ enum class StringId : int {
     AusgabeKeineDatei = 3495,
     EinstellungenKeineDatei = 3496,
     BildWieSicherungsdatei = 3497, // an own picture named like the backup's data file is not copied
+    // The automatic backups made on closing: a copy that could not be made, the question before a
+    // restore from one, a name that is none of them, the columns of their list and a size in KB
+    AutoSicherungFehler = 3740,
+    AutoSicherungWiederherstellenFrage = 3741,
+    AutoSicherungUnbekannt = 3742,
+    AutoSicherungSpalteDatum = 3743, // the column titles follow in column order
+    AutoSicherungSpalteUhrzeit = 3744,
+    AutoSicherungSpalteGroesse = 3745,
+    AutoSicherungGroesse = 3746,
 
     // Version-1 take-over: what the version-1 directory held, and what was taken over
     UebernahmeVerzeichnisFehlt = 3471,

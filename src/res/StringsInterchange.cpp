@@ -82,6 +82,19 @@ constexpr StringResource kStrings[] = {
     {StringId::BildWieSicherungsdatei,
      "Das Bild „%s“ wurde nicht kopiert, weil die Datensicherung unter diesem Namen ihre Daten ablegt. "
      "Bitte geben Sie der Bilddatei einen anderen Namen und wählen Sie sie neu aus."},
+    {StringId::AutoSicherungFehler,
+     "Die automatische Sicherung der Daten konnte beim Beenden nicht angelegt werden.\n%s\n%s\nDie "
+     "älteren automatischen Sicherungen sind unverändert erhalten."},
+    {StringId::AutoSicherungWiederherstellenFrage,
+     "Möchten Sie die automatische Sicherung vom %s, %s Uhr wiederherstellen?\nAlle Daten im Programm "
+     "werden dabei durch die gesicherten Daten ersetzt. Die jetzigen Daten werden vorher als "
+     "Sicherheitskopie „vitrino-sicherheitskopie.dat“ im Ordner „daten“ aufbewahrt."},
+    {StringId::AutoSicherungUnbekannt,
+     "„%s“ ist keine automatische Sicherung im Ordner „daten/sicherungen“. Es wurde nichts verändert."},
+    {StringId::AutoSicherungSpalteDatum, "Datum"},
+    {StringId::AutoSicherungSpalteUhrzeit, "Uhrzeit"},
+    {StringId::AutoSicherungSpalteGroesse, "Größe"},
+    {StringId::AutoSicherungGroesse, "%d KB"},
     {StringId::UebernahmeVerzeichnisFehlt,
      "Das Verzeichnis \"%s\" gibt es nicht. Es wurden keine Daten übernommen."},
     {StringId::UebernahmeKeineDaten,
@@ -122,6 +135,8 @@ constexpr StringResource kStrings[] = {
      "                             die Listen eines Tauschpartners mit der Sammlung vergleichen\n"
      "  backup VERZEICHNIS         die Datendatei und die eigenen Bilder nach VERZEICHNIS sichern\n"
      "  restore VERZEICHNIS        die Datensicherung aus VERZEICHNIS wiederherstellen\n"
+     "  restore --auto NAME        die automatische Sicherung NAME aus daten/sicherungen wiederherstellen\n"
+     "  backups                    die automatischen Sicherungen (Name, Datum, Größe in Bytes)\n"
      "  takeover VERZEICHNIS       die Daten des Vitrino-Managers V1 aus VERZEICHNIS übernehmen\n"
      "  version                    die Datenversion und ihr Versionstext"},
     {StringId::ToolUnbekannterBefehl, "Unbekannter Befehl \"%s\"."},

@@ -185,6 +185,8 @@ constexpr StringResource kStrings[] = {
     CommandString(32885, "Datensatz direkt bearbeiten\nAdmin-Edit"),
     CommandString(32888, "Sammlungsdaten und eigene Bilder sichern\nDaten sichern"),
     CommandString(32889, "Gesicherte Daten wiederherstellen\nWiederherstellen"),
+    CommandString(3770, "Die automatischen Sicherungen beim Beenden ansehen und eine wiederherstellen\n"
+                        "Automatische Sicherungen"),
     CommandString(57664, "Programminformationen, Versionsnummer und Copyright anzeigen\nInfo"),
     CommandString(57665, "Programm beenden\nBeenden"),
     CommandString(59392, "Symbolleiste ein- oder ausblenden\nSymbolleiste ein/aus"),

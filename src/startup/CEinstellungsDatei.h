@@ -35,6 +35,7 @@ inline constexpr IntSetting ListenAnzahlX{"ListenAnzahlX", 0};      // "Meine An
 inline constexpr IntSetting ListenDoppeltX{"ListenDoppeltX", 0};    // "Doppelte" only as an X
 inline constexpr TextSetting SuchText{"SuchText", ""};              // last search text
 inline constexpr IntSetting Symbolgroesse{"Symbolgroesse", 0};      // icon lists: 0 small, 1 medium, 2 large
+inline constexpr IntSetting AutoSicherungen{"AutoSicherungen", 10}; // automatic backups kept; 0: none made
 } // namespace vitrino::settings
 
 // The settings file base directory + "daten/vitrino.ini", section "vitrino3". Made where settings are

@@ -33,6 +33,7 @@ constexpr Command kCommands[] = {
     {"version", VersionCommand},
     {"backup", BackupCommand},
     {"restore", RestoreCommand},
+    {"backups", BackupsCommand},
     {"takeover", TakeoverCommand},
 };
 

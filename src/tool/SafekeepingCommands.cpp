@@ -1,8 +1,11 @@
 #include "ToolCommands.h"
 
+#include "interchange/AutoSicherung.h"
 #include "interchange/Datensicherung.h"
 #include "interchange/Uebernahme10.h"
 #include "startup/CEinstellungsDatei.h"
+
+#include <cstdio>
 
 namespace vitrino::tool {
 namespace {
@@ -31,12 +34,32 @@ int BackupCommand(Arguments args, const ToolContext& context) {
     return kExitOk;
 }
 
-// The restore dialog's OK: the backup in DIR replaces the data file and the own pictures.
+// The restore dialog's OK: the backup in DIR replaces the data file and the own pictures. With
+// "--auto NAME" the automatic backup of that name (its file name in "daten/sicherungen/") replaces the
+// data file, as the dialog of the automatic backups does; an option, so that a directory is never
+// taken for a backup's name.
 int RestoreCommand(Arguments args, const ToolContext& context) {
+    if (args.size() == 2 && args[0] == "--auto")
+        return AutoSicherungWiederherstellen(args[1]) ? kExitOk : kExitFailed;
     const std::string directory = DirectoryArgument(args);
-    if (directory.empty())
+    if (directory.empty() || directory == "--auto")
         return WrongArguments("restore", context);
     return DatenWiederherstellen(directory) ? kExitOk : kExitFailed;
+}
+
+// The automatic backups, newest first: file name, date and time (sortable), size in bytes.
+int BackupsCommand(Arguments args, const ToolContext& context) {
+    if (!args.empty())
+        return WrongArguments("backups", context);
+    context.PrintRow({"Name", "Datum", "Bytes"});
+    for (const AutoBackup& backup : ListAutoBackups()) {
+        const BackupStamp& stamp = backup.stamp;
+        char date[32];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d %02d:%02d:%02d", stamp.year, stamp.month, stamp.day,
+                      stamp.hour, stamp.minute, stamp.second);
+        context.PrintRow({backup.name, date, std::to_string(backup.bytes)});
+    }
+    return kExitOk;
 }
 
 // The take-over from the version-1 program in DIR, after the main view's warning (declined unless

@@ -6,6 +6,7 @@ namespace vitrino::tool {
 
 // The commands of vitrinotool; args are those after the command's name. Each returns an exit code.
 int BackupCommand(Arguments args, const ToolContext& context);
+int BackupsCommand(Arguments args, const ToolContext& context);
 int DumpCommand(Arguments args, const ToolContext& context);
 int ListCommand(Arguments args, const ToolContext& context);
 int MergeCommand(Arguments args, const ToolContext& context);

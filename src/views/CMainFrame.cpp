@@ -1,5 +1,6 @@
 #include "CMainFrame.h"
 
+#include "CAutoSicherungenDlg.h"
 #include "CHauptmenueView.h"
 #include "CMainChildFrame.h"
 #include "CSicherungsDlg.h"
@@ -57,12 +58,12 @@ CMainFrame::CMainFrame(ViewFactory createView)
     OnCommand(command::Search, [this] { Search(); });
     OnCommand(command::Backup, [this] { CDatenSichernDlg(this).exec(); });
     OnCommand(command::Restore, [this] {
-        if (CDatenRestoreDlg(this).exec() != QDialog::Accepted)
-            return;
-        if (auto* overview = qobject_cast<CHauptmenueView*>(ActiveView()))
-            overview->ReloadAll();
-        else
-            SetView(ViewNumber::Hauptmenue, -1); // the view shown may hold objects the restored file does not
+        if (CDatenRestoreDlg(this).exec() == QDialog::Accepted)
+            ShowRestoredData();
+    });
+    OnCommand(command::AutoBackups, [this] {
+        if (CAutoSicherungenDlg(this).exec() == QDialog::Accepted)
+            ShowRestoredData();
     });
     OnCommand(command::ToolBar, [this] {
         m_toolBarVisible = !m_toolBarVisible;
@@ -192,6 +193,13 @@ void CMainFrame::Search() {
         SetView(ViewNumber::Serie, dialog.Result());
 }
 
+void CMainFrame::ShowRestoredData() {
+    if (auto* overview = qobject_cast<CHauptmenueView*>(ActiveView()))
+        overview->ReloadAll();
+    else
+        SetView(ViewNumber::Hauptmenue, -1);
+}
+
 void CMainFrame::ApplyToolBarVisibility() {
     if (CViewToolBar* toolBar = m_childFrame->ViewToolBar())
         toolBar->setVisible(m_toolBarVisible);
@@ -215,6 +223,7 @@ void CMainFrame::ShutDown() {
     m_viewNumber = ViewNumber::None;
     // The next start always begins with all categories.
     CEinstellungsDatei().Set(settings::LastObject, -1);
+    m_sessionBackup.Finish();
 }
 
 } // namespace vitrino

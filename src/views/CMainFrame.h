@@ -2,6 +2,7 @@
 
 #include "CViewDlg.h"
 #include "CommandTarget.h"
+#include "startup/SessionBackup.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -55,6 +56,9 @@ private:
     void OpenManual();
     // The search dialog; the series view opens for the object chosen there.
     void Search();
+    // After a restore: the view shown may hold objects the restored file does not.
+    void ShowRestoredData();
+    // Ends the session: the view goes (writing what it keeps), then the automatic backup is made.
     void ShutDown();
     void ApplyToolBarVisibility();
 
@@ -65,6 +69,7 @@ private:
     ViewNumber m_viewNumber = ViewNumber::None;
     bool m_toolBarVisible = true;
     QTimer m_idleUpdate;
+    SessionBackup m_sessionBackup;
 };
 
 } // namespace vitrino

@@ -54,6 +54,7 @@ const MenuCase kMenuCases[] = {
       "  32867 &Internetupdate",
       "  32888 Daten s&ichern",
       "  32889 Daten &wiederherstellen",
+      "  3770 &Automatische Sicherungen…",
       "  ----",
       "  57665 &Beenden  <Ctrl+Q>",
       "[&Daten]",

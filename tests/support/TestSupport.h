@@ -70,6 +70,11 @@ public:
     FixedClock(CalendarDay today, ClockTime now = {12, 0}) : m_today(today), m_now(now), m_scope(*this) {}
     CalendarDay Today() const override { return m_today; }
     ClockTime Now() const override { return m_now; }
+    // A clock that moved on (or back).
+    void Set(CalendarDay today, ClockTime now) {
+        m_today = today;
+        m_now = now;
+    }
 
 private:
     CalendarDay m_today;

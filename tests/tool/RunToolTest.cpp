@@ -1,4 +1,5 @@
 #include "RunTool.h"
+#include "interchange/AutoSicherung.h"
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "platform/ConfigFileRegistry.h"
@@ -225,6 +226,43 @@ TEST_F(RunToolTest, BackupAndRestoreRunAsTheirDialogsDo) {
     const ToolRun failed = Tool({"restore", directory + "/fehlt"});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_TRUE(failed.err.starts_with("Fehler beim Wiederherstellen.")) << failed.err;
+}
+
+// The automatic backups as the dialog lists them; one restored by its bare name, which can never
+// lead out of "daten/sicherungen/".
+TEST_F(RunToolTest, BackupsListsTheAutomaticBackupsAndRestoreAutoTakesOne) {
+    AddObject(TypKategorie, "Gesichert");
+    ASSERT_EQ(MakeAutoBackup(10), 1);
+    const auto bytes = std::filesystem::file_size(m_dataFile);
+    m_clock.Set({16, 12, 2026}, {8, 30, 5});
+    AddObject(TypKategorie, "Danach");
+    ASSERT_EQ(MakeAutoBackup(10), 1);
+    WriteAllText(AutoBackupDirectory() + "liesmich.txt", "keine Sicherung");
+
+    const ToolRun listed = Tool({"backups"});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(Lines(listed.out),
+              (std::vector<std::string>{"Name\tDatum\tBytes",
+                                        "vitrino-20261216-083005.dat\t2026-12-16 08:30:05\t" +
+                                            std::to_string(std::filesystem::file_size(m_dataFile)),
+                                        "vitrino-20261215-120000.dat\t2026-12-15 12:00:00\t" +
+                                            std::to_string(bytes)}));
+
+    const ToolRun restored = Tool({"restore", "--auto", "vitrino-20261215-120000.dat"});
+    EXPECT_EQ(restored.exitCode, 0);
+    EXPECT_EQ(restored.err, "1 Datei(en) wurden erfolgreich wiederhergestellt.\n");
+    EXPECT_EQ(AllObjects().size(), 1u);
+
+    for (const char* name : {"../vitrino.dat", "liesmich.txt", "vitrino-20261215-120000.dat/.."}) {
+        SCOPED_TRACE(name);
+        const ToolRun refused = Tool({"restore", "--auto", name});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err,
+                  std::string("„") + name +
+                      "“ ist keine automatische Sicherung im Ordner „daten/sicherungen“. Es wurde "
+                      "nichts verändert.\n");
+    }
+    EXPECT_EQ(AllObjects().size(), 1u);
 }
 
 TEST_F(RunToolTest, TakeoverRunsOnlyWhenTheWarningIsAnsweredYes) {
@@ -473,6 +511,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"version", "x"}, 2, "Falsche Argumente für \"version\"."},
                       UsageCase{{"backup"}, 2, "Falsche Argumente für \"backup\"."},
                       UsageCase{{"restore", "a", "b"}, 2, "Falsche Argumente für \"restore\"."},
+                      UsageCase{{"restore", "--auto"}, 2, "Falsche Argumente für \"restore\"."},
+                      UsageCase{{"backups", "alle"}, 2, "Falsche Argumente für \"backups\"."},
                       UsageCase{{"takeover"}, 2, "Falsche Argumente für \"takeover\"."}));
 
 } // namespace
