@@ -116,5 +116,4 @@ void CListenView::ShowTitle() {
     m_caption->SetWindowText(ListenTitel(m_optionen));
 }
 
-
 } // namespace vitrino

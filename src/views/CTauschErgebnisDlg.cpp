@@ -105,9 +105,9 @@ CTauschErgebnisDlg::Page CTauschErgebnisDlg::MakePage(StringId welche,
 void CTauschErgebnisDlg::Output(int commandId) {
     const bool geben = m_tabs->currentIndex() == 1;
     const Page& page = m_pages[geben ? 1 : 0];
-    RunListOutput(commandId, *page.list,
-                  {geben ? "tausch-geben" : "tausch-bekommen", page.caption->WindowText(),
-                   StringId::ListeGruppeSerie});
+    RunListOutput(
+        commandId, *page.list,
+        {geben ? "tausch-geben" : "tausch-bekommen", page.caption->WindowText(), StringId::ListeGruppeSerie});
 }
 
 } // namespace vitrino

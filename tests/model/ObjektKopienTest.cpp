@@ -3,8 +3,8 @@
 #include "model/ObjektKopien.h"
 #include "store/CSpeicherTabelle.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <random>
 #include <vector>

@@ -227,7 +227,8 @@ TEST_F(StatistikViewTest, ControlsKeepTheirPlacesAtAnySize) {
         EXPECT_LE(list.bottom(), totals.top());
         EXPECT_EQ(list.width(), totals.width());
         EXPECT_LE(std::max(panel.bottom(), totals.bottom()), View()->height());
-        SaveScreenshotIfAsked(m_frame, QStringLiteral("statistik-%1x%2").arg(size.width()).arg(size.height()));
+        SaveScreenshotIfAsked(m_frame,
+                              QStringLiteral("statistik-%1x%2").arg(size.width()).arg(size.height()));
     }
 }
 
