@@ -35,6 +35,13 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::AusgabeKeineDatei, "s"},          // path
     {StringId::EinstellungenKeineDatei, "s"},    // path
     {StringId::BildWieSicherungsdatei, "s"},     // picture name
+    {StringId::SicherheitskopieZurueckFrage, "s"},  // date and time of the safety copy
+    {StringId::SicherheitskopieZurueckFertig, "s"}, // date and time gone back to
+    {StringId::KeineSicherheitskopie, "s"},         // its path
+    {StringId::RueckgaengigStatus, "s"},            // the step
+    {StringId::WiederholenStatus, "s"},
+    {StringId::RueckgaengigFremdeAenderung, "s"},
+    {StringId::WiederholenFremdeAenderung, "s"},
     {StringId::UebernahmeVerzeichnisFehlt, "s"}, // directory
     {StringId::UebernahmeKeineDaten, "s"},       // directory
     {StringId::UebernahmeFertig, "dddd"},        // categories, series, figures added, counts taken over

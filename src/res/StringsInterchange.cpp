@@ -67,6 +67,14 @@ constexpr StringResource kStrings[] = {
     {StringId::SicherungUnbekannteArt,
      "Die Datei \"%s\" ist keine Datensicherung dieses Programms: Ihr %d. Datensatz ist ein Objekt der "
      "unbekannten Art %d. Es wurde nichts verändert."},
+    {StringId::SicherheitskopieZurueckFrage,
+     "Wollen Sie die letzte Wiederherstellung bzw. Datenübernahme rückgängig machen? Die Daten werden auf "
+     "den Stand vom %s zurückgesetzt, den die Sicherheitskopie enthält. Was Sie seitdem geändert haben, "
+     "geht dabei verloren; der jetzige Stand wird als neue Sicherheitskopie aufbewahrt."},
+    {StringId::SicherheitskopieZurueckFertig, "Die Daten wurden auf den Stand vom %s zurückgesetzt."},
+    {StringId::KeineSicherheitskopie,
+     "Es gibt keine Sicherheitskopie \"%s\": Es wurde noch keine Wiederherstellung und keine "
+     "Datenübernahme ausgeführt, die rückgängig gemacht werden könnte."},
     {StringId::WiederherstellungDatendateiBelegt,
      "Die Datendatei wird gerade von einem anderen Programm aktualisiert. Es wurde nichts wiederhergestellt; "
      "bitte versuchen Sie es später noch einmal."},
