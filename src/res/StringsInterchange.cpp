@@ -131,6 +131,7 @@ constexpr StringResource kStrings[] = {
      "  backup VERZEICHNIS         die Datendatei und die eigenen Bilder nach VERZEICHNIS sichern\n"
      "  restore VERZEICHNIS        die Datensicherung aus VERZEICHNIS wiederherstellen\n"
      "  takeover VERZEICHNIS       die Daten des Vitrino-Managers V1 aus VERZEICHNIS übernehmen\n"
+     "  undo-restore               die letzte Wiederherstellung oder Datenübernahme rückgängig machen\n"
      "  version                    die Datenversion und ihr Versionstext"},
     {StringId::ToolUnbekannterBefehl, "Unbekannter Befehl \"%s\"."},
     {StringId::ToolFalscheArgumente, "Falsche Argumente für \"%s\"."},

@@ -34,6 +34,7 @@ constexpr Command kCommands[] = {
     {"backup", BackupCommand},
     {"restore", RestoreCommand},
     {"takeover", TakeoverCommand},
+    {"undo-restore", UndoRestoreCommand},
 };
 
 // Every path of the program hangs off the working directory; a change of it must reach them all,

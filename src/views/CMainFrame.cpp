@@ -8,10 +8,13 @@
 #include "controls/CMainStatusBar.h"
 #include "controls/CViewToolBar.h"
 #include "desktop/BrowserLauncher.h"
+#include "interchange/Datensicherung.h"
+#include "model/ChangeHistory.h"
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
 #include "qt/QtText.h"
 #include "res/CommandIds.h"
+#include "res/StringFormat.h"
 #include "res/StringTable.h"
 #include "startup/CEinstellungsDatei.h"
 #include "text/CaseFold.h"
@@ -57,13 +60,10 @@ CMainFrame::CMainFrame(ViewFactory createView)
     OnCommand(command::Search, [this] { Search(); });
     OnCommand(command::Backup, [this] { CDatenSichernDlg(this).exec(); });
     OnCommand(command::Restore, [this] {
-        if (CDatenRestoreDlg(this).exec() != QDialog::Accepted)
-            return;
-        if (auto* overview = qobject_cast<CHauptmenueView*>(ActiveView()))
-            overview->ReloadAll();
-        else
-            SetView(ViewNumber::Hauptmenue, -1); // the view shown may hold objects the restored file does not
+        if (CDatenRestoreDlg(this).exec() == QDialog::Accepted)
+            ShowReplacedDataFile();
     });
+    RegisterUndoCommands();
     OnCommand(command::ToolBar, [this] {
         m_toolBarVisible = !m_toolBarVisible;
         ApplyToolBarVisibility();
@@ -167,6 +167,8 @@ void CMainFrame::UpdateActions(const QList<QAction*>& actions, CommandSource sou
             action->setCheckable(true);
             action->setChecked(*update.checked);
         }
+        if (update.statusText)
+            action->setStatusTip(ToQString(*update.statusText));
         if (!update.text || EqualsIgnoringCase(FromQString(action->text()), *update.text))
             continue;
         if (source == CommandSource::Toolbar && toolBar)
@@ -174,6 +176,42 @@ void CMainFrame::UpdateActions(const QList<QAction*>& actions, CommandSource sou
         else
             action->setText(ToQString(*update.text));
     }
+}
+
+void CMainFrame::RegisterUndoCommands() {
+    OnCommand(command::Undo, [this] {
+        if (History().Undo())
+            ActiveView()->ReloadData();
+    });
+    OnCommand(command::Redo, [this] {
+        if (History().Redo())
+            ActiveView()->ReloadData();
+    });
+    // The status text names the step each would take back or do again.
+    OnUpdateCommand(command::Undo, [](CommandUpdate& update) {
+        const std::optional<StringId> step = History().UndoLabel();
+        update.enabled = step.has_value();
+        update.statusText = step ? FormatString(StringId::RueckgaengigStatus, LoadString(*step))
+                                 : CommandPrompt(command::Undo);
+    });
+    OnUpdateCommand(command::Redo, [](CommandUpdate& update) {
+        const std::optional<StringId> step = History().RedoLabel();
+        update.enabled = step.has_value();
+        update.statusText = step ? FormatString(StringId::WiederholenStatus, LoadString(*step))
+                                 : CommandPrompt(command::Redo);
+    });
+    OnCommand(command::UndoRestore, [this] {
+        if (ConfirmWiederherstellungRueckgaengig() && WiederherstellungRueckgaengig())
+            ShowReplacedDataFile();
+    });
+    OnUpdateCommand(command::UndoRestore, [](CommandUpdate& update) { update.enabled = HasSafetyCopy(); });
+}
+
+void CMainFrame::ShowReplacedDataFile() {
+    if (auto* overview = qobject_cast<CHauptmenueView*>(ActiveView()))
+        overview->ReloadAll();
+    else
+        SetView(ViewNumber::Hauptmenue, -1); // the view shown may hold objects the new file does not
 }
 
 void CMainFrame::UpdateTitle() {

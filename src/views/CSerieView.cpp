@@ -6,6 +6,7 @@
 #include "controls/CImageControl.h"
 #include "controls/CMarkupTextControl.h"
 #include "model/CSummenSatz.h"
+#include "model/ChangeHistory.h"
 #include "model/CollectionChanges.h"
 #include "model/MoneyText.h"
 #include "model/PictureName.h"
@@ -53,6 +54,16 @@ void CSerieView::SetObject(std::int32_t nummer) {
         m_currentSeries = object.Parent;
         m_pendingSelection = object.Nummer;
     }
+}
+
+void CSerieView::ReloadData() {
+    VitrinoObject series;
+    if (!series.LoadByNummer(m_currentSeries) || series.Typ != TypSerie) {
+        Host().PostCommand(command::Back); // the series itself was taken back
+        return;
+    }
+    m_pendingSelection = m_currentFigure > 0 ? m_currentFigure : -1;
+    FullRefresh();
 }
 
 void CSerieView::ShowObject(int objectNummer) {
@@ -189,6 +200,7 @@ void CSerieView::NewFigure() {
     VitrinoObject figure;
     figure.Typ = TypFigur;
     figure.Parent = m_currentSeries;
+    const ChangeStep step(StringId::SchrittNeueFigur);
     if (!figure.Edit() || !AddObject(figure))
         return;
     if (figure.Parent == m_currentSeries)
@@ -202,8 +214,11 @@ void CSerieView::EditFigure() {
     if (m_currentFigure <= 0 || !figure.LoadByNummer(m_currentFigure))
         return;
     const VitrinoObject before = figure;
+    ChangeStep step(StringId::SchrittFigurBearbeiten);
     if (!figure.Edit() || !SaveObject(before, figure))
         return;
+    if (figure.Parent != before.Parent)
+        step.Rename(StringId::SchrittFigurVerschieben);
     if (figure.Parent == m_currentSeries) {
         if (figure.SerienFigur != before.SerienFigur)
             ListOf(before).RemoveObject(figure.Nummer);
@@ -227,6 +242,7 @@ void CSerieView::DeleteFigure() {
     if (ShowMessage(StringId::FigurLoeschenFrage, figure.GetName()) != IDOK)
         return;
     // The record goes first: when the disk refuses, tables and lists still show what the file holds.
+    const ChangeStep step(StringId::SchrittFigurLoeschen);
     if (!DeleteObject(figure))
         return;
     ListOf(figure).RemoveObject(figure.Nummer);
@@ -239,8 +255,11 @@ void CSerieView::EditSeries() {
     if (m_currentSeries <= 0 || !series.LoadByNummer(m_currentSeries))
         return;
     const VitrinoObject before = series;
+    ChangeStep step(StringId::SchrittSerieBearbeiten);
     if (!series.Edit() || !SaveObject(before, series))
         return;
+    if (series.Parent != before.Parent)
+        step.Rename(StringId::SchrittSerieVerschieben);
     FullRefresh();
 }
 
@@ -264,6 +283,7 @@ bool CSerieView::ChangeCount(std::int32_t nummer, int delta, std::vector<std::st
 }
 
 void CSerieView::ChangeCurrentCount(int delta) {
+    const ChangeStep step(delta > 0 ? StringId::SchrittFigurPlus : StringId::SchrittFigurMinus);
     std::vector<std::string> atLimit;
     if (ChangeCount(m_currentFigure, delta, atLimit))
         RefreshSeriesPanels();
@@ -277,6 +297,7 @@ void CSerieView::ChangeAllCounts(int delta) {
         figures.push_back(m_figures->GetItemData(row));
     // A figure at the limit stays there; the others are counted all the same.
     std::vector<std::string> atLimit;
+    const ChangeStep step(delta > 0 ? StringId::SchrittAlleFigurenPlus : StringId::SchrittAlleFigurenMinus);
     for (const std::int32_t nummer : figures)
         if (!ChangeCount(nummer, delta, atLimit))
             break; // the disk refused: the rest stays as the file has it

@@ -27,6 +27,8 @@ public:
     // selected after the next full refresh. Anything else changes nothing.
     void SetObject(std::int32_t nummer);
     void ShowObject(int objectNummer) override;
+    // Everything anew, the figure shown kept selected while it is still in the series.
+    void ReloadData() override;
 
     std::int32_t CurrentSeries() const { return m_currentSeries; }
     std::int32_t CurrentFigure() const { return m_currentFigure; }

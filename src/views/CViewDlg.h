@@ -79,6 +79,8 @@ public:
     virtual void OnToolbarDropDown(int /*commandId*/, const QPoint& /*globalBottomLeft*/) {}
     // The view's window is about to be destroyed (a switch to another view, or the program's end).
     virtual void OnDestroy() {}
+    // The collection changed under the view (a step taken back or done again): show it as it is now.
+    virtual void ReloadData() {}
 
     QWidget* GetDlgItem(int controlId) const;
 
