@@ -385,6 +385,7 @@ TEST_F(UndoTest, TheMenusWithTheNewEntriesAtTheScreensRatio) {
     OpenView(ViewNumber::Hauptmenue);
     ASSERT_EQ(m_frame.devicePixelRatio(), ScaleFactorOfThisRun());
     WriteAllBytes(m_directory.File("daten/vitrino-sicherheitskopie.dat"), m_start);
+    EXPECT_TRUE(UpdatedMenuAction(command::UndoRestore)->isEnabled());
     for (const auto& [view, popups] :
          {std::pair{ViewNumber::Hauptmenue, std::vector<int>{0, 1}}, std::pair{ViewNumber::Serie, std::vector<int>{1}}}) {
         if (view == ViewNumber::Serie) {
