@@ -11,8 +11,8 @@
 #include "platform/Messages.h"
 #include "res/MessageStyles.h"
 #include "store/CDatenPuffer.h"
-#include "store/CNameSatz.h"
 #include "store/CDatum.h"
+#include "store/CNameSatz.h"
 #include "store/CUhrzeit.h"
 #include "store/DiskError.h"
 #include "text/TextCodec.h"
@@ -203,7 +203,8 @@ int PutDataFileInPlace(const std::string& dataFilePath, const std::optional<std:
         return Fail(StringId::WiederherstellungFehler);
     if (!CheckOwnDataFile(dataFilePath, dataFile))
         return 0;
-    const std::vector<std::string> pictures = pictureSource ? PicturesToCopy(dataFile) : std::vector<std::string>();
+    const std::vector<std::string> pictures =
+        pictureSource ? PicturesToCopy(dataFile) : std::vector<std::string>();
     if ((pictureSource && !AllPicturesPresent(*pictureSource, pictures)) || !CopyToSafetyCopy().Ok())
         return Fail(StringId::WiederherstellungFehler);
 

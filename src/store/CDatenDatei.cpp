@@ -347,7 +347,8 @@ vitrino::SlotSwap CDatenDatei::SwapSlotImages(const vitrino::SlotImages& expecte
         const std::int64_t first = std::int64_t{expected.slots.begin()->first} * m_recordSize;
         if (!appending.IsOpen())
             return vitrino::SlotSwap::Failed;
-        if (!appending.Lock(kAppendLockPosition, 1) || !slots.Lock(first, vitrino::MergeLock::kPosition - first))
+        if (!appending.Lock(kAppendLockPosition, 1) ||
+            !slots.Lock(first, vitrino::MergeLock::kPosition - first))
             return vitrino::SlotSwap::Busy;
         result = m_file.CheckStillAt(GetFilePath());
         if (result.Ok())
@@ -394,7 +395,8 @@ vitrino::OsResult CDatenDatei::Holds(const vitrino::SlotImages& images, bool che
 
 vitrino::OsResult CDatenDatei::WriteImages(const vitrino::SlotImages& images, bool setLength) {
     for (const auto& [slot, bytes] : images.slots)
-        if (const vitrino::OsResult written = m_file.WriteAt(std::int64_t{slot} * m_recordSize, bytes.data(), bytes.size());
+        if (const vitrino::OsResult written =
+                m_file.WriteAt(std::int64_t{slot} * m_recordSize, bytes.data(), bytes.size());
             !written.Ok())
             return written;
     return setLength ? m_file.SetLength(images.length) : vitrino::OsResult();

@@ -14,9 +14,9 @@
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 
 namespace vitrino::test {
 namespace {
@@ -230,9 +230,9 @@ TEST_F(DatensicherungTest, TheLastRestoreIsTakenBackFromTheSafetyCopyAfterTheQue
     EXPECT_FALSE(HasSafetyCopy());
     EXPECT_FALSE(ConfirmWiederherstellungRueckgaengig());
     EXPECT_EQ(m_messages.Utf8Texts().back(), "Es gibt keine Sicherheitskopie \"" + SafetyCopy() +
-                                                  "\": Es wurde noch keine Wiederherstellung und keine "
-                                                  "Datenübernahme ausgeführt, die rückgängig gemacht werden "
-                                                  "könnte.");
+                                                 "\": Es wurde noch keine Wiederherstellung und keine "
+                                                 "Datenübernahme ausgeführt, die rückgängig gemacht werden "
+                                                 "könnte.");
 
     ASSERT_EQ(DatenSichern(Backup()), 1);
     AddOwn(TypKategorie, "Nach der Sicherung", "");
@@ -244,17 +244,19 @@ TEST_F(DatensicherungTest, TheLastRestoreIsTakenBackFromTheSafetyCopyAfterTheQue
 
     m_messages.AnswerNext(IDCANCEL);
     EXPECT_FALSE(ConfirmWiederherstellungRueckgaengig());
-    EXPECT_EQ(m_messages.Utf8Texts().back(),
-              "Wollen Sie die letzte Wiederherstellung bzw. Datenübernahme rückgängig machen? Die Daten werden "
-              "auf den Stand vom 18.12.2026, 14:03 Uhr zurückgesetzt, den die Sicherheitskopie enthält. Was Sie "
-              "seitdem geändert haben, geht dabei verloren; der jetzige Stand wird als neue Sicherheitskopie "
-              "aufbewahrt.");
+    EXPECT_EQ(
+        m_messages.Utf8Texts().back(),
+        "Wollen Sie die letzte Wiederherstellung bzw. Datenübernahme rückgängig machen? Die Daten werden "
+        "auf den Stand vom 18.12.2026, 14:03 Uhr zurückgesetzt, den die Sicherheitskopie enthält. Was Sie "
+        "seitdem geändert haben, geht dabei verloren; der jetzige Stand wird als neue Sicherheitskopie "
+        "aufbewahrt.");
     EXPECT_EQ(m_messages.Styles().back().defaultAnswer, IDCANCEL);
     m_messages.AnswerNext(IDOK);
     EXPECT_TRUE(ConfirmWiederherstellungRueckgaengig());
 
     EXPECT_EQ(WiederherstellungRueckgaengig(), 1);
-    EXPECT_EQ(m_messages.Utf8Texts().back(), "Die Daten wurden auf den Stand vom 18.12.2026, 14:03 Uhr zurückgesetzt.");
+    EXPECT_EQ(m_messages.Utf8Texts().back(),
+              "Die Daten wurden auf den Stand vom 18.12.2026, 14:03 Uhr zurückgesetzt.");
     EXPECT_EQ(ReadAllBytes(m_dataFile), beforeRestore);
     EXPECT_EQ(ReadAllBytes(SafetyCopy()), restored);
     CNameSatz entry;

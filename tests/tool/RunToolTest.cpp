@@ -230,7 +230,8 @@ TEST_F(RunToolTest, BackupAndRestoreRunAsTheirDialogsDo) {
 TEST_F(RunToolTest, UndoRestorePutsTheSafetyCopyBackOnlyWhenAnsweredYes) {
     const ToolRun none = Tool({"--yes", "undo-restore"});
     EXPECT_EQ(none.exitCode, 1);
-    EXPECT_TRUE(none.err.starts_with("Es gibt keine Sicherheitskopie \"" + m_directory.File("daten/"))) << none.err;
+    EXPECT_TRUE(none.err.starts_with("Es gibt keine Sicherheitskopie \"" + m_directory.File("daten/")))
+        << none.err;
 
     AddObject(TypKategorie, "Vorher");
     const std::vector<unsigned char> before = ReadAllBytes(m_dataFile);

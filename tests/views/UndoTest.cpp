@@ -1,10 +1,10 @@
+#include "controls/CMarkupTextControl.h"
 #include "interchange/Datensicherung.h"
 #include "model/ChangeHistory.h"
 #include "res/CommandIds.h"
 #include "support/GuiTestHelpers.h"
 #include "support/ScriptedObjectEditor.h"
 #include "support/ViewFixture.h"
-#include "controls/CMarkupTextControl.h"
 #include "views/CHauptmenueView.h"
 #include "views/CObjektListe.h"
 #include "views/CSerieView.h"
@@ -176,9 +176,9 @@ protected:
             break;
         }
         case 6: {
-            const std::int32_t to = qobject_cast<CSerieView*>(m_frame.ActiveView())->CurrentSeries() == m_series
-                                        ? m_otherSeries
-                                        : m_series;
+            const std::int32_t to =
+                qobject_cast<CSerieView*>(m_frame.ActiveView())->CurrentSeries() == m_series ? m_otherSeries
+                                                                                             : m_series;
             m_editor.ConfirmNext([&](VitrinoObject& moved) { moved.Parent = to; });
             Run(command::Edit);
             break;
@@ -231,7 +231,8 @@ TEST_F(UndoTest, EveryStepTakenBackGivesTheFileAndTablesOfTheStartAndRedoneThose
         EXPECT_EQ(ReadAllBytes(m_dataFile), m_start);
         ExpectTablesAsRebuilt();
         for (const std::string& text : m_messages.Utf8Texts())
-            EXPECT_TRUE(text.starts_with("Wollen Sie wirklich die Figur ")) << "only the deletes asked: " << text;
+            EXPECT_TRUE(text.starts_with("Wollen Sie wirklich die Figur "))
+                << "only the deletes asked: " << text;
         m_messages.Clear();
     }
 }
@@ -386,8 +387,8 @@ TEST_F(UndoTest, TheMenusWithTheNewEntriesAtTheScreensRatio) {
     ASSERT_EQ(m_frame.devicePixelRatio(), ScaleFactorOfThisRun());
     WriteAllBytes(m_directory.File("daten/vitrino-sicherheitskopie.dat"), m_start);
     EXPECT_TRUE(UpdatedMenuAction(command::UndoRestore)->isEnabled());
-    for (const auto& [view, popups] :
-         {std::pair{ViewNumber::Hauptmenue, std::vector<int>{0, 1}}, std::pair{ViewNumber::Serie, std::vector<int>{1}}}) {
+    for (const auto& [view, popups] : {std::pair{ViewNumber::Hauptmenue, std::vector<int>{0, 1}},
+                                       std::pair{ViewNumber::Serie, std::vector<int>{1}}}) {
         if (view == ViewNumber::Serie) {
             InSeries(m_series);
             Run(command::AllFiguresPlusOne);
@@ -399,7 +400,8 @@ TEST_F(UndoTest, TheMenusWithTheNewEntriesAtTheScreensRatio) {
             ShowAndSettle(*menu);
             const std::string title = menu->title().toStdString();
             EXPECT_EQ(title, popup == 1 ? "&Bearbeiten" : "&Programm");
-            SaveScreenshotIfAsked(*menu, QStringLiteral("undo-menu-%1-%2").arg(static_cast<int>(view)).arg(popup));
+            SaveScreenshotIfAsked(*menu,
+                                  QStringLiteral("undo-menu-%1-%2").arg(static_cast<int>(view)).arg(popup));
             menu->hide();
         }
     }
