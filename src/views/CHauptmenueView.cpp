@@ -276,8 +276,8 @@ void CHauptmenueView::DeleteCategory(std::int32_t nummer) {
     }
     if (ShowMessage(StringId::KategorieLoeschenFrage, category.GetName()) != IDOK)
         return;
-    // The record goes first: when the disk refuses, tables and lists still show what the file holds.
     const ChangeStep step(StringId::SchrittKategorieLoeschen);
+    // The record goes first: when the disk refuses, tables and lists still show what the file holds.
     if (!DeleteObject(category))
         return;
     m_categories->RemoveObject(nummer);

@@ -241,8 +241,8 @@ void CSerieView::DeleteFigure() {
     }
     if (ShowMessage(StringId::FigurLoeschenFrage, figure.GetName()) != IDOK)
         return;
-    // The record goes first: when the disk refuses, tables and lists still show what the file holds.
     const ChangeStep step(StringId::SchrittFigurLoeschen);
+    // The record goes first: when the disk refuses, tables and lists still show what the file holds.
     if (!DeleteObject(figure))
         return;
     ListOf(figure).RemoveObject(figure.Nummer);
