@@ -9,6 +9,8 @@
 #include "res/StringTable.h"
 #include "store/CDatenPuffer.h"
 
+#include <algorithm>
+
 namespace vitrino {
 namespace {
 
@@ -30,11 +32,15 @@ std::optional<UnboundVitrinoObject> UsedObject(int slot, const std::vector<std::
 }
 
 // Brings the tally and name tables from what the slots held to what they hold now, as the changes of
-// the collection do.
-void FollowInTables(const SlotImages& from, const SlotImages& to) {
+// the collection do; the objects changed go to changed.
+void FollowInTables(const SlotImages& from, const SlotImages& to, std::vector<std::int32_t>& changed) {
+    changed.clear();
     for (const auto& [slot, bytes] : to.slots) {
         const std::optional<UnboundVitrinoObject> old = UsedObject(slot, from.slots.at(slot));
         const std::optional<UnboundVitrinoObject> now = UsedObject(slot, bytes);
+        for (const auto& object : {old, now})
+            if (object && std::ranges::find(changed, object->Nummer) == changed.end())
+                changed.push_back(object->Nummer);
         if (old && now) {
             UpdateTallies(*old, *now);
             UpdateName(*now);
@@ -110,7 +116,7 @@ bool ChangeHistory::Apply(Direction direction) {
     case SlotSwap::Failed:
         return false; // the disk error was shown; the step stays to be tried again
     }
-    FollowInTables(expected, wanted);
+    FollowInTables(expected, wanted, m_lastChanged);
     target.push_back(std::move(step));
     source.pop_back();
     return true;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace vitrino {
 
@@ -33,6 +34,9 @@ public:
     // Forgets every step: after the data file was changed as a whole.
     void Clear();
 
+    // The "Nummer" of every object the last undo or redo changed, so that a view shows just those anew.
+    const std::vector<std::int32_t>& LastChanged() const { return m_lastChanged; }
+
     // A new step; the steps taken back can no longer be done again.
     void Add(StringId label, SlotChange change);
 
@@ -46,6 +50,7 @@ private:
 
     std::deque<Step> m_undo;
     std::deque<Step> m_redo;
+    std::vector<std::int32_t> m_lastChanged;
 };
 
 // The program's one history.

@@ -193,7 +193,7 @@ void CHauptmenueView::ReloadAll() {
     Refresh();
 }
 
-void CHauptmenueView::ReloadData() {
+void CHauptmenueView::ShowChangedObjects(const std::vector<std::int32_t>& /*nummern*/) {
     VitrinoObject category;
     if (m_currentCategory > 0 && !(category.LoadByNummer(m_currentCategory) && category.Typ == TypKategorie))
         m_currentCategory = kAllCategories; // the category itself was taken back

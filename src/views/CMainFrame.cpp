@@ -181,11 +181,11 @@ void CMainFrame::UpdateActions(const QList<QAction*>& actions, CommandSource sou
 void CMainFrame::RegisterUndoCommands() {
     OnCommand(command::Undo, [this] {
         if (History().Undo())
-            ActiveView()->ReloadData();
+            ActiveView()->ShowChangedObjects(History().LastChanged());
     });
     OnCommand(command::Redo, [this] {
         if (History().Redo())
-            ActiveView()->ReloadData();
+            ActiveView()->ShowChangedObjects(History().LastChanged());
     });
     // The status text names the step each would take back or do again.
     OnUpdateCommand(command::Undo, [](CommandUpdate& update) {

@@ -19,6 +19,7 @@
 #include "res/StringFormat.h"
 #include "res/StringTable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vitrino {
@@ -56,14 +57,37 @@ void CSerieView::SetObject(std::int32_t nummer) {
     }
 }
 
-void CSerieView::ReloadData() {
-    VitrinoObject series;
-    if (!series.LoadByNummer(m_currentSeries) || series.Typ != TypSerie) {
-        Host().PostCommand(command::Back); // the series itself was taken back
+void CSerieView::ShowChangedObjects(const std::vector<std::int32_t>& nummern) {
+    if (std::ranges::find(nummern, m_currentSeries) != nummern.end()) {
+        VitrinoObject series;
+        if (!series.LoadByNummer(m_currentSeries) || series.Typ != TypSerie) {
+            Host().PostCommand(command::Back); // the series itself was taken back
+            return;
+        }
+        m_pendingSelection = m_currentFigure > 0 ? m_currentFigure : -1;
+        FullRefresh();
         return;
     }
-    m_pendingSelection = m_currentFigure > 0 ? m_currentFigure : -1;
-    FullRefresh();
+    for (const std::int32_t nummer : nummern) {
+        VitrinoObject figure;
+        const bool shown = figure.LoadByNummer(nummer) && figure.IsFigureItem() && figure.Parent == m_currentSeries;
+        if (!shown) {
+            RemoveFromLists(nummer);
+            if (nummer == m_currentFigure)
+                ShowFigure(nullptr);
+            continue;
+        }
+        (figure.SerienFigur ? m_extras : m_figures)->RemoveObject(nummer);
+        ListOf(figure).RefreshObject(figure);
+        if (nummer != m_currentFigure)
+            continue;
+        if (figure.GetPicture() == m_figurePictureName)
+            ShowFigureData(figure); // a count: the picture is not decoded again
+        else
+            ShowFigure(&figure);
+    }
+    RefreshSeriesPanels();
+    Host().RequestCommandUpdate();
 }
 
 void CSerieView::ShowObject(int objectNummer) {
@@ -162,6 +186,7 @@ void CSerieView::SelectPendingFigure() {
 
 void CSerieView::ShowFigure(const VitrinoObject* figure) {
     m_currentFigure = figure ? figure->Nummer : 0;
+    m_figurePictureName = figure ? figure->GetPicture() : std::string();
     if (figure) {
         m_figurePicture->ShowPicture(ShownPicturePath(figure->GetPicture()));
         ShowFigureData(*figure);

@@ -87,6 +87,27 @@ protected:
         while (History().CanRedo())
             Run(command::Redo);
     }
+    // Each step taken back or done again in turn, the series view then showing what it shows when it
+    // is filled anew.
+    void StepAll(int command, bool (ChangeHistory::*more)() const) {
+        while ((History().*more)()) {
+            Run(command);
+            auto* view = qobject_cast<CSerieView*>(m_frame.ActiveView());
+            if (!view)
+                continue;
+            const auto shown = [&] {
+                std::vector<std::string> rows = Labels(List(1001));
+                for (const std::string& extra : Labels(List(1023)))
+                    rows.push_back("extra " + extra);
+                std::ranges::sort(rows);
+                rows.push_back(DlgItem<CMarkupTextControl>(view, 1026)->WindowText());
+                return rows;
+            };
+            const std::vector<std::string> updated = shown();
+            view->ShowObject(view->CurrentSeries());
+            EXPECT_EQ(updated, shown());
+        }
+    }
 
     // Writes bytes into the data file at position as another program would, past the store.
     void WriteAsOtherProgram(std::int64_t position, const FileBytes& bytes) const {
@@ -221,10 +242,10 @@ TEST_F(UndoTest, EveryStepTakenBackGivesTheFileAndTablesOfTheStartAndRedoneThose
         ASSERT_NE(end, m_start);
         EXPECT_GT(History().UndoCount(), 20u);
 
-        UndoAll();
+        StepAll(command::Undo, &ChangeHistory::CanUndo);
         EXPECT_EQ(ReadAllBytes(m_dataFile), m_start);
         ExpectTablesAsRebuilt();
-        RedoAll();
+        StepAll(command::Redo, &ChangeHistory::CanRedo);
         EXPECT_EQ(ReadAllBytes(m_dataFile), end);
         ExpectTablesAsRebuilt();
         UndoAll();
