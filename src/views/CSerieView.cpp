@@ -70,7 +70,8 @@ void CSerieView::ShowChangedObjects(const std::vector<std::int32_t>& nummern) {
     }
     for (const std::int32_t nummer : nummern) {
         VitrinoObject figure;
-        const bool shown = figure.LoadByNummer(nummer) && figure.IsFigureItem() && figure.Parent == m_currentSeries;
+        const bool shown =
+            figure.LoadByNummer(nummer) && figure.IsFigureItem() && figure.Parent == m_currentSeries;
         if (!shown) {
             RemoveFromLists(nummer);
             if (nummer == m_currentFigure)
