@@ -1,7 +1,7 @@
 // The series view over a 100,000-object file: opening a series of 40 figures, each with its own
 // picture, including the first paint; one "Figur +1" with its tally update and the repaint of what
-// changed (against the store's part alone); the
-// search dialog's search over every object.
+// changed (against the store's part alone); taking that step back and doing it again, with the view
+// shown anew; the search dialog's search over every object.
 #include "LargeObjectFile.h"
 #include "SyntheticCollection.h"
 
@@ -121,6 +121,37 @@ void BM_FigurePlusOne(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FigurePlusOne)->Unit(benchmark::kMillisecond);
+
+// "Rückgängig" (Arg 0) or "Wiederholen" (Arg 1) of one "Figur +1": the slot put back under the locks,
+// the tables brought along and the series view filled anew, with its paint.
+void BM_UndoRedoFigurePlusOne(benchmark::State& state) {
+    const std::int32_t series = MakeCollection();
+    const bool redo = state.range(0) == 1;
+    Frame frame;
+    frame->SetView(vitrino::ViewNumber::Serie, series);
+    auto* figures = vitrino::DlgItem<vitrino::CObjektListe>(frame->ActiveView(), 1001);
+    figures->SelectOnly(figures->GetItemCount() / 2);
+    frame->RouteCommand(vitrino::command::FigurePlusOne);
+    QApplication::processEvents();
+    const auto step = [&](int command) {
+        frame->RouteCommand(command);
+        QApplication::processEvents();
+    };
+    for (auto _ : state) {
+        if (redo) {
+            state.PauseTiming();
+            step(vitrino::command::Undo);
+            state.ResumeTiming();
+            step(vitrino::command::Redo);
+        } else {
+            step(vitrino::command::Undo);
+            state.PauseTiming();
+            step(vitrino::command::Redo);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_UndoRedoFigurePlusOne)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The store's part of "+1": read the figure, write it back with its new count.
 void BM_CountOneFigureInTheStore(benchmark::State& state) {

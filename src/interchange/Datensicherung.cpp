@@ -1,6 +1,7 @@
 #include "Datensicherung.h"
 
 #include "model/CObjektDatei.h"
+#include "model/ChangeHistory.h"
 #include "model/PictureName.h"
 #include "model/RebuildTables.h"
 #include "model/VitrinoObject.h"
@@ -10,13 +11,16 @@
 #include "platform/Messages.h"
 #include "res/MessageStyles.h"
 #include "store/CDatenPuffer.h"
+#include "store/CDatum.h"
 #include "store/CNameSatz.h"
+#include "store/CUhrzeit.h"
 #include "store/DiskError.h"
 #include "text/TextCodec.h"
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <unordered_set>
 
@@ -182,27 +186,26 @@ int DatenSichern(std::string_view directory) {
     return 1;
 }
 
-int DatenWiederherstellen(std::string_view directory, std::chrono::milliseconds lockPatience) {
-    if (directory.empty())
-        return Fail(StringId::WiederherstellungFehler);
-    const std::string source = WithTrailingSeparator(directory);
-    return RestoreDataFile(source + std::string(kBackupDataFile), source, lockPatience);
-}
+namespace {
 
-int RestoreDataFile(const std::string& backupFile, const std::optional<std::string>& pictureSource,
-                    std::chrono::milliseconds lockPatience) {
+// The restore's checked way of putting a data file in place: under the merge lock, the file checked to
+// be one of this program's, the safety copy kept, the own pictures it names copied from pictureSource
+// (none without one: the pictures stay as they are), then the data file replaced as a whole and the
+// tables rebuilt. The number of files put in place, or 0 after a message with the data file as it was.
+int PutDataFileInPlace(const std::string& dataFilePath, const std::optional<std::string>& pictureSource,
+                       std::chrono::milliseconds lockPatience) {
     MergeLock lock; // no merge or take-over may fill the file this one replaces
     if (!LockDataFile(lock, StringId::WiederherstellungDatendateiBelegt, lockPatience))
         return 0;
     CleanUpAbandonedWrites();
     std::string dataFile;
-    if (!ReadFileContents(backupFile, dataFile).Ok())
+    if (!ReadFileContents(dataFilePath, dataFile).Ok())
         return Fail(StringId::WiederherstellungFehler);
-    if (!CheckOwnDataFile(backupFile, dataFile))
+    if (!CheckOwnDataFile(dataFilePath, dataFile))
         return 0;
     const std::vector<std::string> pictures =
         pictureSource ? PicturesToCopy(dataFile) : std::vector<std::string>();
-    if (!AllPicturesPresent(pictureSource.value_or(""), pictures) || !CopyToSafetyCopy().Ok())
+    if ((pictureSource && !AllPicturesPresent(*pictureSource, pictures)) || !CopyToSafetyCopy().Ok())
         return Fail(StringId::WiederherstellungFehler);
 
     EnsurePictureDirectory();
@@ -218,9 +221,59 @@ int RestoreDataFile(const std::string& backupFile, const std::optional<std::stri
         return Fail(StringId::WiederherstellungFehler);
     g_objektDatei.Replaced();
     RebuildTables();
+    History().Clear(); // its steps were changes of the file just replaced
+    return 1 + static_cast<int>(pictures.size());
+}
 
-    const int restored = 1 + static_cast<int>(pictures.size());
-    ShowMessage(StringId::WiederherstellungFertig, restored);
+// When the safety copy was made, as "18.12.2026, 14:03 Uhr"; nothing when there is none.
+std::optional<std::string> SafetyCopyTime() {
+    CalendarDay day;
+    ClockTime time;
+    if (!IsRegularFile(SafetyCopyPath()) || !LastWritten(SafetyCopyPath(), day, time))
+        return std::nullopt;
+    CDatum datum;
+    CUhrzeit uhrzeit;
+    datum.Set(day.day, day.month, day.year);
+    uhrzeit.Set(time.hour, time.minute);
+    return datum.GetText() + ", " + uhrzeit.GetText();
+}
+
+} // namespace
+
+int DatenWiederherstellen(std::string_view directory, std::chrono::milliseconds lockPatience) {
+    if (directory.empty())
+        return Fail(StringId::WiederherstellungFehler);
+    const std::string source = WithTrailingSeparator(directory);
+    return RestoreDataFile(source + std::string(kBackupDataFile), source, lockPatience);
+}
+
+int RestoreDataFile(const std::string& backupFile, const std::optional<std::string>& pictureSource,
+                    std::chrono::milliseconds lockPatience) {
+    const int restored = PutDataFileInPlace(backupFile, pictureSource, lockPatience);
+    if (restored > 0)
+        ShowMessage(StringId::WiederherstellungFertig, restored);
+    return restored > 0;
+}
+
+bool HasSafetyCopy() {
+    return IsRegularFile(SafetyCopyPath());
+}
+
+bool ConfirmWiederherstellungRueckgaengig() {
+    const std::optional<std::string> made = SafetyCopyTime();
+    if (!made) {
+        ShowMessage(StringId::KeineSicherheitskopie, Cp1252FromUtf8(SafetyCopyPath()));
+        return false;
+    }
+    return ShowMessage(StringId::SicherheitskopieZurueckFrage, *made) == IDOK;
+}
+
+int WiederherstellungRueckgaengig(std::chrono::milliseconds lockPatience) {
+    // Read before the safety copy is replaced by the data file it puts back.
+    const std::string made = SafetyCopyTime().value_or(std::string());
+    if (!PutDataFileInPlace(SafetyCopyPath(), std::nullopt, lockPatience))
+        return 0;
+    ShowMessage(StringId::SicherheitskopieZurueckFertig, made);
     return 1;
 }
 

@@ -40,7 +40,8 @@ int DatenSichern(std::string_view directory);
 // lockPatience for another merge, restore or take-over). Checks that the backup's data file is one
 // of this program's (any file the store reads, refused only when it cannot be a collection, saying
 // why) and that its pictures are there before anything is changed, keeps the safety copy, copies the
-// pictures, then replaces the data file as a whole and rebuilds the tally and name tables. Shows text
+// pictures, then replaces the data file as a whole and rebuilds the tally and name tables (and
+// forgets the steps the collector could take back). Shows text
 // 205 and returns 1; otherwise shows why (text 204 for any file that cannot be read or written) and
 // returns 0, with the data file as it was.
 int DatenWiederherstellen(std::string_view directory,
@@ -50,5 +51,16 @@ int DatenWiederherstellen(std::string_view directory,
 // alone, as the automatic backups are).
 int RestoreDataFile(const std::string& backupFile, const std::optional<std::string>& pictureSource,
                     std::chrono::milliseconds lockPatience = kDataFileLockPatience);
+
+// The way back from the last restore or take-over: the safety copy put in place of the data file.
+bool HasSafetyCopy();
+// Asks whether to go back, naming the safety copy's date and time; without a safety copy says so and
+// returns false.
+bool ConfirmWiederherstellungRueckgaengig();
+// Puts the safety copy in place as a restore puts a backup's data file (checked the same way, under
+// the same lock); the data file it replaces becomes the safety copy, so that this too can be taken
+// back. The pictures stay as they are. Shows the date gone back to and returns 1; otherwise shows why
+// and returns 0, with the data file as it was.
+int WiederherstellungRueckgaengig(std::chrono::milliseconds lockPatience = kDataFileLockPatience);
 
 } // namespace vitrino

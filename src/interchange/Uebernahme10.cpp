@@ -5,6 +5,7 @@
 #include "DataFileLock.h"
 #include "Datensicherung.h"
 #include "model/CObjektDatei.h"
+#include "model/ChangeHistory.h"
 #include "model/RebuildTables.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
@@ -350,6 +351,9 @@ int Datenuebernahme(std::string_view directory, UebernahmeErgebnis* ergebnis) {
         complete = uebernahme.Run();
     }
     RebuildTables();
+    // The way back from here is the safety copy: steps from before would be taken back under the
+    // take-over's objects.
+    History().Clear();
     const UebernahmeErgebnis& done = uebernahme.Ergebnis();
     if (ergebnis)
         *ergebnis = done;

@@ -3,6 +3,7 @@
 #include "SystemCalls.h"
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
@@ -86,6 +87,16 @@ bool IsOpenFileAt(int fd, const std::string& path) {
     struct stat named {};
     return Sys().fstat(fd, &held) == 0 && Sys().stat(path.c_str(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+bool LastWritten(const std::string& path, CalendarDay& day, ClockTime& time) {
+    struct stat info {};
+    struct tm local {};
+    if (Sys().stat(path.c_str(), &info) != 0 || !localtime_r(&info.st_mtim.tv_sec, &local))
+        return false;
+    day = {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
+    time = {local.tm_hour, local.tm_min};
+    return true;
 }
 
 } // namespace vitrino

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AtomicFile.h"
+#include "Clock.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,8 @@ bool IsRegularFile(const std::string& path);
 // Whether path names a regular file or nothing yet (following links): a file of ours may be made
 // there, where a device, a pipe or a folder must be left alone.
 bool IsRegularOrMissing(const std::string& path);
+// When the file at path was last written, in local time; false when there is none.
+bool LastWritten(const std::string& path, CalendarDay& day, ClockTime& time);
 // Whether the open descriptor fd is the file path names now: false once that file was replaced
 // (renamed over) or removed.
 bool IsOpenFileAt(int fd, const std::string& path);

@@ -142,6 +142,15 @@ OsResult SharedFile::WriteAt(std::int64_t position, const void* data, std::size_
     return {};
 }
 
+OsResult SharedFile::SetLength(std::int64_t length) {
+    if (m_writeRefusal != 0)
+        return OsResult(m_writeRefusal);
+    while (Sys().ftruncate(m_fd, static_cast<off_t>(length)) != 0)
+        if (errno != EINTR)
+            return OsResult::LastError();
+    return {};
+}
+
 OsResult SharedFile::TryLock(std::int64_t position, std::int64_t count) {
     return SetLock(m_fd, IsReadOnly() ? F_RDLCK : F_WRLCK, position, count);
 }

@@ -46,6 +46,8 @@ public:
     // Reads up to count bytes; bytes beyond the end of the file are not touched.
     OsResult ReadAt(std::int64_t position, void* buffer, std::size_t count, std::size_t& got) const;
     OsResult WriteAt(std::int64_t position, const void* data, std::size_t count);
+    // Cuts the file to length (or extends it with zeros).
+    OsResult SetLength(std::int64_t length);
 
     // One attempt each; a range held by another opener fails with EAGAIN. A file open for reading
     // only takes a shared lock, which still keeps writers out.

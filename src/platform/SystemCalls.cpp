@@ -27,6 +27,7 @@ constexpr SystemCalls kRealCalls = {
     ::rename,
     ::unlink,
     ::syncfs,
+    ::ftruncate,
 };
 
 SystemCalls g_calls = kRealCalls;
@@ -71,6 +72,7 @@ constexpr SystemCalls kFaultyCalls = {
     kFaulty<SystemCall::Rename, &SystemCalls::rename>,
     kFaulty<SystemCall::Unlink, &SystemCalls::unlink>,
     kFaulty<SystemCall::Sync, &SystemCalls::syncfs>,
+    kFaulty<SystemCall::Write, &SystemCalls::ftruncate>,
 };
 
 constexpr std::array<std::string_view, kSystemCallKinds> kNames = {"open",   "close",    "read",   "write",

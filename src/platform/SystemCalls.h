@@ -28,6 +28,7 @@ struct SystemCalls {
     int (*rename)(const char* from, const char* to);
     int (*unlink)(const char* path);
     int (*syncfs)(int fd); // the whole file system of fd; counted as a sync
+    int (*ftruncate)(int fd, off_t length); // counted as a write: it changes the file's contents
 };
 
 // The calls in use: the real ones unless a test replaced them.

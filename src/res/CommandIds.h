@@ -78,4 +78,10 @@ inline constexpr int IconSizeLarge = 3502;
 inline constexpr int WriteCsv = 3690;
 inline constexpr int WritePdf = 3691;
 
+// The program's own: undo and redo of the collector's changes of this session, and the way back to
+// the data file as it was before the last restore or take-over (its safety copy).
+inline constexpr int Undo = 3730;
+inline constexpr int Redo = 3731;
+inline constexpr int UndoRestore = 3732;
+
 } // namespace vitrino::command

@@ -29,12 +29,19 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::WeitereEintraege, "d"},            // entries not listed
     {StringId::SicherungFertig, "ds"},            // files, directory
     {StringId::WiederherstellungFertig, "d"},
-    {StringId::SicherungLeer, "s"},              // path
-    {StringId::SicherungOhneDatensatz, "s"},     // path
-    {StringId::SicherungUnbekannteArt, "sdd"},   // path, slot counted from 1, "Typ"
-    {StringId::AusgabeKeineDatei, "s"},          // path
-    {StringId::EinstellungenKeineDatei, "s"},    // path
-    {StringId::BildWieSicherungsdatei, "s"},     // picture name
+    {StringId::SicherungLeer, "s"},                 // path
+    {StringId::SicherungOhneDatensatz, "s"},        // path
+    {StringId::SicherungUnbekannteArt, "sdd"},      // path, slot counted from 1, "Typ"
+    {StringId::AusgabeKeineDatei, "s"},             // path
+    {StringId::EinstellungenKeineDatei, "s"},       // path
+    {StringId::BildWieSicherungsdatei, "s"},        // picture name
+    {StringId::SicherheitskopieZurueckFrage, "s"},  // date and time of the safety copy
+    {StringId::SicherheitskopieZurueckFertig, "s"}, // date and time gone back to
+    {StringId::KeineSicherheitskopie, "s"},         // its path
+    {StringId::RueckgaengigStatus, "s"},            // the step
+    {StringId::WiederholenStatus, "s"},
+    {StringId::RueckgaengigFremdeAenderung, "s"},
+    {StringId::WiederholenFremdeAenderung, "s"},
     {StringId::UebernahmeVerzeichnisFehlt, "s"}, // directory
     {StringId::UebernahmeKeineDaten, "s"},       // directory
     {StringId::UebernahmeFertig, "dddd"},        // categories, series, figures added, counts taken over

@@ -68,6 +68,10 @@ enum class StringId : int {
     AutoSicherungSpalteUhrzeit = 3744,
     AutoSicherungSpalteGroesse = 3745,
     AutoSicherungGroesse = 3746,
+    // Back to the safety copy: the question with its date, the report, none there to go back to
+    SicherheitskopieZurueckFrage = 3705,
+    SicherheitskopieZurueckFertig = 3706,
+    KeineSicherheitskopie = 3707,
 
     // Version-1 take-over: what the version-1 directory held, and what was taken over
     UebernahmeVerzeichnisFehlt = 3471,
@@ -170,6 +174,29 @@ enum class StringId : int {
     StandardfigurNichtLoeschbar = 189,
     AnzahlHoechstwert = 3270,            // figures not counted further: their count is at the field's limit
     NeuerEintragNichtGespeichert = 3271, // a new object's append failed; retry or give it up
+
+    // Undo and redo of the collector's own changes: the status texts of the two commands, the steps
+    // named there, a step refused because another program changed its objects or held the file
+    RueckgaengigStatus = 3700,
+    WiederholenStatus = 3701,
+    RueckgaengigFremdeAenderung = 3702,
+    WiederholenFremdeAenderung = 3703,
+    RueckgaengigDatendateiBelegt = 3704,
+    SchrittFigurPlus = 3710,
+    SchrittFigurMinus = 3711,
+    SchrittAlleFigurenPlus = 3712,
+    SchrittAlleFigurenMinus = 3713,
+    SchrittNeueFigur = 3714,
+    SchrittFigurBearbeiten = 3715,
+    SchrittFigurVerschieben = 3716,
+    SchrittFigurLoeschen = 3717,
+    SchrittNeueSerie = 3718,
+    SchrittSerieBearbeiten = 3719,
+    SchrittSerieVerschieben = 3720,
+    SchrittSerieLoeschen = 3721,
+    SchrittNeueKategorie = 3722,
+    SchrittKategorieBearbeiten = 3723,
+    SchrittKategorieLoeschen = 3724,
 
     // Lists view
     AnzahlStueck = 160,

@@ -67,6 +67,14 @@ constexpr StringResource kStrings[] = {
     {StringId::SicherungUnbekannteArt,
      "Die Datei \"%s\" ist keine Datensicherung dieses Programms: Ihr %d. Datensatz ist ein Objekt der "
      "unbekannten Art %d. Es wurde nichts verändert."},
+    {StringId::SicherheitskopieZurueckFrage,
+     "Wollen Sie die letzte Wiederherstellung bzw. Datenübernahme rückgängig machen? Die Daten werden auf "
+     "den Stand vom %s zurückgesetzt, den die Sicherheitskopie enthält. Was Sie seitdem geändert haben, "
+     "geht dabei verloren; der jetzige Stand wird als neue Sicherheitskopie aufbewahrt."},
+    {StringId::SicherheitskopieZurueckFertig, "Die Daten wurden auf den Stand vom %s zurückgesetzt."},
+    {StringId::KeineSicherheitskopie,
+     "Es gibt keine Sicherheitskopie \"%s\": Es wurde noch keine Wiederherstellung und keine "
+     "Datenübernahme ausgeführt, die rückgängig gemacht werden könnte."},
     {StringId::WiederherstellungDatendateiBelegt,
      "Die Datendatei wird gerade von einem anderen Programm aktualisiert. Es wurde nichts wiederhergestellt; "
      "bitte versuchen Sie es später noch einmal."},
@@ -138,6 +146,7 @@ constexpr StringResource kStrings[] = {
      "  restore --auto NAME        die automatische Sicherung NAME aus daten/sicherungen wiederherstellen\n"
      "  backups                    die automatischen Sicherungen (Name, Datum, Größe in Bytes)\n"
      "  takeover VERZEICHNIS       die Daten des Vitrino-Managers V1 aus VERZEICHNIS übernehmen\n"
+     "  undo-restore               die letzte Wiederherstellung oder Datenübernahme rückgängig machen\n"
      "  version                    die Datenversion und ihr Versionstext"},
     {StringId::ToolUnbekannterBefehl, "Unbekannter Befehl \"%s\"."},
     {StringId::ToolFalscheArgumente, "Falsche Argumente für \"%s\"."},

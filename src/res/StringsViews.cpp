@@ -194,6 +194,40 @@ constexpr StringResource kStrings[] = {
     CommandString(3500, "Kleine Symbole in den Symbollisten anzeigen\nKlein"),
     CommandString(3501, "Mittelgroße Symbole in den Symbollisten anzeigen\nMittel"),
     CommandString(3502, "Große Symbole in den Symbollisten anzeigen\nGroß"),
+    CommandString(3730, "Den letzten Schritt rückgängig machen\nRückgängig"),
+    CommandString(3731, "Den zuletzt rückgängig gemachten Schritt wiederholen\nWiederholen"),
+    CommandString(3732, "Die Daten auf den Stand vor der letzten Wiederherstellung oder Datenübernahme "
+                        "zurücksetzen\nWiederherstellung rückgängig"),
+
+    // Undo and redo
+    {StringId::RueckgaengigStatus, "Rückgängig: %s"},
+    {StringId::WiederholenStatus, "Wiederholen: %s"},
+    {StringId::RueckgaengigFremdeAenderung,
+     "\"%s\" kann nicht rückgängig gemacht werden: Ein anderes Programm hat diese Daten inzwischen geändert. "
+     "Damit seine Änderung erhalten bleibt, wurde nichts verändert. Die bisherigen Schritte können nicht "
+     "mehr rückgängig gemacht werden."},
+    {StringId::WiederholenFremdeAenderung,
+     "\"%s\" kann nicht wiederholt werden: Ein anderes Programm hat diese Daten inzwischen geändert. Damit "
+     "seine Änderung erhalten bleibt, wurde nichts verändert. Die bisherigen Schritte können nicht mehr "
+     "rückgängig gemacht oder wiederholt werden."},
+    {StringId::RueckgaengigDatendateiBelegt,
+     "Die Datendatei ist gerade von einem anderen Programm gesperrt. Es wurde nichts verändert; bitte "
+     "versuchen Sie es gleich noch einmal."},
+    {StringId::SchrittFigurPlus, "Figur +1"},
+    {StringId::SchrittFigurMinus, "Figur -1"},
+    {StringId::SchrittAlleFigurenPlus, "Alle Figuren +1"},
+    {StringId::SchrittAlleFigurenMinus, "Alle Figuren -1"},
+    {StringId::SchrittNeueFigur, "Neue Figur"},
+    {StringId::SchrittFigurBearbeiten, "Figur bearbeiten"},
+    {StringId::SchrittFigurVerschieben, "Figur verschieben"},
+    {StringId::SchrittFigurLoeschen, "Figur löschen"},
+    {StringId::SchrittNeueSerie, "Neue Serie"},
+    {StringId::SchrittSerieBearbeiten, "Serie bearbeiten"},
+    {StringId::SchrittSerieVerschieben, "Serie verschieben"},
+    {StringId::SchrittSerieLoeschen, "Serie löschen"},
+    {StringId::SchrittNeueKategorie, "Neue Kategorie"},
+    {StringId::SchrittKategorieBearbeiten, "Kategorie bearbeiten"},
+    {StringId::SchrittKategorieLoeschen, "Kategorie löschen"},
 
     // Status bar
     {StringId::StatusBereit, "Bereit"},

@@ -3,6 +3,7 @@
 #include "CDatenPuffer.h"
 #include "CNummerSatz.h"
 #include "DiskError.h"
+#include "MergeLock.h"
 #include "platform/Messages.h"
 #include "platform/Progress.h"
 #include "res/MessageStyles.h"
@@ -34,13 +35,19 @@ constexpr int kLockRefused = EAGAIN;
 // What a write into a file that another program replaced (or removed) while we held it open gives.
 constexpr int kReplacedWhileOpen = ESTALE;
 
-// The numbers a pass over all slots takes from one slot: repaired as the pass repairs a used record.
-vitrino::NumberingCache::SlotNumbers EffectiveNumbers(const std::uint8_t* bytes, int length, int recordSize) {
+// The leading fields of a slot's bytes as a pass takes them: repaired as the pass repairs a used record.
+CNummerSatz EffectiveHead(const std::uint8_t* bytes, int length, int recordSize) {
     CDatenPuffer buffer(bytes, std::min(length, recordSize));
     CNummerSatz head;
     head.Exchange(buffer);
     if (head.Belegt == 1 && !head.IsValid())
         head.Repair();
+    return head;
+}
+
+// The numbers a pass over all slots takes from one slot.
+vitrino::NumberingCache::SlotNumbers EffectiveNumbers(const std::uint8_t* bytes, int length, int recordSize) {
+    const CNummerSatz head = EffectiveHead(bytes, length, recordSize);
     return {head.Belegt, head.Nummer, head.Extern};
 }
 
@@ -287,11 +294,23 @@ vitrino::OsResult CDatenDatei::WriteSlot(const CDatensatz& record, const std::ui
     const bool known =
         m_file.Stamp(before).Ok() &&
         m_numbering.IsCurrentFor(before, static_cast<int>((before.size + m_recordSize - 1) / m_recordSize));
+    std::int64_t lengthBefore = 0;
+    std::vector<std::uint8_t> present;
+    if (m_recorder) {
+        vitrino::OsResult read = m_file.Length(lengthBefore);
+        if (read.Ok())
+            read = ReadPresent(record.Dnr, lengthBefore, present);
+        if (!read.Ok())
+            return read; // unrecorded, the write could not be taken back
+    }
     if (const vitrino::OsResult written = m_file.WriteAt(position, bytes, static_cast<std::size_t>(length));
         !written.Ok()) {
         m_numbering.Invalidate();
         return written;
     }
+    if (m_recorder)
+        m_recorder->Record(record.Dnr, m_recordSize, lengthBefore, present,
+                           {bytes, static_cast<std::size_t>(length)});
     vitrino::FileStamp after;
     const bool headWritten = length >= std::min(m_recordSize, 9);
     if (known && headWritten && record.Dnr <= m_numbering.SlotCount() && m_file.Stamp(after).Ok()) {
@@ -301,6 +320,86 @@ vitrino::OsResult CDatenDatei::WriteSlot(const CDatensatz& record, const std::ui
         m_numbering.Invalidate();
     }
     return {};
+}
+
+vitrino::OsResult CDatenDatei::ReadPresent(int slot, std::int64_t fileLength,
+                                           std::vector<std::uint8_t>& bytes) const {
+    const std::int64_t position = std::int64_t{slot} * m_recordSize;
+    bytes.resize(static_cast<std::size_t>(std::clamp<std::int64_t>(fileLength - position, 0, m_recordSize)));
+    std::size_t got = 0;
+    const vitrino::OsResult result = m_file.ReadAt(position, bytes.data(), bytes.size(), got);
+    bytes.resize(got);
+    return result;
+}
+
+vitrino::SlotSwap CDatenDatei::SwapSlotImages(const vitrino::SlotImages& expected,
+                                              const vitrino::SlotImages& wanted) {
+    if (expected.slots.empty() || m_recordSize <= 0)
+        return vitrino::SlotSwap::Done;
+    const bool lengthChanges = expected.length != wanted.length;
+    bool holds = false;
+    vitrino::OsResult result;
+    {
+        // The append lock as an append takes it, so that no other opener numbers or places a record
+        // meanwhile; then every slot from the first one swapped to the end, short of the lock bytes.
+        Session appending(*this);
+        Session slots(*this);
+        const std::int64_t first = std::int64_t{expected.slots.begin()->first} * m_recordSize;
+        if (!appending.IsOpen())
+            return vitrino::SlotSwap::Failed;
+        if (!appending.Lock(kAppendLockPosition, 1) ||
+            !slots.Lock(first, vitrino::MergeLock::kPosition - first))
+            return vitrino::SlotSwap::Busy;
+        result = m_file.CheckStillAt(GetFilePath());
+        if (result.Ok())
+            result = Holds(expected, lengthChanges, holds);
+        if (result.Ok() && holds)
+            result = WriteImages(wanted, lengthChanges);
+    }
+    m_numbering.Invalidate();
+    if (result.Error() == kReplacedWhileOpen)
+        return vitrino::SlotSwap::Disturbed;
+    if (!result.Ok()) {
+        ReportFailure(result);
+        return vitrino::SlotSwap::Failed;
+    }
+    if (!holds)
+        return vitrino::SlotSwap::Disturbed;
+    for (const auto& [slot, bytes] : wanted.slots) {
+        std::vector<std::uint8_t> padded(bytes);
+        padded.resize(static_cast<std::size_t>(m_recordSize));
+        CNummerSatz head = EffectiveHead(padded.data(), m_recordSize, m_recordSize);
+        head.Dnr = slot;
+        UpdateIndex(head);
+    }
+    return vitrino::SlotSwap::Done;
+}
+
+vitrino::OsResult CDatenDatei::Holds(const vitrino::SlotImages& images, bool checkLength, bool& holds) const {
+    holds = false;
+    std::int64_t length = 0;
+    if (const vitrino::OsResult measured = m_file.Length(length); !measured.Ok())
+        return measured;
+    if (checkLength && length != images.length)
+        return {};
+    std::vector<std::uint8_t> present;
+    for (const auto& [slot, bytes] : images.slots) {
+        if (const vitrino::OsResult read = ReadPresent(slot, length, present); !read.Ok())
+            return read;
+        if (present != bytes)
+            return {};
+    }
+    holds = true;
+    return {};
+}
+
+vitrino::OsResult CDatenDatei::WriteImages(const vitrino::SlotImages& images, bool setLength) {
+    for (const auto& [slot, bytes] : images.slots)
+        if (const vitrino::OsResult written =
+                m_file.WriteAt(std::int64_t{slot} * m_recordSize, bytes.data(), bytes.size());
+            !written.Ok())
+            return written;
+    return setLength ? m_file.SetLength(images.length) : vitrino::OsResult();
 }
 
 int CDatenDatei::AppendRecord(CNummerSatz& record) {

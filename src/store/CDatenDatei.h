@@ -2,6 +2,7 @@
 
 #include "FirstHolderIndex.h"
 #include "NumberingCache.h"
+#include "SlotImages.h"
 #include "platform/FileErrorCause.h"
 #include "platform/SharedFile.h"
 
@@ -63,6 +64,15 @@ public:
     // range that stayed locked or a stop request.
     bool LastPassComplete() const { return m_lastPassComplete; }
     virtual void StopIteration() { m_stopRequest = true; }
+
+    // While set, every slot write is told to recorder with the bytes the slot held before (nullptr:
+    // none is recorded).
+    void SetSlotRecorder(vitrino::SlotRecorder* recorder) { m_recorder = recorder; }
+    // Puts wanted in place of expected: the slots of expected (wanted names the same ones) and, when
+    // the two lengths differ, the file's length. Nothing is written unless the file still holds
+    // expected, checked under the locks the writes are made under, so that another opener's change is
+    // never overwritten. Keeps the slot index; the numbers an append gives are counted anew.
+    vitrino::SlotSwap SwapSlotImages(const vitrino::SlotImages& expected, const vitrino::SlotImages& wanted);
     virtual std::string GetFilePath() const { return m_fileName; }
 
     int GetRecordSize() const { return m_recordSize; }
@@ -102,6 +112,11 @@ private:
     vitrino::OsResult WriteSerialised(CDatensatz& record);
     // Writes serialised bytes into the slot at record.Dnr; keeps the numbering cache current.
     vitrino::OsResult WriteSlot(const CDatensatz& record, const std::uint8_t* bytes, int length);
+    // The bytes the file holds of slot (fewer at its end, none behind it).
+    vitrino::OsResult ReadPresent(int slot, std::int64_t fileLength, std::vector<std::uint8_t>& bytes) const;
+    // Whether the file holds images (its length only when checkLength is set).
+    vitrino::OsResult Holds(const vitrino::SlotImages& images, bool checkLength, bool& holds) const;
+    vitrino::OsResult WriteImages(const vitrino::SlotImages& images, bool setLength);
     void IndexIfNumbered(const CDatensatz& record);
     // What an append assigns (see NextNumbers), with the file open; fails with the errno that kept
     // the numbers from being known.
@@ -137,6 +152,7 @@ private:
     int m_controlSize = 0;
 
     vitrino::NumberingCache m_numbering;
+    vitrino::SlotRecorder* m_recorder = nullptr;
 };
 
 // Holds the file open while it lives, when the open succeeded (its failure is shown by Open): many

@@ -35,6 +35,7 @@ constexpr Command kCommands[] = {
     {"restore", RestoreCommand},
     {"backups", BackupsCommand},
     {"takeover", TakeoverCommand},
+    {"undo-restore", UndoRestoreCommand},
 };
 
 // Every path of the program hangs off the working directory; a change of it must reach them all,

@@ -62,6 +62,16 @@ int BackupsCommand(Arguments args, const ToolContext& context) {
     return kExitOk;
 }
 
+// The overview's "Letzte Wiederherstellung/Übernahme rückgängig machen…": the safety copy back in
+// place of the data file, after the question (declined unless --yes).
+int UndoRestoreCommand(Arguments args, const ToolContext& context) {
+    if (!args.empty())
+        return WrongArguments("undo-restore", context);
+    if (!ConfirmWiederherstellungRueckgaengig())
+        return kExitFailed;
+    return WiederherstellungRueckgaengig() ? kExitOk : kExitFailed;
+}
+
 // The take-over from the version-1 program in DIR, after the main view's warning (declined unless
 // --yes).
 int TakeoverCommand(Arguments args, const ToolContext& context) {

@@ -20,6 +20,7 @@ int StatsCommand(Arguments args, const ToolContext& context);
 int TalliesCommand(Arguments args, const ToolContext& context);
 int TakeoverCommand(Arguments args, const ToolContext& context);
 int TradeCommand(Arguments args, const ToolContext& context);
+int UndoRestoreCommand(Arguments args, const ToolContext& context);
 int VersionCommand(Arguments args, const ToolContext& context);
 
 // Whether the data file is there; without one it shows the disk error that names it. Commands that

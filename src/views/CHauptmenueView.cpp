@@ -7,6 +7,7 @@
 #include "controls/CImageControl.h"
 #include "controls/CMarkupTextControl.h"
 #include "model/CSummenSatz.h"
+#include "model/ChangeHistory.h"
 #include "model/CollectionChanges.h"
 #include "model/MoneyText.h"
 #include "model/ObjectQueries.h"
@@ -192,6 +193,16 @@ void CHauptmenueView::ReloadAll() {
     Refresh();
 }
 
+void CHauptmenueView::ShowChangedObjects(const std::vector<std::int32_t>& /*nummern*/) {
+    VitrinoObject category;
+    if (m_currentCategory > 0 && !(category.LoadByNummer(m_currentCategory) && category.Typ == TypKategorie))
+        m_currentCategory = kAllCategories; // the category itself was taken back
+    const std::int32_t selected = SelectedNummer();
+    ReloadAll();
+    if (const int row = m_list->FindItemByData(selected); selected >= 0 && row >= 0)
+        m_list->SelectOnly(row);
+}
+
 void CHauptmenueView::ShowSelection() {
     VitrinoObject object;
     const std::int32_t selected = SelectedNummer();
@@ -216,6 +227,7 @@ void CHauptmenueView::ShowCategoryOfIconList() {
 
 void CHauptmenueView::NewCategory() {
     VitrinoObject category; // Typ 0
+    const ChangeStep step(StringId::SchrittNeueKategorie);
     if (!category.Edit() || !AddObject(category))
         return;
     m_categories->RefreshObject(category);
@@ -231,8 +243,11 @@ void CHauptmenueView::NewSeries() {
     series.Parent = m_currentCategory;
     series.Jahr = Today().year;
     series.Anzahl = 1; // the series' number within its year
-    if (!series.Edit() || !AddObject(series))
-        return;
+    {
+        const ChangeStep step(StringId::SchrittNeueSerie);
+        if (!series.Edit() || !AddObject(series))
+            return;
+    }
     Host().SetView(ViewNumber::Serie, series.Nummer);
 }
 
@@ -241,6 +256,7 @@ void CHauptmenueView::EditCategory(std::int32_t nummer) {
     if (nummer < 0 || !category.LoadByNummer(nummer))
         return;
     const VitrinoObject before = category;
+    const ChangeStep step(StringId::SchrittKategorieBearbeiten);
     if (!category.Edit() || !SaveObject(before, category))
         return;
     m_categories->RefreshObject(category);
@@ -260,6 +276,7 @@ void CHauptmenueView::DeleteCategory(std::int32_t nummer) {
     }
     if (ShowMessage(StringId::KategorieLoeschenFrage, category.GetName()) != IDOK)
         return;
+    const ChangeStep step(StringId::SchrittKategorieLoeschen);
     // The record goes first: when the disk refuses, tables and lists still show what the file holds.
     if (!DeleteObject(category))
         return;
@@ -277,8 +294,11 @@ void CHauptmenueView::EditSelectedSeries() {
     if (m_currentCategory <= 0 || !series.LoadByNummer(SelectedNummer()))
         return;
     const VitrinoObject before = series;
+    ChangeStep step(StringId::SchrittSerieBearbeiten);
     if (!series.Edit() || !SaveObject(before, series))
         return;
+    if (series.Parent != before.Parent)
+        step.Rename(StringId::SchrittSerieVerschieben);
     if (series.Parent == m_currentCategory)
         m_list->RefreshObject(series);
     else
@@ -295,6 +315,7 @@ void CHauptmenueView::DeleteSelectedSeries() {
     }
     if (ShowMessage(StringId::SerieLoeschenFrage, series.GetName()) != IDOK)
         return;
+    const ChangeStep step(StringId::SchrittSerieLoeschen);
     if (!DeleteObject(series))
         return;
     m_list->RemoveObject(series.Nummer);

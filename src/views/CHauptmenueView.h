@@ -28,6 +28,9 @@ public:
     void OnDestroy() override;
     // After the data file changed as a whole (a merge, a restore): both lists and the right side anew.
     void ReloadAll();
+    // Everything anew as ReloadAll, keeping the category shown and the row selected while they are
+    // still there.
+    void ShowChangedObjects(const std::vector<std::int32_t>& nummern) override;
 
 protected:
     bool OnInitDialog() override;

@@ -9,10 +9,13 @@
 #include "controls/CMainStatusBar.h"
 #include "controls/CViewToolBar.h"
 #include "desktop/BrowserLauncher.h"
+#include "interchange/Datensicherung.h"
+#include "model/ChangeHistory.h"
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
 #include "qt/QtText.h"
 #include "res/CommandIds.h"
+#include "res/StringFormat.h"
 #include "res/StringTable.h"
 #include "startup/CEinstellungsDatei.h"
 #include "text/CaseFold.h"
@@ -59,12 +62,13 @@ CMainFrame::CMainFrame(ViewFactory createView)
     OnCommand(command::Backup, [this] { CDatenSichernDlg(this).exec(); });
     OnCommand(command::Restore, [this] {
         if (CDatenRestoreDlg(this).exec() == QDialog::Accepted)
-            ShowRestoredData();
+            ShowReplacedDataFile();
     });
     OnCommand(command::AutoBackups, [this] {
         if (CAutoSicherungenDlg(this).exec() == QDialog::Accepted)
-            ShowRestoredData();
+            ShowReplacedDataFile();
     });
+    RegisterUndoCommands();
     OnCommand(command::ToolBar, [this] {
         m_toolBarVisible = !m_toolBarVisible;
         ApplyToolBarVisibility();
@@ -168,6 +172,8 @@ void CMainFrame::UpdateActions(const QList<QAction*>& actions, CommandSource sou
             action->setCheckable(true);
             action->setChecked(*update.checked);
         }
+        if (update.statusText)
+            action->setStatusTip(ToQString(*update.statusText));
         if (!update.text || EqualsIgnoringCase(FromQString(action->text()), *update.text))
             continue;
         if (source == CommandSource::Toolbar && toolBar)
@@ -175,6 +181,42 @@ void CMainFrame::UpdateActions(const QList<QAction*>& actions, CommandSource sou
         else
             action->setText(ToQString(*update.text));
     }
+}
+
+void CMainFrame::RegisterUndoCommands() {
+    OnCommand(command::Undo, [this] {
+        if (History().Undo())
+            ActiveView()->ShowChangedObjects(History().LastChanged());
+    });
+    OnCommand(command::Redo, [this] {
+        if (History().Redo())
+            ActiveView()->ShowChangedObjects(History().LastChanged());
+    });
+    // The status text names the step each would take back or do again.
+    OnUpdateCommand(command::Undo, [](CommandUpdate& update) {
+        const std::optional<StringId> step = History().UndoLabel();
+        update.enabled = step.has_value();
+        update.statusText = step ? FormatString(StringId::RueckgaengigStatus, LoadString(*step))
+                                 : CommandPrompt(command::Undo);
+    });
+    OnUpdateCommand(command::Redo, [](CommandUpdate& update) {
+        const std::optional<StringId> step = History().RedoLabel();
+        update.enabled = step.has_value();
+        update.statusText = step ? FormatString(StringId::WiederholenStatus, LoadString(*step))
+                                 : CommandPrompt(command::Redo);
+    });
+    OnCommand(command::UndoRestore, [this] {
+        if (ConfirmWiederherstellungRueckgaengig() && WiederherstellungRueckgaengig())
+            ShowReplacedDataFile();
+    });
+    OnUpdateCommand(command::UndoRestore, [](CommandUpdate& update) { update.enabled = HasSafetyCopy(); });
+}
+
+void CMainFrame::ShowReplacedDataFile() {
+    if (auto* overview = qobject_cast<CHauptmenueView*>(ActiveView()))
+        overview->ReloadAll();
+    else
+        SetView(ViewNumber::Hauptmenue, -1); // the view shown may hold objects the new file does not
 }
 
 void CMainFrame::UpdateTitle() {
@@ -191,13 +233,6 @@ void CMainFrame::Search() {
     CSuchenDlg dialog(this);
     if (dialog.exec() == QDialog::Accepted && dialog.Result() > 0)
         SetView(ViewNumber::Serie, dialog.Result());
-}
-
-void CMainFrame::ShowRestoredData() {
-    if (auto* overview = qobject_cast<CHauptmenueView*>(ActiveView()))
-        overview->ReloadAll();
-    else
-        SetView(ViewNumber::Hauptmenue, -1);
 }
 
 void CMainFrame::ApplyToolBarVisibility() {

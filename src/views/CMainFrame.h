@@ -53,11 +53,13 @@ private:
     void UpdateActions(const QList<QAction*>& actions, CommandSource source);
     bool RouteUpdate(CommandUpdate& update) const;
     void UpdateTitle();
+    // Undo and redo of the collector's steps, and the way back to the safety copy.
+    void RegisterUndoCommands();
+    // After the data file was replaced as a whole: the overview with everything read anew.
+    void ShowReplacedDataFile();
     void OpenManual();
     // The search dialog; the series view opens for the object chosen there.
     void Search();
-    // After a restore: the view shown may hold objects the restored file does not.
-    void ShowRestoredData();
     // Ends the session: the view goes (writing what it keeps), then the automatic backup is made.
     void ShutDown();
     void ApplyToolBarVisibility();

@@ -6,6 +6,7 @@
 #include "controls/CImageControl.h"
 #include "controls/CMarkupTextControl.h"
 #include "model/CSummenSatz.h"
+#include "model/ChangeHistory.h"
 #include "model/CollectionChanges.h"
 #include "model/MoneyText.h"
 #include "model/PictureName.h"
@@ -18,6 +19,7 @@
 #include "res/StringFormat.h"
 #include "res/StringTable.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vitrino {
@@ -53,6 +55,40 @@ void CSerieView::SetObject(std::int32_t nummer) {
         m_currentSeries = object.Parent;
         m_pendingSelection = object.Nummer;
     }
+}
+
+void CSerieView::ShowChangedObjects(const std::vector<std::int32_t>& nummern) {
+    if (std::ranges::find(nummern, m_currentSeries) != nummern.end()) {
+        VitrinoObject series;
+        if (!series.LoadByNummer(m_currentSeries) || series.Typ != TypSerie) {
+            Host().PostCommand(command::Back); // the series itself was taken back
+            return;
+        }
+        m_pendingSelection = m_currentFigure > 0 ? m_currentFigure : -1;
+        FullRefresh();
+        return;
+    }
+    for (const std::int32_t nummer : nummern) {
+        VitrinoObject figure;
+        const bool shown =
+            figure.LoadByNummer(nummer) && figure.IsFigureItem() && figure.Parent == m_currentSeries;
+        if (!shown) {
+            RemoveFromLists(nummer);
+            if (nummer == m_currentFigure)
+                ShowFigure(nullptr);
+            continue;
+        }
+        (figure.SerienFigur ? m_extras : m_figures)->RemoveObject(nummer);
+        ListOf(figure).RefreshObject(figure);
+        if (nummer != m_currentFigure)
+            continue;
+        if (figure.GetPicture() == m_figurePictureName)
+            ShowFigureData(figure); // a count: the picture is not decoded again
+        else
+            ShowFigure(&figure);
+    }
+    RefreshSeriesPanels();
+    Host().RequestCommandUpdate();
 }
 
 void CSerieView::ShowObject(int objectNummer) {
@@ -151,6 +187,7 @@ void CSerieView::SelectPendingFigure() {
 
 void CSerieView::ShowFigure(const VitrinoObject* figure) {
     m_currentFigure = figure ? figure->Nummer : 0;
+    m_figurePictureName = figure ? figure->GetPicture() : std::string();
     if (figure) {
         m_figurePicture->ShowPicture(ShownPicturePath(figure->GetPicture()));
         ShowFigureData(*figure);
@@ -189,6 +226,7 @@ void CSerieView::NewFigure() {
     VitrinoObject figure;
     figure.Typ = TypFigur;
     figure.Parent = m_currentSeries;
+    const ChangeStep step(StringId::SchrittNeueFigur);
     if (!figure.Edit() || !AddObject(figure))
         return;
     if (figure.Parent == m_currentSeries)
@@ -202,8 +240,11 @@ void CSerieView::EditFigure() {
     if (m_currentFigure <= 0 || !figure.LoadByNummer(m_currentFigure))
         return;
     const VitrinoObject before = figure;
+    ChangeStep step(StringId::SchrittFigurBearbeiten);
     if (!figure.Edit() || !SaveObject(before, figure))
         return;
+    if (figure.Parent != before.Parent)
+        step.Rename(StringId::SchrittFigurVerschieben);
     if (figure.Parent == m_currentSeries) {
         if (figure.SerienFigur != before.SerienFigur)
             ListOf(before).RemoveObject(figure.Nummer);
@@ -226,6 +267,7 @@ void CSerieView::DeleteFigure() {
     }
     if (ShowMessage(StringId::FigurLoeschenFrage, figure.GetName()) != IDOK)
         return;
+    const ChangeStep step(StringId::SchrittFigurLoeschen);
     // The record goes first: when the disk refuses, tables and lists still show what the file holds.
     if (!DeleteObject(figure))
         return;
@@ -239,8 +281,11 @@ void CSerieView::EditSeries() {
     if (m_currentSeries <= 0 || !series.LoadByNummer(m_currentSeries))
         return;
     const VitrinoObject before = series;
+    ChangeStep step(StringId::SchrittSerieBearbeiten);
     if (!series.Edit() || !SaveObject(before, series))
         return;
+    if (series.Parent != before.Parent)
+        step.Rename(StringId::SchrittSerieVerschieben);
     FullRefresh();
 }
 
@@ -264,6 +309,7 @@ bool CSerieView::ChangeCount(std::int32_t nummer, int delta, std::vector<std::st
 }
 
 void CSerieView::ChangeCurrentCount(int delta) {
+    const ChangeStep step(delta > 0 ? StringId::SchrittFigurPlus : StringId::SchrittFigurMinus);
     std::vector<std::string> atLimit;
     if (ChangeCount(m_currentFigure, delta, atLimit))
         RefreshSeriesPanels();
@@ -277,6 +323,7 @@ void CSerieView::ChangeAllCounts(int delta) {
         figures.push_back(m_figures->GetItemData(row));
     // A figure at the limit stays there; the others are counted all the same.
     std::vector<std::string> atLimit;
+    const ChangeStep step(delta > 0 ? StringId::SchrittAlleFigurenPlus : StringId::SchrittAlleFigurenMinus);
     for (const std::int32_t nummer : figures)
         if (!ChangeCount(nummer, delta, atLimit))
             break; // the disk refused: the rest stays as the file has it

@@ -27,6 +27,9 @@ public:
     // selected after the next full refresh. Anything else changes nothing.
     void SetObject(std::int32_t nummer);
     void ShowObject(int objectNummer) override;
+    // The rows and the figure panel of the changed objects anew, and the series panels; everything when
+    // the series itself changed, the overview when it is gone.
+    void ShowChangedObjects(const std::vector<std::int32_t>& nummern) override;
 
     std::int32_t CurrentSeries() const { return m_currentSeries; }
     std::int32_t CurrentFigure() const { return m_currentFigure; }
@@ -68,6 +71,7 @@ private:
 
     std::int32_t m_currentSeries = 0;
     std::int32_t m_currentFigure = 0; // 0: the figure panel is empty
+    std::string m_figurePictureName;  // of the figure in the panel
     std::int32_t m_pendingSelection = -1;
 };
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -79,6 +80,9 @@ public:
     virtual void OnToolbarDropDown(int /*commandId*/, const QPoint& /*globalBottomLeft*/) {}
     // The view's window is about to be destroyed (a switch to another view, or the program's end).
     virtual void OnDestroy() {}
+    // Objects of the collection changed under the view (a step taken back or done again): show them
+    // as they are now.
+    virtual void ShowChangedObjects(const std::vector<std::int32_t>& /*nummern*/) {}
 
     QWidget* GetDlgItem(int controlId) const;
 

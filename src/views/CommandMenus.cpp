@@ -21,8 +21,7 @@ QAction* AddCommand(QMenu* menu, const MenuItem& item, const CommandTrigger& tri
     QAction* action = menu->addAction(MenuText(item.text));
     const int commandId = item.commandId;
     action->setData(commandId);
-    const std::string prompt = LoadCommandString(commandId);
-    action->setStatusTip(ToQString(prompt.substr(0, prompt.find('\n'))));
+    action->setStatusTip(ToQString(CommandPrompt(commandId)));
     if (item.shortcut)
         action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
     QObject::connect(action, &QAction::triggered, menu, [trigger, commandId] { trigger(commandId); });
@@ -78,6 +77,11 @@ QMenu* BuildPopupMenu(int menuId, QWidget* parent, const CommandTrigger& trigger
                },
                trigger);
     return first;
+}
+
+std::string CommandPrompt(int commandId) {
+    const std::string text = LoadCommandString(commandId);
+    return text.substr(0, text.find('\n'));
 }
 
 int CommandIdOf(const QAction* action) {

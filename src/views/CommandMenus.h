@@ -3,6 +3,7 @@
 #include <QList>
 
 #include <functional>
+#include <string>
 
 class QAction;
 class QMenu;
@@ -21,6 +22,9 @@ bool BuildMenuBar(QMenuBar* menuBar, int menuId, const CommandTrigger& trigger);
 // The first popup of the menu resource, for a context menu or a toolbar drop-down; nullptr for an
 // unknown id. The menu belongs to the parent.
 QMenu* BuildPopupMenu(int menuId, QWidget* parent, const CommandTrigger& trigger);
+
+// The status-bar prompt of a command: its string's part before the line break.
+std::string CommandPrompt(int commandId);
 
 // The command id an action carries; 0 for separators and popups.
 int CommandIdOf(const QAction* action);

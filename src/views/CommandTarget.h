@@ -17,6 +17,7 @@ struct CommandUpdate {
     bool enabled = true;
     std::optional<std::string> text; // Windows-1252; unset: the text stays as it is
     std::optional<bool> checked;     // unset: not a check item
+    std::optional<std::string> statusText; // Windows-1252; unset: the command's prompt stays
 };
 
 // A link in the command route (view, child frame, main frame, application). Each target knows its

@@ -12,8 +12,11 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <set>
+#include <sys/stat.h>
 
 namespace vitrino::test {
 namespace {
@@ -207,6 +210,66 @@ TEST_F(DatensicherungTest, RestoreKeepsOneSafetyCopyOfThePreviousDataFile) {
     for (const fs::directory_entry& file : fs::directory_iterator(m_directory.Path() / "daten"))
         dataFiles += file.path().extension() == ".dat";
     EXPECT_EQ(dataFiles, 2) << "the data file and one safety copy";
+}
+
+// Sets a file's time of last writing to the given local time.
+void SetLastWritten(const std::string& path, int day, int month, int year, int hour, int minute) {
+    std::tm local{};
+    local.tm_mday = day;
+    local.tm_mon = month - 1;
+    local.tm_year = year - 1900;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    const timespec when{std::mktime(&local), 0};
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST_F(DatensicherungTest, TheLastRestoreIsTakenBackFromTheSafetyCopyAfterTheQuestionNamingItsTime) {
+    EXPECT_FALSE(HasSafetyCopy());
+    EXPECT_FALSE(ConfirmWiederherstellungRueckgaengig());
+    EXPECT_EQ(m_messages.Utf8Texts().back(), "Es gibt keine Sicherheitskopie \"" + SafetyCopy() +
+                                                 "\": Es wurde noch keine Wiederherstellung und keine "
+                                                 "Datenübernahme ausgeführt, die rückgängig gemacht werden "
+                                                 "könnte.");
+
+    ASSERT_EQ(DatenSichern(Backup()), 1);
+    AddOwn(TypKategorie, "Nach der Sicherung", "");
+    const Bytes beforeRestore = ReadAllBytes(m_dataFile);
+    ASSERT_EQ(DatenWiederherstellen(Backup()), 1);
+    const Bytes restored = ReadAllBytes(m_dataFile);
+    ASSERT_TRUE(HasSafetyCopy());
+    SetLastWritten(SafetyCopy(), 18, 12, 2026, 14, 3);
+
+    m_messages.AnswerNext(IDCANCEL);
+    EXPECT_FALSE(ConfirmWiederherstellungRueckgaengig());
+    EXPECT_EQ(
+        m_messages.Utf8Texts().back(),
+        "Wollen Sie die letzte Wiederherstellung bzw. Datenübernahme rückgängig machen? Die Daten werden "
+        "auf den Stand vom 18.12.2026, 14:03 Uhr zurückgesetzt, den die Sicherheitskopie enthält. Was Sie "
+        "seitdem geändert haben, geht dabei verloren; der jetzige Stand wird als neue Sicherheitskopie "
+        "aufbewahrt.");
+    EXPECT_EQ(m_messages.Styles().back().defaultAnswer, IDCANCEL);
+    m_messages.AnswerNext(IDOK);
+    EXPECT_TRUE(ConfirmWiederherstellungRueckgaengig());
+
+    EXPECT_EQ(WiederherstellungRueckgaengig(), 1);
+    EXPECT_EQ(m_messages.Utf8Texts().back(),
+              "Die Daten wurden auf den Stand vom 18.12.2026, 14:03 Uhr zurückgesetzt.");
+    EXPECT_EQ(ReadAllBytes(m_dataFile), beforeRestore);
+    EXPECT_EQ(ReadAllBytes(SafetyCopy()), restored);
+    CNameSatz entry;
+    EXPECT_TRUE(FindByName("Nach der Sicherung", entry, TypKategorie)) << "the tables are rebuilt";
+}
+
+TEST_F(DatensicherungTest, ASafetyCopyThatIsNoDataFileIsNotPutBack) {
+    const Bytes dataFile = ReadAllBytes(m_dataFile);
+    WriteAllBytes(SafetyCopy(), {});
+    EXPECT_EQ(WiederherstellungRueckgaengig(), 0);
+    EXPECT_TRUE(m_messages.Utf8Texts().back().starts_with("Die Datei \"" + SafetyCopy() + "\" ist leer"))
+        << m_messages.Utf8Texts().back();
+    ExpectUnchanged(dataFile);
 }
 
 Bytes Slots(int count, unsigned char fill) {

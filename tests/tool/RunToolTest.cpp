@@ -265,6 +265,38 @@ TEST_F(RunToolTest, BackupsListsTheAutomaticBackupsAndRestoreAutoTakesOne) {
     EXPECT_EQ(AllObjects().size(), 1u);
 }
 
+TEST_F(RunToolTest, UndoRestorePutsTheSafetyCopyBackOnlyWhenAnsweredYes) {
+    const ToolRun none = Tool({"--yes", "undo-restore"});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_TRUE(none.err.starts_with("Es gibt keine Sicherheitskopie \"" + m_directory.File("daten/")))
+        << none.err;
+
+    AddObject(TypKategorie, "Vorher");
+    const std::vector<unsigned char> before = ReadAllBytes(m_dataFile);
+    const TempDir backup;
+    AddObject(TypKategorie, "Gesichert");
+    ASSERT_EQ(Tool({"backup", backup.Path().string()}).exitCode, 0);
+    WriteAllBytes(m_dataFile, before);
+    g_objektDatei.Reset();
+    ASSERT_EQ(Tool({"restore", backup.Path().string()}).exitCode, 0);
+    const std::vector<unsigned char> restored = ReadAllBytes(m_dataFile);
+    ASSERT_NE(restored, before);
+
+    const ToolRun declined = Tool({"undo-restore"});
+    EXPECT_EQ(declined.exitCode, 1);
+    EXPECT_TRUE(declined.err.starts_with("Wollen Sie die letzte Wiederherstellung bzw. Datenübernahme "
+                                         "rückgängig machen? Die Daten werden auf den Stand vom "))
+        << declined.err;
+    EXPECT_EQ(ReadAllBytes(m_dataFile), restored);
+
+    const ToolRun confirmed = Tool({"--yes", "undo-restore"});
+    EXPECT_EQ(confirmed.exitCode, 0);
+    EXPECT_NE(confirmed.err.find("Die Daten wurden auf den Stand vom "), std::string::npos) << confirmed.err;
+    EXPECT_EQ(ReadAllBytes(m_dataFile), before);
+    // The restored data are kept in turn: going back again brings them back.
+    EXPECT_EQ(ReadAllBytes(m_directory.File("daten/vitrino-sicherheitskopie.dat")), restored);
+}
+
 TEST_F(RunToolTest, TakeoverRunsOnlyWhenTheWarningIsAnsweredYes) {
     const TempDir v1;
     std::vector<unsigned char> kategorie(168, 0);
@@ -513,7 +545,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{{"restore", "a", "b"}, 2, "Falsche Argumente für \"restore\"."},
                       UsageCase{{"restore", "--auto"}, 2, "Falsche Argumente für \"restore\"."},
                       UsageCase{{"backups", "alle"}, 2, "Falsche Argumente für \"backups\"."},
-                      UsageCase{{"takeover"}, 2, "Falsche Argumente für \"takeover\"."}));
+                      UsageCase{{"takeover"}, 2, "Falsche Argumente für \"takeover\"."},
+                      UsageCase{{"undo-restore", "a"}, 2, "Falsche Argumente für \"undo-restore\"."}));
 
 } // namespace
 } // namespace vitrino::test

@@ -97,12 +97,12 @@ TEST_F(MainFrameTest, EachViewBringsItsMenuToolbarAndTitle) {
     };
     const Case cases[] = {
         {ViewNumber::Hauptmenue,
-         {"&Programm", "&Daten", "&Ansicht", "&Hilfe"},
+         {"&Programm", "&Bearbeiten", "&Daten", "&Ansicht", "&Hilfe"},
          "Vitrino-Manager II - Hauptmenü",
          32796},
         {ViewNumber::Admin, {"&Datei", "Daten", "&Ansicht", "&Hilfe"}, "Vitrino-Manager II - Admin", 32775},
         {ViewNumber::Serie,
-         {"&Serie", "&Figuren", "&Ansicht", "&Hilfe"},
+         {"&Serie", "&Bearbeiten", "&Figuren", "&Ansicht", "&Hilfe"},
          "Vitrino-Manager II - Serie",
          32775},
         {ViewNumber::Listen,
@@ -210,7 +210,7 @@ TEST_F(MainFrameTest, MenuItemsAndButtonsFollowTheRoutesState) {
 
     // The menu asks again just before it opens.
     view->enabled = false;
-    QMenu* figures = m_frame.menuBar()->actions().at(1)->menu();
+    QMenu* figures = m_frame.menuBar()->actions().at(2)->menu();
     Q_EMIT figures->aboutToShow();
     EXPECT_FALSE(MenuAction(32857)->isEnabled());
 }
