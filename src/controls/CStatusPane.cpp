@@ -27,6 +27,8 @@ QRect CStatusPane::ProgressRect() const {
 void CStatusPane::StartTask(int maximum) {
     m_maximum = maximum;
     m_lastStep = 0;
+    m_stepFrom = 0;
+    m_nextStepFrom = 0;
     delete m_progress;
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("126"));
@@ -39,9 +41,12 @@ void CStatusPane::StartTask(int maximum) {
 }
 
 void CStatusPane::SetValue(int value) {
-    if (!m_progress || m_maximum <= 0)
+    // A pass sets a value for every slot: most stay within the step shown.
+    if (!m_progress || m_maximum <= 0 || (value >= m_stepFrom && value < m_nextStepFrom))
         return;
     const int step = ProgressStep(value, m_maximum);
+    m_stepFrom = FirstValueOfStep(step, m_maximum);
+    m_nextStepFrom = FirstValueOfStep(step + 1, m_maximum);
     if (step == m_lastStep)
         return;
     m_lastStep = step;

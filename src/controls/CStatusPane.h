@@ -32,6 +32,9 @@ private:
     QProgressBar* m_progress = nullptr;
     int m_maximum = 0;
     int m_lastStep = 0;
+    // The values whose step is the one last worked out: [m_stepFrom, m_nextStepFrom).
+    long long m_stepFrom = 0;
+    long long m_nextStepFrom = 0;
 };
 
 } // namespace vitrino

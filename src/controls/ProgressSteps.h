@@ -6,5 +6,8 @@ namespace vitrino {
 inline constexpr int kProgressSteps = 20;
 
 int ProgressStep(long long value, int maximum);
+// The smallest value whose step is step (maximum > 0): a pass may compare its values against the
+// next step's first value instead of dividing for each of them.
+long long FirstValueOfStep(int step, int maximum);
 
 } // namespace vitrino

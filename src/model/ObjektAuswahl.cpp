@@ -28,6 +28,15 @@ bool BelongsToKind(int kind, std::int32_t parent, const VitrinoObject& object) {
     }
 }
 
+std::vector<VitrinoObject> ChildrenOf(std::int32_t parent) {
+    std::vector<VitrinoObject> children;
+    VitrinoObject object;
+    while (object.LoadNext(false))
+        if (object.Parent == parent)
+            children.push_back(object);
+    return children;
+}
+
 std::string SearchKey(std::string_view text) {
     std::string key(text);
     std::transform(key.begin(), key.end(), key.begin(), FoldCase);

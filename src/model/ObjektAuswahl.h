@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class VitrinoObject;
 
@@ -23,6 +24,9 @@ enum ObjektListenArt : int {
 bool IsIconKind(int kind);
 // Whether a list of the kind, filled for parent (a category or series "Nummer"), shows the object.
 bool BelongsToKind(int kind, std::int32_t parent, const VitrinoObject& object);
+// The objects whose "Parent" is parent, in file order, from one pass over the object file: what the
+// lists of several kinds for the same parent choose from.
+std::vector<VitrinoObject> ChildrenOf(std::int32_t parent);
 
 // A search text as the search compares it: in lower case.
 std::string SearchKey(std::string_view text);

@@ -27,13 +27,26 @@ int CObjektListe::GetEntry(std::int32_t nummer, CNameSatz& entry) const {
 }
 
 bool CObjektListe::FillByKind(int kind, std::int32_t parent) {
+    SetUpKind(kind);
+    SelectObjects(
+        [kind, parent](const VitrinoObject& object) { return BelongsToKind(kind, parent, object); });
+    return ShowSelection(ColumnsOfKind(kind));
+}
+
+bool CObjektListe::FillByKind(int kind, std::int32_t parent, std::span<const VitrinoObject> candidates) {
+    SetUpKind(kind);
+    ClearSelection();
+    for (const VitrinoObject& object : candidates)
+        if (BelongsToKind(kind, parent, object))
+            Select(object);
+    return ShowSelection(ColumnsOfKind(kind));
+}
+
+void CObjektListe::SetUpKind(int kind) {
     m_kind = kind;
     SetIconView(IsIconKind(kind));
     // A figure's label ends in its count, which a cut after two lines would hide.
     SetIconTextLines(kind == ArtSerienFiguren ? 3 : 2);
-    SelectObjects(
-        [kind, parent](const VitrinoObject& object) { return BelongsToKind(kind, parent, object); });
-    return ShowSelection(ColumnsOfKind(kind));
 }
 
 bool CObjektListe::FillBySearch(const std::string& text) {
@@ -41,26 +54,38 @@ bool CObjektListe::FillBySearch(const std::string& text) {
         return false;
     m_kind = ArtKeine;
     SetIconView(false);
-    m_table.Clear();
-    SearchObjects(text, [this](const VitrinoObject& object) { PutEntry(object, false); });
+    ClearSelection();
+    SearchObjects(text, [this](const VitrinoObject& object) { Select(object); });
     return ShowSelection(SearchColumns());
 }
 
 void CObjektListe::SelectObjects(const std::function<bool(const VitrinoObject&)>& selects) {
-    m_table.Clear();
+    ClearSelection();
     VitrinoObject object;
     while (object.LoadNext(false))
         if (selects(object))
-            PutEntry(object, false);
+            Select(object);
+}
+
+void CObjektListe::ClearSelection() {
+    m_table.Clear();
+    m_selected.clear();
+}
+
+void CObjektListe::Select(const VitrinoObject& object) {
+    PutEntry(object, false);
+    m_selected.push_back(object);
 }
 
 bool CObjektListe::ShowSelection(std::span<const ObjektSpalte> columns) {
     m_columns.assign(columns.begin(), columns.end());
-    if (!SetUpColumns())
-        return false;
-    FillRows();
-    SortRows();
-    return true;
+    const bool shown = SetUpColumns();
+    if (shown) {
+        FillRows();
+        SortRows();
+    }
+    m_selected = {};
+    return shown;
 }
 
 void CObjektListe::PutEntry(const VitrinoObject& object, bool replace) {
@@ -101,15 +126,22 @@ bool CObjektListe::SetUpColumns() {
 
 void CObjektListe::FillImages(FailedPictures failed) {
     SetImages({});
+    const auto wanted = [failed](const CNameSatz& entry) {
+        return entry.Belegt == 1 && !entry.GetName().empty() &&
+               !(failed == FailedPictures::Skip && entry.Symbol < 0);
+    };
     ThumbnailList thumbnails(IsIconView() ? IconSize() : kSmallIconSize, devicePixelRatio());
     CNameSatz entry;
+    std::vector<std::string> pictures;
+    for (int slot = 0; slot < m_table.GetCount(); ++slot)
+        if (m_table.ReadAt(entry, slot) && wanted(entry))
+            pictures.push_back(entry.GetName());
+    thumbnails.DecodeAhead(pictures);
     for (int slot = 0; slot < m_table.GetCount(); ++slot) {
         if (!m_table.ReadAt(entry, slot) || entry.Belegt != 1)
             continue;
         // An entry whose picture was taken away keeps no thumbnail of the old one.
-        const std::string picture = entry.GetName();
-        const bool skipped = failed == FailedPictures::Skip && entry.Symbol < 0;
-        entry.Symbol = picture.empty() || skipped ? -1 : thumbnails.IndexOf(picture);
+        entry.Symbol = wanted(entry) ? thumbnails.IndexOf(entry.GetName()) : -1;
         m_table.WriteAt(entry);
     }
     SetImages(thumbnails.TakeImages());
@@ -117,9 +149,8 @@ void CObjektListe::FillImages(FailedPictures failed) {
 
 void CObjektListe::FillRows() {
     DeleteAllItems();
-    VitrinoObject object;
     CNameSatz entry;
-    while (object.LoadNext(false))
+    for (const VitrinoObject& object : m_selected)
         if (m_table.FindByNummer(object.Nummer, &entry))
             PutRow(object, entry.Symbol, -1);
     if (!IsIconView())

@@ -3,6 +3,7 @@
 #include "ObjektSpalten.h"
 #include "controls/CReportListCtrl.h"
 #include "model/ObjektAuswahl.h"
+#include "model/VitrinoObject.h"
 #include "store/CNummernTabelle.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class CNameSatz;
-class VitrinoObject;
 
 namespace vitrino {
 
@@ -30,6 +30,9 @@ public:
     // Fills the list with the objects of kind 0 to 4 (ObjektListenArt) for parent, a category's or
     // series' "Nummer". False when the list has nothing to show them with.
     bool FillByKind(int kind, std::int32_t parent = 0);
+    // The same, choosing from candidates (in their order) instead of the object file: lists of several
+    // kinds for one parent then share one pass (ChildrenOf).
+    bool FillByKind(int kind, std::int32_t parent, std::span<const VitrinoObject> candidates);
     // Fills the list with the series and figure items matching the text (MatchesSearch). False for an
     // empty text.
     bool FillBySearch(const std::string& text);
@@ -47,8 +50,13 @@ public:
     int GetEntry(std::int32_t nummer, CNameSatz& entry) const;
 
 private:
+    // The view and label lines of the kind.
+    void SetUpKind(int kind);
     // Empties the table and puts in an entry for every object of the object file that it selects.
     void SelectObjects(const std::function<bool(const VitrinoObject&)>& selects);
+    void ClearSelection();
+    // The object's entry, and the object kept for its row until the rows are filled.
+    void Select(const VitrinoObject& object);
     // The rows of the selected objects with these columns (none in the icon view); false when a report
     // has no column to show them in.
     bool ShowSelection(std::span<const ObjektSpalte> columns);
@@ -59,6 +67,7 @@ private:
     // again: a new icon size must not repeat their messages.
     enum class FailedPictures { TryAgain, Skip };
     void FillImages(FailedPictures failed);
+    // The rows of the selected objects in the order the pass read them.
     void FillRows();
     // Writes the object's texts into row (-1: a new row at the end); returns the row.
     int PutRow(const VitrinoObject& object, int image, int row);
@@ -69,6 +78,9 @@ private:
     void ApplyEntryImages();
 
     CNummernTabelle m_table;
+    // The objects of the last selection, kept from its pass until their rows are filled, so that a
+    // fill reads the object file once.
+    std::vector<VitrinoObject> m_selected;
     int m_kind = ArtKeine;
     std::vector<ObjektSpalte> m_columns; // the enabled columns, in order
 };

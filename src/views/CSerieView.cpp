@@ -140,8 +140,9 @@ void CSerieView::RegisterCommands() {
 }
 
 void CSerieView::FullRefresh() {
-    m_figures->FillByKind(ArtSerienFiguren, m_currentSeries);
-    m_extras->FillByKind(ArtExtras, m_currentSeries);
+    const std::vector<VitrinoObject> children = ChildrenOf(m_currentSeries);
+    m_figures->FillByKind(ArtSerienFiguren, m_currentSeries, children);
+    m_extras->FillByKind(ArtExtras, m_currentSeries, children);
 
     VitrinoObject series;
     if (series.LoadByNummer(m_currentSeries)) {

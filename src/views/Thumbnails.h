@@ -28,17 +28,22 @@ class ThumbnailList {
 public:
     ThumbnailList(int size, qreal ratio) : m_size(size), m_ratio(ratio) {}
 
+    // Decodes the pictures among the names that have no thumbnail yet, on every processor core at
+    // once, for IndexOf to take; what it would report, it reports when it takes them, in its order.
+    void DecodeAhead(const std::vector<std::string>& pictureNames);
     // The index of the picture's thumbnail, or -1.
     int IndexOf(const std::string& pictureName);
     std::vector<QPixmap> TakeImages() { return std::move(m_images); }
 
 private:
     int Make(const std::string& pictureName);
+    Thumbnail Decode(const std::string& pictureName) const;
 
     int m_size;
     qreal m_ratio;
     std::vector<QPixmap> m_images;
     std::unordered_map<std::string, int> m_indexOf;
+    std::unordered_map<std::string, Thumbnail> m_decodedAhead;
 };
 
 } // namespace vitrino

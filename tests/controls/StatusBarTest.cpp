@@ -24,6 +24,21 @@ TEST(ProgressSteps, AreFivePercentEach) {
     EXPECT_EQ(ProgressStep(5, 0), 0);
 }
 
+// The first value of each step is where the division first gives it, for maxima that divide evenly
+// and ones that do not.
+TEST(ProgressSteps, FirstValueOfStepIsWhereTheStepBegins) {
+    for (const int maximum : {1, 7, 19, 20, 21, 3000, 100'003, 2'000'000'000}) {
+        SCOPED_TRACE(maximum);
+        for (int step = 0; step <= kProgressSteps; ++step) {
+            const long long first = FirstValueOfStep(step, maximum);
+            EXPECT_GE(ProgressStep(first, maximum), step);
+            if (first > 0) {
+                EXPECT_LT(ProgressStep(first - 1, maximum), step);
+            }
+        }
+    }
+}
+
 class StatusBarTest : public ::testing::Test {
 protected:
     StatusBarTest() {

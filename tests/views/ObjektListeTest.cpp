@@ -1,5 +1,6 @@
 #include "views/CObjektListe.h"
 
+#include "model/ObjektAuswahl.h"
 #include "model/RebuildTables.h"
 #include "res/DialogTemplates.h"
 #include "support/CollectionFixture.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vitrino {
@@ -181,6 +183,14 @@ TEST_P(ObjektListeKinds, ShowsItsObjectsWithTheirColumnsAndTexts) {
     for (const std::string& picture : c.failedPictures)
         messages.push_back(LoadFailure(picture));
     EXPECT_EQ(m_messages.Texts(), messages);
+
+    if (const std::int32_t parent = ParentOf(c.parent)) {
+        // The same from the parent's children, as the series view fills its two lists from one pass.
+        m_messages.Clear();
+        ASSERT_TRUE(m_list.FillByKind(c.kind, parent, ChildrenOf(parent)));
+        EXPECT_EQ(Cells(), c.rows);
+        EXPECT_EQ(m_messages.Texts(), messages);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -494,6 +504,43 @@ TEST_F(ObjektListeTest, FailedPicturesAreReportedOncePerFillAndTheListStillFills
     m_messages.Clear();
     ASSERT_TRUE(m_list.FillBySearch("."));
     EXPECT_EQ(m_messages.Texts().size(), 2u) << "every fill reports again";
+}
+
+// Decoded ahead on all cores, the thumbnails and their messages are the ones made one at a time, in
+// the order they are asked for; nothing is reported before.
+TEST_F(ObjektListeTest, ThumbnailsDecodedAheadAreTheOnesMadeOneAtATime) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 24; ++i) {
+        const bool broken = i % 5 == 3;
+        names.push_back("bild" + std::to_string(i) + (broken ? "-kaputt.jpg" : ".jpg"));
+        if (broken)
+            test::WriteAllBytes(Bild(names.back()), {0xFF, 0xD8, 0xFF});
+        else
+            ASSERT_TRUE(test::WritePicture(Bild(names.back()), {40 + i, 30}, "JPEG"));
+    }
+    names.insert(names.begin() + 7, {"fehlt.jpg", "../hippos.jpg", names.front()});
+
+    const auto make = [&](bool ahead) {
+        m_messages.Clear();
+        ThumbnailList thumbnails(32, 2.0);
+        if (ahead) {
+            thumbnails.DecodeAhead(names);
+            EXPECT_TRUE(m_messages.Texts().empty());
+        }
+        std::vector<int> indices;
+        for (const std::string& name : names)
+            indices.push_back(thumbnails.IndexOf(name));
+        std::vector<QImage> images;
+        for (const QPixmap& pixmap : thumbnails.TakeImages())
+            images.push_back(pixmap.toImage());
+        return std::tuple(indices, images, m_messages.Texts());
+    };
+    const auto [oneAtATime, oneAtATimeImages, oneAtATimeMessages] = make(false);
+    const auto [ahead, aheadImages, aheadMessages] = make(true);
+    EXPECT_EQ(ahead, oneAtATime);
+    EXPECT_EQ(aheadImages, oneAtATimeImages);
+    EXPECT_EQ(aheadMessages, oneAtATimeMessages);
+    EXPECT_EQ(oneAtATimeMessages.size(), 7u) << "five broken, one missing, one leading out of bilder";
 }
 
 TEST_F(ObjektListeTest, APictureNameLeadingOutOfBilderIsNotOpened) {
