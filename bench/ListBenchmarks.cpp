@@ -64,7 +64,9 @@ public:
         QApplication::processEvents();
     }
 
+    // As the program fills its lists: the rows reach the views in one go.
     void Fill() {
+        CReportListCtrl::Appending appending(*m_list);
         for (const auto& texts : Rows()) {
             const int row = m_list->InsertItem(texts[0]);
             for (std::size_t column = 1; column < texts.size(); ++column)

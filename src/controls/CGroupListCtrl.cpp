@@ -28,6 +28,7 @@ void CGroupListCtrl::OnRowTextChanged(int row) {
 
 void CGroupListCtrl::SetRows(const std::vector<ListenZeile>& rows, const std::vector<int>& images) {
     DeleteAllItems();
+    Appending appending(*this);
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const ListenZeile& zeile = rows[index];
         const int row = InsertItem(zeile.zellen.empty() ? std::string() : zeile.zellen[0],

@@ -84,6 +84,13 @@ CReportListCtrl::CReportListCtrl(QWidget* parent)
     m_stack->addWidget(m_icons);
     setFocusProxy(m_report);
 
+    // After the views took the rows in (they were given the model first), whether one at a time or a
+    // fill's in one go.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    OnRowTextChanged(row);
+            });
     connect(m_report->header(), &QHeaderView::sectionClicked, this, [this](int column) {
         if (m_report->header()->sectionsClickable())
             SortByColumn(column);
@@ -333,7 +340,15 @@ void CReportListCtrl::ApplyColumnWidths(const std::vector<int>& widths) {
 }
 
 int CReportListCtrl::GetItemCount() const {
-    return m_model->rowCount();
+    return m_model->RowCount();
+}
+
+CReportListCtrl::Appending::Appending(CReportListCtrl& list) : m_list(list) {
+    m_list.m_model->BeginAppending();
+}
+
+CReportListCtrl::Appending::~Appending() {
+    m_list.m_model->EndAppending();
 }
 
 bool CReportListCtrl::IsRow(int row) const {
@@ -344,7 +359,6 @@ int CReportListCtrl::InsertItem(const std::string& text, int image, int index) {
     const int row = index < 0 || index > GetItemCount() ? GetItemCount() : index;
     m_model->InsertRow(row, text);
     m_model->SetImage(row, image);
-    OnRowTextChanged(row);
     return row;
 }
 
@@ -361,7 +375,7 @@ void CReportListCtrl::SetItemText(int row, int column, const std::string& text, 
         return;
     if (image >= 0 && column == 0)
         m_model->SetImage(row, image);
-    if (column == 0)
+    if (column == 0 && row < m_model->rowCount()) // a row still being appended has it when it comes
         OnRowTextChanged(row);
 }
 

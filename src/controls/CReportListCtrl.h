@@ -82,6 +82,20 @@ public:
     void FitColumns(int width = -1, int height = -1);
     const std::vector<int>& NominalWidths() const { return m_nominalWidths; }
 
+    // How a list is filled: the rows inserted at its end while one lives reach the views when it ends,
+    // in one go, with the texts, images and data set meanwhile. Any other change of the rows shows
+    // them at once.
+    class Appending {
+    public:
+        explicit Appending(CReportListCtrl& list);
+        ~Appending();
+        Appending(const Appending&) = delete;
+        Appending& operator=(const Appending&) = delete;
+
+    private:
+        CReportListCtrl& m_list;
+    };
+
     int GetItemCount() const;
     int InsertItem(const std::string& text, int image = -1, int index = -1);
     void DeleteItem(int row);

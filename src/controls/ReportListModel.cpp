@@ -30,6 +30,7 @@ void ReportListModel::ResizeRows(std::size_t columns) {
 }
 
 void ReportListModel::SetColumnCount(int count) {
+    EndAppending();
     const auto wanted = static_cast<std::size_t>(std::max(0, count));
     const int current = columnCount();
     if (wanted < m_columns.size()) {
@@ -64,7 +65,7 @@ void ReportListModel::SetColumnAlign(int column, ColumnAlign align) {
         return;
     m_columns[static_cast<std::size_t>(column)].align = align;
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
-    if (!m_rows.empty())
+    if (rowCount() > 0)
         Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
 }
 
@@ -85,7 +86,27 @@ void ReportListModel::RekeyColumn(int column) {
         row.cells[at].key = MakeListSortKey(row.cells[at].text, m_columns[at].sortType);
 }
 
+void ReportListModel::BeginAppending() {
+    EndAppending();
+    m_announcedRows = m_rows.size();
+}
+
+int ReportListModel::EndAppending() {
+    const int first = rowCount();
+    if (m_announcedRows && first < RowCount()) {
+        // The rows are in place already; the views hear of them as if they came now, and until
+        // endInsertRows they count the rows they had.
+        beginInsertRows({}, first, RowCount() - 1);
+        m_announcedRows.reset();
+        endInsertRows();
+    }
+    m_announcedRows.reset();
+    return first;
+}
+
 void ReportListModel::InsertRow(int row, const std::string& text) {
+    if (m_announcedRows && row != RowCount())
+        EndAppending();
     if (m_columns.empty()) {
         beginInsertColumns({}, 0, 0);
         m_columns.emplace_back();
@@ -97,12 +118,17 @@ void ReportListModel::InsertRow(int row, const std::string& text) {
     inserted.cells.push_back(MakeCell(text, 0));
     for (std::size_t column = 1; column < m_columns.size(); ++column)
         inserted.cells.push_back(MakeCell({}, static_cast<int>(column)));
+    if (m_announcedRows) {
+        m_rows.push_back(std::move(inserted));
+        return;
+    }
     beginInsertRows({}, row, row);
     m_rows.insert(m_rows.begin() + row, std::move(inserted));
     endInsertRows();
 }
 
 void ReportListModel::RemoveRow(int row) {
+    EndAppending();
     if (!IsRow(row))
         return;
     beginRemoveRows({}, row, row);
@@ -111,6 +137,7 @@ void ReportListModel::RemoveRow(int row) {
 }
 
 void ReportListModel::RemoveAllRows() {
+    EndAppending();
     if (m_rows.empty())
         return;
     beginRemoveRows({}, 0, rowCount() - 1);
@@ -122,8 +149,10 @@ bool ReportListModel::SetText(int row, int column, const std::string& text) {
     if (!IsRow(row) || !IsColumn(column))
         return false;
     m_rows[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)] = MakeCell(text, column);
-    const QModelIndex changed = index(row, column);
-    Q_EMIT dataChanged(changed, changed, kTextRoles);
+    if (IsAnnounced(row)) {
+        const QModelIndex changed = index(row, column);
+        Q_EMIT dataChanged(changed, changed, kTextRoles);
+    }
     return true;
 }
 
@@ -137,8 +166,10 @@ void ReportListModel::SetImage(int row, int image) {
     if (!IsRow(row))
         return;
     m_rows[static_cast<std::size_t>(row)].image = image;
-    const QModelIndex changed = index(row, 0);
-    Q_EMIT dataChanged(changed, changed, kImageRoles);
+    if (IsAnnounced(row)) {
+        const QModelIndex changed = index(row, 0);
+        Q_EMIT dataChanged(changed, changed, kImageRoles);
+    }
 }
 
 int ReportListModel::Image(int row) const {
@@ -163,11 +194,12 @@ void ReportListModel::SetImages(const std::vector<QPixmap>& images) {
         blank.fill(Qt::transparent);
         m_blankIcon = QIcon(blank);
     }
-    if (!m_rows.empty() && !m_columns.empty())
+    if (rowCount() > 0 && !m_columns.empty())
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), kImageRoles);
 }
 
 void ReportListModel::Sort(int column) {
+    EndAppending();
     if (!IsColumn(column) || m_rows.empty())
         return;
     const int sortType = m_columns[static_cast<std::size_t>(column)].sortType;
@@ -238,7 +270,7 @@ std::optional<std::string> ReportListModel::Total(int column, int kind, std::str
 }
 
 int ReportListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_announcedRows.value_or(m_rows.size()));
 }
 
 int ReportListModel::columnCount(const QModelIndex& parent) const {

@@ -35,6 +35,15 @@ public:
 
     // The row gets `text` in column 0 and empty cells elsewhere; without columns it makes one.
     void InsertRow(int row, const std::string& text);
+    // Rows appended from here on reach the views in one go at EndAppending, with the texts and images
+    // set meanwhile: one insertion for a fill instead of one, and a change of each cell, per row.
+    // Until then the views see the rows they had; any other change of the rows announces them first.
+    void BeginAppending();
+    // Announces the rows appended since BeginAppending; returns the first of them (RowCount() when
+    // none were).
+    int EndAppending();
+    // Every row, announced or not; rowCount() is what the views know.
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
     void RemoveRow(int row);
     void RemoveAllRows();
     // False when there is no such cell.
@@ -86,8 +95,13 @@ private:
     std::vector<int> SortedOrder(std::size_t column, int sortType) const;
     void MovePersistentIndexes(const std::vector<int>& newRowOf);
 
+    // Whether the views know the row yet.
+    bool IsAnnounced(int row) const { return row < rowCount(); }
+
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
+    // While appending: the number of rows the views know.
+    std::optional<std::size_t> m_announcedRows;
     std::vector<QIcon> m_icons;
     // A row without image keeps the image area of a list that has images, so the texts line up and
     // the icon view's uniform items have room for an icon.

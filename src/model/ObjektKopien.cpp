@@ -27,6 +27,59 @@ int PutCopy(CNummernTabelle& table, const VitrinoObject& object, bool replace) {
     return table.Append(copy);
 }
 
+namespace {
+
+// A key that orders as (jahr, nummer) do: 32 bits when both fit the 16 bits of their fields in a
+// slot, which lets the scan below compare four at a time.
+template <typename Packed> Packed PackKey(const JahrUndNummer& key) {
+    if constexpr (sizeof(Packed) == 4)
+        return key.jahr * 65'536 + (key.nummer + 32'768);
+    else
+        return static_cast<std::int64_t>(key.jahr) * 4'294'967'296 +
+               (std::int64_t{key.nummer} + 2'147'483'648);
+}
+
+bool FitsSixteenBits(const JahrUndNummer& key) {
+    constexpr std::int32_t low = -32'768, high = 32'767;
+    return key.jahr >= low && key.jahr <= high && key.nummer >= low && key.nummer <= high;
+}
+
+// The first position from `from` whose key is below `current`, or the end.
+template <typename Packed>
+std::size_t FirstBelow(const std::vector<Packed>& keys, std::size_t from, Packed current) {
+    constexpr std::size_t kBlock = 8;
+    while (from + kBlock <= keys.size()) {
+        bool below = false;
+        for (std::size_t k = 0; k < kBlock; ++k) // no early exit, so that it vectorises
+            below |= keys[from + k] < current;
+        if (below)
+            break;
+        from += kBlock;
+    }
+    while (from < keys.size() && !(keys[from] < current))
+        ++from;
+    return from;
+}
+
+// The exchanges, each position in turn taking every later key that is smaller than its own: the
+// same swaps as comparing every pair, found by a scan for the next smaller key.
+template <typename Packed>
+void RunExchanges(const std::vector<JahrUndNummer>& keys, std::vector<std::size_t>& order) {
+    std::vector<Packed> packed;
+    packed.reserve(keys.size());
+    for (const JahrUndNummer& key : keys)
+        packed.push_back(PackKey<Packed>(key));
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        for (std::size_t j = FirstBelow(packed, i + 1, packed[i]); j < packed.size();
+             j = FirstBelow(packed, j + 1, packed[i])) {
+            std::swap(packed[i], packed[j]);
+            std::swap(order[i], order[j]);
+        }
+    }
+}
+
+} // namespace
+
 std::vector<std::size_t> YearAndNumberOrder(const std::vector<JahrUndNummer>& keys) {
     std::vector<std::size_t> order(keys.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -41,10 +94,10 @@ std::vector<std::size_t> YearAndNumberOrder(const std::vector<JahrUndNummer>& ke
     if (std::adjacent_find(order.begin(), order.end(), equal) == order.end())
         return order;
     std::iota(order.begin(), order.end(), std::size_t{0});
-    for (std::size_t i = 0; i < order.size(); ++i)
-        for (std::size_t j = i + 1; j < order.size(); ++j)
-            if (smaller(order[j], order[i]))
-                std::swap(order[i], order[j]);
+    if (std::all_of(keys.begin(), keys.end(), FitsSixteenBits))
+        RunExchanges<std::int32_t>(keys, order);
+    else
+        RunExchanges<std::int64_t>(keys, order);
     return order;
 }
 

@@ -149,10 +149,13 @@ void CObjektListe::FillImages(FailedPictures failed) {
 
 void CObjektListe::FillRows() {
     DeleteAllItems();
-    CNameSatz entry;
-    for (const VitrinoObject& object : m_selected)
-        if (m_table.FindByNummer(object.Nummer, &entry))
-            PutRow(object, entry.Symbol, -1);
+    {
+        Appending appending(*this);
+        CNameSatz entry;
+        for (const VitrinoObject& object : m_selected)
+            if (m_table.FindByNummer(object.Nummer, &entry))
+                PutRow(object, entry.Symbol, -1);
+    }
     if (!IsIconView())
         AutoSizeColumns(-1);
 }

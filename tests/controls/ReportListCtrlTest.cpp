@@ -531,6 +531,26 @@ TEST_F(GroupListTest, GroupRowsSpanTheWholeRowInTheirBand) {
     EXPECT_FALSE(Report()->isFirstColumnSpanned(0, {}));
 }
 
+// A list filled in one go spans its group rows as one filled row by row does.
+TEST(GroupList, RowsSetInOneGoSpanTheirGroupRows) {
+    CGroupListCtrl list;
+    list.SetColumnCount(2);
+    auto* report = list.findChild<QTreeView*>();
+    QSignalSpy insertions(report->model(), &QAbstractItemModel::rowsInserted);
+    list.SetRows({GruppenZeile("Tiere", 2),
+                  {{"Hippo", "1"}, 7, {}},
+                  TrennZeile(2),
+                  GruppenZeile("Autos", 2),
+                  {{"Flitzer", "2"}, 8, {}}});
+    EXPECT_EQ(insertions.count(), 1);
+    EXPECT_EQ(list.GetItemCount(), 5);
+    std::vector<bool> spanned;
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        spanned.push_back(report->isFirstColumnSpanned(row, {}));
+    EXPECT_EQ(spanned, (std::vector<bool>{true, false, false, true, false}));
+    EXPECT_EQ(list.GetItemData(4), 8);
+}
+
 TEST_F(GroupListTest, GroupRowsKeepTheirBandWhenTheListIsSorted) {
     m_list.SortByColumn(0);
     EXPECT_EQ(m_list.GetItemText(1, 0), "<group>2001 Nr.3 Die Hippos") << "\"<\" sorts before letters";

@@ -152,5 +152,42 @@ TEST(ModelContract, HoldsThroughRowsColumnsSortingAndImages) {
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+// Appended rows reach the views in one insertion at the end, with what was set on them meanwhile;
+// another change of the rows announces them first.
+TEST(ModelContract, HoldsWhileRowsAreAppendedInOneGo) {
+    ReportListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.SetColumnCount(2);
+    model.InsertRow(0, "da");
+    std::vector<std::pair<int, int>> inserted;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { inserted.emplace_back(first, last); });
+
+    model.BeginAppending();
+    for (const char* text : {"b", "c", "d"}) {
+        model.InsertRow(model.RowCount(), text);
+        model.SetText(model.RowCount() - 1, 1, std::string(text) + "1");
+        model.SetImage(model.RowCount() - 1, 0);
+    }
+    EXPECT_EQ(model.rowCount(), 1) << "the views still know one row";
+    EXPECT_EQ(model.RowCount(), 4);
+    EXPECT_EQ(model.Text(2, 1), "c1");
+    EXPECT_EQ(model.EndAppending(), 1);
+    EXPECT_EQ(model.rowCount(), 4);
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_EQ(model.data(model.index(3, 1)).toString(), QStringLiteral("d1"));
+
+    inserted.clear();
+    model.BeginAppending();
+    model.InsertRow(model.RowCount(), "e");
+    model.InsertRow(0, "a"); // not at the end: "e" is announced first
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{4, 4}, {0, 0}}));
+    model.InsertRow(model.RowCount(), "f");
+    EXPECT_EQ(model.rowCount(), 7) << "after the announcement rows come one at a time";
+    model.RemoveRow(1);
+    EXPECT_EQ(model.EndAppending(), 6) << "nothing left to announce";
+    EXPECT_EQ(model.Text(5, 0), "f");
+}
+
 } // namespace
 } // namespace vitrino

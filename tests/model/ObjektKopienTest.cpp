@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <numeric>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace vitrino::test {
@@ -99,6 +102,48 @@ TEST_P(SortByYearAndNumberTest, LeavesEqualKeysWhereThePairwiseExchangeLeavesThe
 
 INSTANTIATE_TEST_SUITE_P(Keys, SortByYearAndNumberTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "ManyEqual" : "AllDifferent"; });
+
+// The order of the keys against the pairwise exchange itself, for lengths around the scan's blocks
+// and for keys within and beyond the 16 bits of their fields.
+struct KeyRange {
+    const char* label;
+    std::int32_t low;
+    std::int32_t high;
+};
+
+class YearAndNumberOrderTest : public ::testing::TestWithParam<KeyRange> {};
+
+TEST_P(YearAndNumberOrderTest, IsThePairwiseExchangesOrder) {
+    const KeyRange range = GetParam();
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::int32_t> value(range.low, range.high);
+    for (const std::size_t size : {0u, 1u, 7u, 8u, 9u, 17u, 100u, 333u}) {
+        SCOPED_TRACE(size);
+        std::vector<JahrUndNummer> keys(size);
+        for (JahrUndNummer& key : keys)
+            key = {value(random), value(random)};
+        std::vector<std::size_t> expected(size);
+        std::iota(expected.begin(), expected.end(), std::size_t{0});
+        const auto smaller = [&keys](std::size_t a, std::size_t b) {
+            return std::tie(keys[a].jahr, keys[a].nummer) < std::tie(keys[b].jahr, keys[b].nummer);
+        };
+        for (std::size_t i = 0; i < size; ++i)
+            for (std::size_t j = i + 1; j < size; ++j)
+                if (smaller(expected[j], expected[i]))
+                    std::swap(expected[i], expected[j]);
+        EXPECT_EQ(YearAndNumberOrder(keys), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, YearAndNumberOrderTest,
+                         ::testing::Values(KeyRange{"FewValues", 0, 3},
+                                           KeyRange{"SixteenBitsEdges", -32'768, -32'765},
+                                           KeyRange{"SixteenBitsTop", 32'764, 32'767},
+                                           KeyRange{"BeyondSixteenBits", 70'000, 70'003},
+                                           KeyRange{"ThirtyTwoBitsEdges",
+                                                    std::numeric_limits<std::int32_t>::min(),
+                                                    std::numeric_limits<std::int32_t>::min() + 2}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace vitrino::test
