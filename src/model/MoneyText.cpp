@@ -3,17 +3,36 @@
 #include "text/NumberText.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 
 namespace vitrino {
 
+std::string_view MoneyFigure(std::int32_t cents, MoneyBuffer& buffer) {
+    // "%03d " with a point before the number's last two characters; the sign counts towards the
+    // three, so -5 gives "-.05 ".
+    char digits[12];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), cents).ptr;
+    const std::size_t sign = cents < 0 ? 1 : 0;
+    const auto written = static_cast<std::size_t>(end - digits);
+    char padded[12];
+    std::size_t length = 0;
+    if (sign)
+        padded[length++] = '-';
+    for (std::size_t i = written; i < 3; ++i)
+        padded[length++] = '0';
+    for (std::size_t i = sign; i < written; ++i)
+        padded[length++] = digits[i];
+    char* out = std::copy(padded, padded + length - 2, buffer);
+    *out++ = '.';
+    out = std::copy(padded + length - 2, padded + length, out);
+    *out++ = ' ';
+    return {buffer, static_cast<std::size_t>(out - buffer)};
+}
+
 std::string MoneyText(std::int32_t cents) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d ", static_cast<int>(cents));
-    std::string text = digits;
-    text.insert(text.size() - 3, 1, '.');
-    return text + "EUR";
+    MoneyBuffer buffer;
+    return std::string(MoneyFigure(cents, buffer)) + "EUR";
 }
 
 std::int32_t MoneyFromText(std::string_view text) {

@@ -46,12 +46,19 @@ std::string SearchKey(std::string_view text) {
 bool MatchesSearch(const VitrinoObject& object, std::string_view searchKey) {
     if (object.Typ <= TypKategorie)
         return false;
-    auto holds = [searchKey](const std::string& text) {
-        return !text.empty() && text.find(searchKey) != std::string::npos;
+    auto holds = [searchKey](std::string_view text) {
+        return !text.empty() && text.find(searchKey) != std::string_view::npos;
     };
+    // A money text holds digits, "." and " " before its "EUR", which a lowered key never matches; a
+    // year holds digits and "-". A key of other characters is not looked for in them, and a money
+    // text is looked at without its unit, which spares making a string for every object.
+    const bool mayBeMoney = searchKey.find_first_not_of("0123456789. ") == std::string_view::npos;
+    const bool mayBeYear = searchKey.find_first_not_of("0123456789-") == std::string_view::npos;
+    MoneyBuffer money;
     return holds(SearchKey(object.GetName())) || (object.IsFigureItem() && holds(object.GetZubehoer())) ||
-           (object.Wert > 0 && holds(MoneyText(object.Wert))) ||
-           (object.Typ == TypSerie && holds(std::to_string(object.Jahr))) || holds(object.GetPicture());
+           (mayBeMoney && object.Wert > 0 && holds(MoneyFigure(object.Wert, money))) ||
+           (mayBeYear && object.Typ == TypSerie && holds(std::to_string(object.Jahr))) ||
+           holds(object.GetPicture());
 }
 
 bool SearchObjects(std::string_view text, const std::function<void(const VitrinoObject&)>& hit) {

@@ -282,6 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SearchCase{"YearOfASeries", "2003", {{"Happy Hippos", "Tiere"}}},
         SearchCase{"ValueAsMoney", "1.50", {{"Beipackzettel (Hippo-Set)", "Happy Hippos"}}},
+        // The search text is lowered, the unit of a money text is not.
+        SearchCase{"MoneyUnitIsNeverFound", "EUR", {}},
         // Only the name is lowered: an accessory text "Rot" does not hold "rot".
         SearchCase{"NameInAnyCaseAccessoryOnlyInLowerCase",
                    "Rot",
