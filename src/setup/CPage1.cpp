@@ -154,9 +154,10 @@ bool CPage1::CopyProgramFiles() {
     m_laeuft->show();
     m_fortschritt->show();
     return copy.Run([this](int position) {
-        m_fortschritt->setValue(position);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
+                   m_fortschritt->setValue(position);
+                   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+               })
+        .Ok();
 }
 
 } // namespace vitrino
