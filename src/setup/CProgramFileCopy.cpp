@@ -44,7 +44,8 @@ OsResult CopyOne(const fs::path& from, const fs::path& to, bool overwrite, std::
         return read;
     if (fs::is_symlink(fs::symlink_status(to, error)) && Sys().unlink(to.c_str()) != 0)
         return OsResult::LastError();
-    return ReplaceFileContents(to.string(), contents, mode.value_or(WritableCopyOf(from)), Durability::Deferred);
+    return ReplaceFileContents(to.string(), contents, mode.value_or(WritableCopyOf(from)),
+                               Durability::Deferred);
 }
 
 } // namespace

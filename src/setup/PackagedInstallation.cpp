@@ -64,7 +64,8 @@ std::optional<std::string> PrepareInstallation(const PackageFolders& package) {
         return std::nullopt;
     }
     if (!current) {
-        if (const OsResult copied = CProgramFileCopy(package.programs, package.shared, directory).Run([](int) {});
+        if (const OsResult copied =
+                CProgramFileCopy(package.programs, package.shared, directory).Run([](int) {});
             !copied.Ok()) {
             ShowMessage(StringId::ProgrammdateienNichtKopiert, Shown(directory), Cause(copied.Error()));
             return std::nullopt;

@@ -92,7 +92,8 @@ TEST_F(PackagedInstallationTest, TheNextStartOfTheSameVersionLeavesTheInstallati
     EXPECT_EQ(PrepareInstallation(m_package), Installation());
 
     ExpectTheCollectionKept();
-    EXPECT_EQ(ReadAllText(m_installation / "handbuch/index.html"), "vom Sammler geändert") << "nothing copied";
+    EXPECT_EQ(ReadAllText(m_installation / "handbuch/index.html"), "vom Sammler geändert")
+        << "nothing copied";
     EXPECT_EQ(RegistryUpdate(), 0) << "the catalogue is merged already";
     EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{});
 }
@@ -127,7 +128,8 @@ TEST_F(PackagedInstallationTest, TheRegisteredInstallationIsTheOneStarted) {
 }
 
 TEST_F(PackagedInstallationTest, APackageWithoutItsFilesIsReported) {
-    for (const fs::path& missing : {m_package.shared / kPackageVersionFile, m_package.programs / "vitrino3"}) {
+    for (const fs::path& missing :
+         {m_package.shared / kPackageVersionFile, m_package.programs / "vitrino3"}) {
         SCOPED_TRACE(missing);
         const std::string kept = ReadAllText(missing);
         fs::remove(missing);
@@ -163,7 +165,7 @@ TEST_F(PackagedInstallationTest, AFileInPlaceOfTheFolderIsReportedAndKept) {
 struct UpgradeFault {
     const char* name;
     std::function<std::shared_ptr<void>()> start;
-    int error;         // the cause the message names; 0: the settings file is named instead
+    int error;           // the cause the message names; 0: the settings file is named instead
     bool programsCopied; // the fault comes after the copy of the program files
 };
 
@@ -171,7 +173,8 @@ void PrintTo(const UpgradeFault& fault, std::ostream* out) {
     *out << fault.name;
 }
 
-class UpgradeFaultTest : public PackagedInstallationTest, public ::testing::WithParamInterface<UpgradeFault> {};
+class UpgradeFaultTest : public PackagedInstallationTest,
+                         public ::testing::WithParamInterface<UpgradeFault> {};
 
 // Whatever fails, the user learns why, the collection stays, and the upgrade is not taken for done:
 // the next start completes it.
@@ -192,8 +195,8 @@ TEST_P(UpgradeFaultTest, IsReportedLosesNothingAndIsCompletedByTheNextStart) {
                   "genügend freier Speicherplatz zur Verfügung steht."
             : "Die Programmdateien konnten nicht in den Ordner \"" + m_installation.string() +
                   "/\" kopiert werden (" + Cause(GetParam().error) +
-                  "). Bitte prüfen Sie, ob Sie dort schreiben dürfen und ob genügend freier Speicherplatz zur "
-                  "Verfügung steht. Ihre Sammlung und Ihre eigenen Bilder sind unverändert.";
+                  "). Bitte prüfen Sie, ob Sie dort schreiben dürfen und ob genügend freier Speicherplatz "
+                  "zur Verfügung steht. Ihre Sammlung und Ihre eigenen Bilder sind unverändert.";
     EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{expected});
     ExpectTheCollectionKept();
     EXPECT_EQ(ReadAllText(m_installation / kPackageVersionFile), "2.0-1\n");
@@ -210,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
     PackagedInstallation, UpgradeFaultTest,
     ::testing::Values(
         UpgradeFault{"ReadOnlyFolder",
-                     [] { return std::make_shared<ScopedSystemCallFault>(SystemCall::TempFile, 1, EROFS); }, EROFS,
-                     false},
+                     [] { return std::make_shared<ScopedSystemCallFault>(SystemCall::TempFile, 1, EROFS); },
+                     EROFS, false},
         UpgradeFault{"DiskFullAtAPicture", [] { return std::make_shared<FileSizeLimit>(16 * 1024); }, EFBIG,
                      true},
         UpgradeFault{"SettingsNotWritten", [] { return std::make_shared<SettingsFileFault>(1); }, 0, true}),
@@ -226,9 +229,9 @@ TEST_F(PackagedInstallationTest, AProgramThatCannotBeStartedIsReported) {
 
     StartInstalledProgram(folder, arguments);
 
-    EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{"Das Programm \"" + folder +
-                                                               "vitrino3\" konnte nicht gestartet werden (" +
-                                                               Cause(ENOENT) + ")."});
+    EXPECT_EQ(m_messages.Utf8Texts(),
+              std::vector<std::string>{"Das Programm \"" + folder +
+                                       "vitrino3\" konnte nicht gestartet werden (" + Cause(ENOENT) + ")."});
 }
 
 } // namespace
