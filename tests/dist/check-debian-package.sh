@@ -70,12 +70,13 @@ start() {
         VITRINO_SOURCE_DIR="$work/quelle/" "$unpacked/usr/bin/vitrino-manager" "$@" >"$work/started" 2>&1
 }
 # The program ran in the installation with the arguments given: "/version" makes it write its
-# version file and name the version.
+# version file and name the data version.
 expect_program_ran() {
-    expect_line "$work/started" "Version 200"
+    expect_line "$work/started" "Version $data_version"
     expect_file "$work/quelle/release/vitrinover.htm"
 }
 tool() { env -i HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 "$root/usr/bin/vitrinotool" -C "$installation" "$@"; }
+data_version=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/vitrinotool" version | sed -n '2s/\t.*//p')
 
 start "$root" /version || fail "first start: $(cat "$work/started")"
 expect_program_ran
@@ -87,7 +88,7 @@ diff -r "$installation/bilder" "$share/vitrino-manager/bilder" >/dev/null || fai
 expect_line "$installation/paketversion" "$version"
 expect_line "$settings" "Path=$installation/"
 expect_line "$settings" "Update=1"
-expect_line "$settings" "Version=200"
+expect_line "$settings" "Version=$data_version"
 
 # The collector's collection: the catalogue merged by the tool, as the program does at its start,
 # a picture of their own and one of the catalogue's replaced by their own photo.
