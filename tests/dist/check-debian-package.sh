@@ -6,6 +6,8 @@
 # catalogue merged. The program is started with "/version", which answers without a window.
 # Usage: check-debian-package.sh BUILD_DIR WORK_DIR SOURCE_DIR
 set -euo pipefail
+# A command that fails where no check expects it still says where.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 build=$1
 work=$2
 source=$3
@@ -95,7 +97,8 @@ expect_line "$settings" "Version=$data_version"
 tool merge >/dev/null || fail "vitrinotool merge"
 sed -i 's/^Update=1\r\?$/Update=0\r/' "$settings"
 echo "eigenes Foto" >"$installation/bilder/eigenes.jpg"
-shipped=$(ls "$installation/bilder" | head -n1)
+pictures=("$installation"/bilder/*.jpg)
+shipped=${pictures[0]##*/}
 echo "mein Foto" >"$installation/bilder/$shipped"
 collection=$(sha256sum <"$installation/daten/vitrino.dat")
 
