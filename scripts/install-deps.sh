@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-translations-l10n
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev libarchive-dev
     xvfb xauth desktop-file-utils xdg-utils fonts-dejavu-core fontconfig poppler-utils
+    dpkg-dev lintian appstream
     "$@"
 )
 

@@ -159,8 +159,9 @@ OsResult ReplaceFileContents(const std::string& path, std::string_view contents,
     return Replace(path, contents, durability, std::nullopt);
 }
 
-OsResult ReplaceFileContents(const std::string& path, std::string_view contents, mode_t permissions) {
-    return Replace(path, contents, Durability::Flushed, permissions);
+OsResult ReplaceFileContents(const std::string& path, std::string_view contents, mode_t permissions,
+                             Durability durability) {
+    return Replace(path, contents, durability, permissions);
 }
 
 OsResult ReplaceWritableFileContents(const std::string& path, std::string_view contents) {

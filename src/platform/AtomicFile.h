@@ -22,7 +22,8 @@ OsResult ReplaceFileContents(const std::string& path, std::string_view contents,
                              Durability durability = Durability::Flushed);
 // The same with the permissions given rather than those of the file replaced: for a file whose mode
 // matters whatever was there before (a desktop entry must stay executable).
-OsResult ReplaceFileContents(const std::string& path, std::string_view contents, mode_t permissions);
+OsResult ReplaceFileContents(const std::string& path, std::string_view contents, mode_t permissions,
+                             Durability durability = Durability::Flushed);
 // The same for a file the user chose to overwrite: one that may not be opened for writing (read-only)
 // is left alone and its errno returned, as a write in place would fail.
 OsResult ReplaceWritableFileContents(const std::string& path, std::string_view contents);

@@ -87,6 +87,10 @@ inline constexpr TextMessageStyle kMessageStyles[] = {
     {StringId::PartnerNichtLesbar, message_style::kRefusal},
     {StringId::PartnerKeineListeGewaehlt, message_style::kRefusal},
     {StringId::KomponentenFehler, message_style::kFault}, // the program cannot run on
+    {StringId::PaketDateienFehlen, message_style::kFault},
+    {StringId::SammlungsordnerNichtAngelegt, message_style::kRefusal},
+    {StringId::ProgrammdateienNichtKopiert, message_style::kRefusal},
+    {StringId::ProgrammNichtStartbar, message_style::kFault},
     // reports
     {StringId::TextdateiErstellt, message_style::kReport},
     {StringId::CsvDateiErstellt, message_style::kReport},

@@ -117,6 +117,10 @@ inline constexpr TextPlaceholders kTextPlaceholders[] = {
     {StringId::UpdatePaketZuGross, "uu"},           // entry limit, megabyte limit
     {StringId::EinstellungenNichtGespeichert, "s"}, // the settings file
     {StringId::ProgrammNichtGestartet, "s"},        // the program file
+    {StringId::PaketDateienFehlen, "s"},            // the package's folder
+    {StringId::SammlungsordnerNichtAngelegt, "ss"}, // folder, cause
+    {StringId::ProgrammdateienNichtKopiert, "ss"},  // folder, cause
+    {StringId::ProgrammNichtStartbar, "ss"},        // program file, cause
     {StringId::NeuereVersionInstalliert, "s"},      // the installed version, "2.00"
     // the automatic backups: cause text and path; date and time; name; kilobytes
     {StringId::AutoSicherungFehler, "ss"},

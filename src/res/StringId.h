@@ -311,6 +311,12 @@ enum class StringId : int {
     // The start entry of the desktop's program menu
     DesktopEintragArt = 3520,
     DesktopEintragKommentar = 3521,
+    // vitrino-manager, the start from the Debian package: what keeps it from laying out or starting
+    // the collector's installation
+    PaketDateienFehlen = 3800,
+    SammlungsordnerNichtAngelegt = 3801,
+    ProgrammdateienNichtKopiert = 3802,
+    ProgrammNichtStartbar = 3803,
 
     // Status bar
     StatusBereit = 57345,

@@ -94,6 +94,17 @@ constexpr StringResource kStrings[] = {
     {StringId::NeuereVersionInstalliert,
      "Auf Ihrem Computer ist bereits die Version %s oder eine neuere installiert. Das Update wird nicht "
      "installiert."},
+    {StringId::PaketDateienFehlen,
+     "Die Dateien des Vitrino-Manager II fehlen im Ordner \"%s\". Bitte installieren Sie das Paket "
+     "vitrino-manager erneut."},
+    {StringId::SammlungsordnerNichtAngelegt,
+     "Der Ordner \"%s\" für Ihre Sammlung konnte nicht angelegt werden (%s). Bitte prüfen Sie, ob Sie "
+     "dort schreiben dürfen und ob an seiner Stelle eine Datei liegt."},
+    {StringId::ProgrammdateienNichtKopiert,
+     "Die Programmdateien konnten nicht in den Ordner \"%s\" kopiert werden (%s). Bitte prüfen Sie, ob "
+     "Sie dort schreiben dürfen und ob genügend freier Speicherplatz zur Verfügung steht. Ihre Sammlung "
+     "und Ihre eigenen Bilder sind unverändert."},
+    {StringId::ProgrammNichtStartbar, "Das Programm \"%s\" konnte nicht gestartet werden (%s)."},
 };
 
 } // namespace

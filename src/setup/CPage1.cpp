@@ -153,10 +153,11 @@ bool CPage1::CopyProgramFiles() {
     m_fortschritt->setValue(0);
     m_laeuft->show();
     m_fortschritt->show();
-    return copy.Run([this](int position) {
+    const OsResult copied = copy.Run([this](int position) {
         m_fortschritt->setValue(position);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+    return copied.Ok();
 }
 
 } // namespace vitrino

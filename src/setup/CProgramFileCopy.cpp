@@ -1,9 +1,11 @@
 #include "CProgramFileCopy.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/FileCopy.h"
 #include "platform/SystemCalls.h"
 
 #include <algorithm>
-#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace vitrino {
 namespace {
@@ -21,52 +23,44 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
     return files;
 }
 
-// Through the system calls' table, so that a refused change can be tested as any failed call.
-bool SetMode(const fs::path& file, mode_t mode) {
-    const int fd = Sys().open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    const bool set = Sys().fchmod(fd, mode) == 0;
-    Sys().close(fd);
-    return set;
+// The source's permissions, writable for the owner: files from a read-only medium stay writable.
+mode_t WritableCopyOf(const fs::path& source) {
+    std::error_code error;
+    const fs::perms perms = fs::status(source, error).permissions();
+    return static_cast<mode_t>(error ? fs::perms::none : perms & fs::perms::mask) | S_IWUSR;
 }
 
-// Copies beside the target and renames over it, so a failed copy never leaves half a file and the
-// program can be replaced while an old copy of it still runs. Files from a read-only medium stay
-// writable for the owner; a file with a mode of its own gets exactly that.
-bool CopyOne(const fs::path& from, const fs::path& to, bool overwrite, std::optional<mode_t> mode) {
+// Writes beside the target and renames over it, so a failed copy never leaves half a file and the
+// program can be replaced while an old copy of it still runs. Every step goes through the system
+// calls' table, so that a full disk or a read-only folder can be tested as any failed call. The
+// flush is left to the end of the whole copy. A link in the target's place is replaced, never
+// followed: it could lead into the system's own files.
+OsResult CopyOne(const fs::path& from, const fs::path& to, bool overwrite, std::optional<mode_t> mode) {
     std::error_code error;
     if (!overwrite && fs::exists(to, error))
-        return true;
-    const fs::path partial = to.parent_path() / ("." + to.filename().string() + ".neu");
-    if (!fs::copy_file(from, partial, fs::copy_options::overwrite_existing, error)) {
-        fs::remove(partial, error);
-        return false;
-    }
-    if (!mode) {
-        fs::permissions(partial, fs::perms::owner_write, fs::perm_options::add, error);
-    } else if (!SetMode(partial, *mode)) {
-        fs::remove(partial, error);
-        return false;
-    }
-    fs::rename(partial, to, error);
-    if (error) {
-        fs::remove(partial, error);
-        return false;
-    }
-    return true;
+        return {};
+    std::string contents;
+    if (const OsResult read = ReadFileContents(from.string(), contents); !read.Ok())
+        return read;
+    if (fs::is_symlink(fs::symlink_status(to, error)) && Sys().unlink(to.c_str()) != 0)
+        return OsResult::LastError();
+    return ReplaceFileContents(to.string(), contents, mode.value_or(WritableCopyOf(from)),
+                               Durability::Deferred);
 }
 
 } // namespace
 
 CProgramFileCopy::CProgramFileCopy(fs::path source, fs::path target)
-    : m_source(std::move(source)), m_target(std::move(target)) {}
+    : CProgramFileCopy(source, source, std::move(target)) {}
+
+CProgramFileCopy::CProgramFileCopy(fs::path programSource, fs::path source, fs::path target)
+    : m_programSource(std::move(programSource)), m_source(std::move(source)), m_target(std::move(target)) {}
 
 std::vector<CProgramFileCopy::Step> CProgramFileCopy::Steps() const {
     // The program's run bit is never left to the source: the desktop entry could not start a copy
     // without it.
     std::vector<Step> steps = {
-        {m_source / "vitrino3", m_target / "vitrino3", true, true, 0755},
+        {m_programSource / "vitrino3", m_target / "vitrino3", true, true, 0755},
         {m_source / "paket/vitrinodef.pak", m_target / "paket/vitrinodef.pak", true, true},
         {m_source / "daten/vitrino.dat", m_target / "daten/vitrino.dat", false, false},
     };
@@ -81,17 +75,18 @@ int CProgramFileCopy::StepCount() const {
     return static_cast<int>(Steps().size());
 }
 
-bool CProgramFileCopy::Run(const std::function<void(int)>& position) const {
+OsResult CProgramFileCopy::Run(const std::function<void(int)>& position) const {
     int step = 0;
     for (const Step& copy : Steps()) {
         position(++step);
         std::error_code error;
         if (!copy.checked && !fs::exists(copy.from, error))
             continue;
-        if (!CopyOne(copy.from, copy.to, copy.overwrite, copy.mode) && copy.checked)
-            return false;
+        if (const OsResult copied = CopyOne(copy.from, copy.to, copy.overwrite, copy.mode);
+            !copied.Ok() && copy.checked)
+            return copied;
     }
-    return true;
+    return SyncFileSystem(m_target.string());
 }
 
 } // namespace vitrino

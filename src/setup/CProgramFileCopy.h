@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OsResult.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,15 +17,20 @@ namespace vitrino {
 // source's.
 class CProgramFileCopy {
 public:
+    // Everything from the one folder, as a distribution folder holds it.
     CProgramFileCopy(std::filesystem::path source, std::filesystem::path target);
+    // The program from its own folder and the rest from source, as a system package keeps them apart.
+    CProgramFileCopy(std::filesystem::path programSource, std::filesystem::path source,
+                     std::filesystem::path target);
 
     // The progress range: one step for the program, the package and the data file each, one per
     // picture and one per manual file.
     int StepCount() const;
 
-    // Copies in that order, calling position with the step number before each step. Stops with false
-    // at the first failed copy; the data file's copy is not checked, a kept file counts as copied.
-    bool Run(const std::function<void(int)>& position) const;
+    // Copies in that order, calling position with the step number before each step, then flushes
+    // the copies to the disk together. Stops at the first failed copy with its errno; the data file's
+    // copy is not checked, a kept file counts as copied.
+    OsResult Run(const std::function<void(int)>& position) const;
 
 private:
     struct Step {
@@ -35,6 +42,7 @@ private:
     };
     std::vector<Step> Steps() const;
 
+    std::filesystem::path m_programSource;
     std::filesystem::path m_source;
     std::filesystem::path m_target;
 };

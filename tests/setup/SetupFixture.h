@@ -2,7 +2,9 @@
 
 #include "CSetupWizard.h"
 #include "SetupContext.h"
+#include "platform/ConfigFileRegistry.h"
 #include "platform/Registry.h"
+#include "platform/SystemCalls.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestSupport.h"
 
@@ -13,10 +15,12 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Readable QStrings in failure messages.
@@ -54,6 +58,39 @@ public:
 private:
     QTimer m_poll;
     bool m_clicked = false;
+};
+
+// While it lives, the n-th write of the settings file fails for want of space, and no other file's:
+// the copy of the program files before it writes through the same system calls.
+class SettingsFileFault {
+public:
+    explicit SettingsFileFault(int nth) : m_calls(WithFailingTempFile()) {
+        s_file = ConfigFileRegistry::GetFilePath();
+        s_left = nth;
+        s_fired = false;
+    }
+    bool Fired() const { return s_fired; }
+
+private:
+    // Every write of the settings file begins with a temporary file beside it.
+    static int TempFile(char* pattern, int flags) {
+        if (std::string_view(pattern).starts_with(s_file) && --s_left == 0) {
+            s_fired = true;
+            errno = ENOSPC;
+            return -1;
+        }
+        return RealSystemCalls().mkostemp(pattern, flags);
+    }
+    static SystemCalls WithFailingTempFile() {
+        SystemCalls calls = RealSystemCalls();
+        calls.mkostemp = TempFile;
+        return calls;
+    }
+
+    static inline std::string s_file;
+    static inline int s_left = 0;
+    static inline bool s_fired = false;
+    ScopedSystemCalls m_calls;
 };
 
 // A setup run in a temporary home: the registry, the data place and the desktop point into it, the

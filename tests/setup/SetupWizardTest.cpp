@@ -69,7 +69,7 @@ public:
         : m_folder(fs::path(ConfigFileRegistry::GetFilePath()).parent_path()) {
         fs::create_directories(m_folder);
         if (fault.failingWrite)
-            m_fullDisk.emplace(SystemCall::Write, fault.failingWrite, ENOSPC);
+            m_fullDisk.emplace(fault.failingWrite);
         else
             fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
     }
@@ -82,7 +82,7 @@ public:
 
 private:
     fs::path m_folder;
-    std::optional<ScopedSystemCallFault> m_fullDisk;
+    std::optional<SettingsFileFault> m_fullDisk;
 };
 
 class SetupWizardTest : public SetupFixture {
@@ -318,7 +318,9 @@ TEST_F(SetupWizardTest, AProgramWhoseModeCannotBeSetIsACopyError) {
     EXPECT_EQ(m_messages.Utf8Texts(), std::vector<std::string>{kKopierfehler});
     EXPECT_EQ(m_wizard->currentId(), CSetupWizard::kVerzeichnis);
     EXPECT_EQ(ReadAllText(target / "vitrino3"), "altes Programm");
-    EXPECT_FALSE(fs::exists(target / ".vitrino3.neu"));
+    for (const fs::directory_entry& item : fs::directory_iterator(target))
+        EXPECT_TRUE(item.is_directory() || item.path().filename() == "vitrino3")
+            << "no partial copy is left beside the program: " << item.path();
 }
 
 TEST_F(SetupWizardTest, TheSourceDataFileIsCopiedIntoAFreshInstallation) {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 #include <cmath>
 #include <cstdio>
@@ -498,6 +499,43 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
     return false;
 }
 
+// The program's icon for the desktop's icon theme, drawn at each size it asks for (icon128.png is
+// the 128-pixel one), and as scalable SVG from the very same drawing.
+QImage ProgramIconAt(int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels / 32.0, pixels / 32.0);
+    Showcase(painter);
+    return image;
+}
+
+bool SaveProgramIconSvg(const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(32, 32));
+    svg.setViewBox(QRect(0, 0, 32, 32));
+    svg.setTitle(QStringLiteral("Vitrino-Manager II"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    Showcase(painter);
+    return painter.end();
+}
+
+bool SaveDesktopIcons(const QDir& folder) {
+    bool written = true;
+    for (const int pixels : {16, 22, 24, 32, 48, 64, 256})
+        written &= Save(ProgramIconAt(pixels), folder, QStringLiteral("icon%1.png").arg(pixels));
+    const QString svg = folder.filePath(QStringLiteral("icon.svg"));
+    if (SaveProgramIconSvg(svg))
+        return written;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(svg));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -513,6 +551,7 @@ int main(int argc, char** argv) {
         written &= Save(bitmap.draw(2), folder, QStringLiteral("bitmap%1@2x.png").arg(bitmap.id));
     }
     written &= Save(ProgramIcon(), folder, QStringLiteral("icon128.png"));
+    written &= SaveDesktopIcons(folder);
     written &= Save(LinkCursor(), folder, QStringLiteral("cursor156.png"));
     written &= Save(StartSymbolOnDesktop(), folder, QStringLiteral("bitmap131.png"));
     return written ? 0 : 1;
