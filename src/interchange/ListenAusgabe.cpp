@@ -34,22 +34,33 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
-// Lines written in text mode: every line feed becomes CR LF on disk.
+// Lines written in text mode: every line feed becomes CR LF on disk. The pieces are gathered as they
+// come and the line feeds turned at the end, in one pass over the page rather than a search in each
+// of its many short pieces.
 class TextModeLines {
 public:
-    explicit TextModeLines(std::size_t expectedSize) { m_bytes.reserve(expectedSize); }
+    explicit TextModeLines(std::size_t expectedSize) { m_text.reserve(expectedSize); }
     TextModeLines& operator<<(std::string_view text) {
-        for (std::size_t lineFeed; (lineFeed = text.find('\n')) != std::string_view::npos;) {
-            m_bytes.append(text.substr(0, lineFeed)).append("\r\n");
-            text.remove_prefix(lineFeed + 1);
-        }
-        m_bytes.append(text);
+        m_text.append(text);
         return *this;
     }
-    std::string TakeBytes() { return std::move(m_bytes); }
+    std::string TakeBytes() {
+        const std::string_view text = m_text;
+        std::string bytes;
+        bytes.reserve(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+        for (std::size_t start = 0, lineFeed; start < text.size(); start = lineFeed + 1) {
+            lineFeed = text.find('\n', start);
+            bytes.append(text.substr(start, lineFeed - start));
+            if (lineFeed == std::string_view::npos)
+                break;
+            bytes.append("\r\n");
+        }
+        m_text.clear();
+        return bytes;
+    }
 
 private:
-    std::string m_bytes;
+    std::string m_text;
 };
 
 // A text that goes into the page as text: "&", "<", ">" and '"' as entities.
@@ -57,26 +68,31 @@ struct Escaped {
     std::string_view text;
 };
 
-TextModeLines& operator<<(TextModeLines& out, Escaped escaped) {
-    std::string_view text = escaped.text;
-    for (std::size_t special; (special = text.find_first_of("&<>\"")) != std::string_view::npos;) {
-        out << text.substr(0, special);
-        switch (text[special]) {
-        case '&':
-            out << "&amp;";
-            break;
-        case '<':
-            out << "&lt;";
-            break;
-        case '>':
-            out << "&gt;";
-            break;
-        default:
-            out << "&quot;";
-        }
-        text.remove_prefix(special + 1);
+std::string_view EntityOf(char c) {
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    default:
+        return {};
     }
-    return out << text;
+}
+
+TextModeLines& operator<<(TextModeLines& out, Escaped escaped) {
+    const std::string_view text = escaped.text;
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::string_view entity = EntityOf(text[i]); !entity.empty()) {
+            out << text.substr(plain, i - plain) << entity;
+            plain = i + 1;
+        }
+    }
+    return out << text.substr(plain);
 }
 
 std::string_view AlignWord(SpaltenAusrichtung ausrichtung) {
