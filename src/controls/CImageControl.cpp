@@ -39,7 +39,6 @@ QSize CImageControl::ScreenPixels() const {
 void CImageControl::Decode() {
     DecodedPicture decoded = DecodePictureToFit(m_path, ScreenPixels());
     m_picture = std::move(decoded.image);
-    m_picture.setDevicePixelRatio(devicePixelRatio());
     m_fullSize = decoded.fullSize.isValid() ? decoded.fullSize : m_picture.size();
     m_decodedIn = ScreenPixels();
 }

@@ -13,9 +13,8 @@ constexpr qreal kDoubleRatio = 2.0;
 } // namespace
 
 QPixmap LoadBitmapResource(int id, qreal ratio) {
-    return LoadPixmapForRatio(QString::fromLatin1(kBitmapResourcePrefix) + QString::number(id) +
-                                  QLatin1String(".png"),
-                              ratio);
+    return LoadPixmapForRatio(
+        QString::fromLatin1(kBitmapResourcePrefix) + QString::number(id) + QLatin1String(".png"), ratio);
 }
 
 std::vector<QPixmap> LoadImageStrip(int id, QSize imageSize, QColor transparent, qreal ratio) {

@@ -6,7 +6,8 @@ QPixmap LoadPixmapForRatio(const QString& path, qreal ratio) {
     constexpr qreal kDoubleRatio = 2.0;
     if (ratio > 1.0) {
         const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-        QPixmap sharp(dot < 0 ? path + QLatin1String("@2x") : QString(path).insert(dot, QLatin1String("@2x")));
+        QPixmap sharp(dot < 0 ? path + QLatin1String("@2x")
+                              : QString(path).insert(dot, QLatin1String("@2x")));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(kDoubleRatio);
             return sharp;

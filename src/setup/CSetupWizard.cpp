@@ -26,7 +26,8 @@ protected:
         gradient.setColorAt(0, QColor(0x1f, 0x4e, 0x8c));
         gradient.setColorAt(1, QColor(0xf2, 0xa9, 0x00));
         painter.fillRect(rect(), gradient);
-        const QPixmap watermark = LoadPixmapForRatio(QStringLiteral(":/setup/bitmap1004.png"), devicePixelRatio());
+        const QPixmap watermark =
+            LoadPixmapForRatio(QStringLiteral(":/setup/bitmap1004.png"), devicePixelRatio());
         painter.drawPixmap(QPointF((width() - watermark.deviceIndependentSize().width()) / 2, 40), watermark);
     }
 };

@@ -19,7 +19,8 @@ namespace {
 class GalleryOnScreenTest : public ::testing::TestWithParam<GalleryPage> {
 protected:
     std::unique_ptr<QWidget> Show() {
-        std::unique_ptr<QWidget> page = GetParam().make(QDir(QString::fromStdString(m_folder.Path().string())));
+        std::unique_ptr<QWidget> page =
+            GetParam().make(QDir(QString::fromStdString(m_folder.Path().string())));
         test::ShowAndSettle(*page);
         return page;
     }

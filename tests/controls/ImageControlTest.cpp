@@ -175,14 +175,17 @@ TEST_P(PictureDecoding, GivesThePictureNoLargerThanItsPlace) {
     EXPECT_EQ(decoded.fullSize, c.fullSize);
 }
 
+constexpr auto kAsStored = QImageIOHandler::TransformationNone;
+constexpr auto kTurned = QImageIOHandler::TransformationRotate90;
+
 INSTANTIATE_TEST_SUITE_P(
     Places, PictureDecoding,
     ::testing::Values(
-        DecodeCase{"ReducedToItsPlace", {1200, 900}, QImageIOHandler::TransformationNone, {200, 200}, {200, 150}, {1200, 900}},
-        DecodeCase{"ForARatioOfTwo", {1200, 900}, QImageIOHandler::TransformationNone, {400, 400}, {400, 300}, {1200, 900}},
-        DecodeCase{"NeverEnlarged", {120, 90}, QImageIOHandler::TransformationNone, {400, 400}, {120, 90}, {120, 90}},
-        DecodeCase{"TurnedUpright", {1200, 600}, QImageIOHandler::TransformationRotate90, {200, 200}, {100, 200}, {600, 1200}},
-        DecodeCase{"WholeWithoutAPlace", {300, 200}, QImageIOHandler::TransformationNone, {}, {300, 200}, {300, 200}}),
+        DecodeCase{"ReducedToItsPlace", {1200, 900}, kAsStored, {200, 200}, {200, 150}, {1200, 900}},
+        DecodeCase{"ForARatioOfTwo", {1200, 900}, kAsStored, {400, 400}, {400, 300}, {1200, 900}},
+        DecodeCase{"NeverEnlarged", {120, 90}, kAsStored, {400, 400}, {120, 90}, {120, 90}},
+        DecodeCase{"TurnedUpright", {1200, 600}, kTurned, {200, 200}, {100, 200}, {600, 1200}},
+        DecodeCase{"WholeWithoutAPlace", {300, 200}, kAsStored, {}, {300, 200}, {300, 200}}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.label; });
 
 TEST(PictureDecoding, AFileThatIsNoPictureGivesNone) {

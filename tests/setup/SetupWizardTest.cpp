@@ -544,14 +544,20 @@ class WizardOnScreenTest : public SetupWizardTest, public ::testing::WithParamIn
 protected:
     CSetupWizard& Reach() {
         switch (GetParam().step) {
-        case WizardStep::Licence: Open(); break;
+        case WizardStep::Licence:
+            Open();
+            break;
         case WizardStep::Folder:
             Open();
             QTest::keyClick(Item<QCheckBox>(CPage0::kEinverstanden), Qt::Key_Space);
             Click(QWizard::NextButton);
             break;
-        case WizardStep::Finish: InstallInto(Target()); break;
-        case WizardStep::Update: Open(true); break;
+        case WizardStep::Finish:
+            InstallInto(Target());
+            break;
+        case WizardStep::Update:
+            Open(true);
+            break;
         }
         ShowAndSettle(*m_wizard);
         return *m_wizard;

@@ -29,7 +29,8 @@ public:
     void drawPixmap(const QRectF& target, const QPixmap&, const QRectF& source) override {
         Picture(target, source);
     }
-    void drawImage(const QRectF& target, const QImage&, const QRectF& source, Qt::ImageConversionFlags) override {
+    void drawImage(const QRectF& target, const QImage&, const QRectF& source,
+                   Qt::ImageConversionFlags) override {
         Picture(target, source);
     }
 
@@ -57,7 +58,8 @@ private:
     QRectF Visible(const QRectF& area) const {
         QRectF visible = area.intersected(systemClip().boundingRect());
         if (painter()->hasClipping())
-            visible = visible.intersected(painter()->deviceTransform().mapRect(painter()->clipBoundingRect()));
+            visible =
+                visible.intersected(painter()->deviceTransform().mapRect(painter()->clipBoundingRect()));
         return visible;
     }
 
@@ -79,18 +81,28 @@ protected:
     int metric(PaintDeviceMetric metric) const override {
         const qreal ratio = m_window.devicePixelRatio();
         switch (metric) {
-        case PdmWidth: return qRound(m_window.width() * ratio);
-        case PdmHeight: return qRound(m_window.height() * ratio);
-        case PdmWidthMM: return m_window.widthMM();
-        case PdmHeightMM: return m_window.heightMM();
+        case PdmWidth:
+            return qRound(m_window.width() * ratio);
+        case PdmHeight:
+            return qRound(m_window.height() * ratio);
+        case PdmWidthMM:
+            return m_window.widthMM();
+        case PdmHeightMM:
+            return m_window.heightMM();
         case PdmDpiX:
-        case PdmPhysicalDpiX: return m_window.logicalDpiX();
+        case PdmPhysicalDpiX:
+            return m_window.logicalDpiX();
         case PdmDpiY:
-        case PdmPhysicalDpiY: return m_window.logicalDpiY();
-        case PdmDevicePixelRatio: return qRound(ratio);
-        case PdmDevicePixelRatioScaled: return qRound(ratio * devicePixelRatioFScale());
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
+        case PdmPhysicalDpiY:
+            return m_window.logicalDpiY();
+        case PdmDevicePixelRatio:
+            return qRound(ratio);
+        case PdmDevicePixelRatioScaled:
+            return qRound(ratio * devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
         }
         return 0;
     }

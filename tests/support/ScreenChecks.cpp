@@ -21,11 +21,13 @@ double RelativeLuminance(const QColor& colour) {
     const auto linear = [](float channel) {
         return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
 }
 
 double Distance(QRgb first, QRgb second) {
-    return std::hypot(qRed(first) - qRed(second), qGreen(first) - qGreen(second), qBlue(first) - qBlue(second));
+    return std::hypot(qRed(first) - qRed(second), qGreen(first) - qGreen(second),
+                      qBlue(first) - qBlue(second));
 }
 
 // The ground a text is drawn on: of the pixels of its place, those nearer the far end than the ink
@@ -100,7 +102,8 @@ QPalette DarkDesktopPalette() {
     return palette;
 }
 
-ScopedApplicationPalette::ScopedApplicationPalette(const QPalette& palette) : m_previous(QApplication::palette()) {
+ScopedApplicationPalette::ScopedApplicationPalette(const QPalette& palette)
+    : m_previous(QApplication::palette()) {
     QApplication::setPalette(palette);
 }
 
@@ -124,9 +127,9 @@ std::vector<std::string> HardToReadTexts(QWidget& window) {
         const QColor ink = Shown(text.ink, ground);
         const double contrast = ContrastRatio(ink, ground);
         if (contrast < kTextContrast)
-            hard.push_back("\"" + text.text.toStdString() + "\" (" + Describe(text.widget) + "): " +
-                           ink.name().toStdString() + " on " + ground.name().toStdString() + ", contrast " +
-                           std::to_string(contrast).substr(0, 4));
+            hard.push_back("\"" + text.text.toStdString() + "\" (" + Describe(text.widget) +
+                           "): " + ink.name().toStdString() + " on " + ground.name().toStdString() +
+                           ", contrast " + std::to_string(contrast).substr(0, 4));
     }
     return hard;
 }
@@ -140,8 +143,8 @@ std::vector<std::string> BlurredOrOversizedPictures(QWidget& window) {
                             : perScreenPixel > kMostPixelsPerScreenPixel ? "decoded larger than needed"
                                                                          : nullptr;
         if (fault)
-            faults.push_back(std::string(fault) + " (" + Describe(picture.widget) + "): " +
-                             std::to_string(qRound(picture.sourcePixels.width())) + "x" +
+            faults.push_back(std::string(fault) + " (" + Describe(picture.widget) +
+                             "): " + std::to_string(qRound(picture.sourcePixels.width())) + "x" +
                              std::to_string(qRound(picture.sourcePixels.height())) + " pixels on " +
                              std::to_string(qRound(picture.area.width())) + "x" +
                              std::to_string(qRound(picture.area.height())) + " screen pixels");

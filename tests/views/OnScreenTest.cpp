@@ -33,7 +33,8 @@ void PrintTo(const ShownWindow& window, std::ostream* out) {
 
 // "Tiere" with the series "Waldtiere" (2004, number 3) of a missing, an owned and a doubled figure and a
 // variant, every object with a picture larger than any place it is shown in (so is the overview's
-// picture of all categories); "Fahrzeuge" without series. The windows are shown with the objects selected, so their panels and pictures are filled.
+// picture of all categories); "Fahrzeuge" without series. The windows are shown with the objects selected, so
+// their panels and pictures are filled.
 class OnScreenTest : public ViewTest, public ::testing::WithParamInterface<ShownWindow> {
 public:
     OnScreenTest() {
@@ -138,10 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         ShownWindow{"Serie",
                     [](OnScreenTest& t) -> QWidget& {
-                        return t.FrameWithSelection(ViewNumber::Serie, t.m_waldtiere.Nummer, t.m_fuchs.Nummer);
+                        return t.FrameWithSelection(ViewNumber::Serie, t.m_waldtiere.Nummer,
+                                                    t.m_fuchs.Nummer);
                     }},
-        ShownWindow{"Listen", // the doubled "Eule" selected
-                    [](OnScreenTest& t) -> QWidget& { return t.FrameWithSelectedRow(ViewNumber::Listen, 3); }},
+        ShownWindow{
+            "Listen", // the doubled "Eule" selected
+            [](OnScreenTest& t) -> QWidget& { return t.FrameWithSelectedRow(ViewNumber::Listen, 3); }},
         ShownWindow{"Statistik", [](OnScreenTest& t) -> QWidget& { return t.Frame(ViewNumber::Statistik); }},
         ShownWindow{"Admin", [](OnScreenTest& t) -> QWidget& { return t.Frame(ViewNumber::Admin); }},
         ShownWindow{"Suchen", [](OnScreenTest& t) -> QWidget& { return t.SearchFor("e"); }},

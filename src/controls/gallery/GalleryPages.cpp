@@ -105,7 +105,7 @@ std::unique_ptr<QWidget> GroupList(const QDir&) {
         for (int column = 1; column < 5; ++column)
             list->SetItemText(index, column, Text(row.cells[column]));
     }
-    list->SelectOnly(2);
+    list->SelectOnly(1); // a row with a marked cell
     bar->SetText(0, FormatString(StringId::SummeFiguren, 5), false);
     bar->SetText(1, Text("12.60 EUR"), false);
     bar->SetText(2, FormatString(StringId::AnzahlFiguren, 3), false);
