@@ -74,6 +74,15 @@ std::string Describe(const QWidget* widget) {
     return kind;
 }
 
+// What is wrong with a picture drawn from this many of its pixels per pixel of the screen, or nullptr.
+const char* Fault(double perScreenPixel) {
+    if (perScreenPixel < 1 - kRoundingAllowance)
+        return "blurred";
+    if (perScreenPixel > kMostPixelsPerScreenPixel)
+        return "decoded larger than needed";
+    return nullptr;
+}
+
 } // namespace
 
 QPalette DarkDesktopPalette() {
@@ -139,25 +148,28 @@ std::vector<std::string> BlurredOrOversizedPictures(QWidget& window) {
     for (const DrawnPicture& picture : RecordDrawing(window).pictures) {
         const double perScreenPixel = std::min(picture.sourcePixels.width() / picture.area.width(),
                                                picture.sourcePixels.height() / picture.area.height());
-        const char* fault = perScreenPixel < 1 - kRoundingAllowance      ? "blurred"
-                            : perScreenPixel > kMostPixelsPerScreenPixel ? "decoded larger than needed"
-                                                                         : nullptr;
-        if (fault)
+        if (const char* fault = Fault(perScreenPixel))
             faults.push_back(std::string(fault) + " (" + Describe(picture.widget) +
                              "): " + std::to_string(qRound(picture.sourcePixels.width())) + "x" +
                              std::to_string(qRound(picture.sourcePixels.height())) + " pixels on " +
                              std::to_string(qRound(picture.area.width())) + "x" +
                              std::to_string(qRound(picture.area.height())) + " screen pixels");
     }
-    // A label enlarges a pixmap made for a lower ratio itself before it draws it, so the drawing shows
-    // enough pixels: its pixmap is judged as it was set.
-    for (const QLabel* label : window.findChildren<QLabel*>()) {
+    // A label brings a pixmap made for another ratio to the screen's itself before it draws it, so the
+    // drawing shows as many pixels as the screen: its pixmap is judged as it was set.
+    QList<QLabel*> labels = window.findChildren<QLabel*>();
+    if (auto* label = qobject_cast<QLabel*>(&window))
+        labels.append(label);
+    for (const QLabel* label : labels) {
         const QPixmap pixmap = label->pixmap();
-        if (label->isVisible() && !pixmap.isNull() &&
-            pixmap.devicePixelRatio() < label->devicePixelRatio() - kRoundingAllowance)
-            faults.push_back("blurred (" + Describe(label) + "): a pixmap made for ratio " +
-                             std::to_string(qRound(pixmap.devicePixelRatio())) + " on a screen of ratio " +
-                             std::to_string(qRound(label->devicePixelRatio())));
+        if (!label->isVisible() || pixmap.isNull())
+            continue;
+        const double perScreenPixel = pixmap.devicePixelRatio() / label->devicePixelRatio();
+        if (const char* fault = Fault(perScreenPixel))
+            faults.push_back(std::string(fault) + " (" + Describe(label) + "): a pixmap made for ratio " +
+                             std::to_string(pixmap.devicePixelRatio()).substr(0, 4) +
+                             " on a screen of ratio " +
+                             std::to_string(label->devicePixelRatio()).substr(0, 4));
     }
     return faults;
 }
