@@ -1,7 +1,7 @@
 // The series view over a 100,000-object file: opening a series of 40 figures, each with its own
-// picture, including the first paint; one "Figur +1" with its tally update and the repaint of what
-// changed (against the store's part alone); taking that step back and doing it again, with the view
-// shown anew; the search dialog's search over every object.
+// picture, including the first paint; selecting a figure, its photo shown; one "Figur +1" with its
+// tally update and the repaint of what changed (against the store's part alone); taking that step back
+// and doing it again, with the view shown anew; the search dialog's search over every object.
 #include "LargeObjectFile.h"
 #include "SyntheticCollection.h"
 
@@ -121,6 +121,23 @@ void BM_FigurePlusOne(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FigurePlusOne)->Unit(benchmark::kMillisecond);
+
+// Selecting one figure after the other: its panel and its photo in the picture control, decoded for
+// the control and painted.
+void BM_SelectFigureWithItsPicture(benchmark::State& state) {
+    const std::int32_t series = MakeCollection();
+    Frame frame;
+    frame->SetView(vitrino::ViewNumber::Serie, series);
+    auto* figures = vitrino::DlgItem<vitrino::CObjektListe>(frame->ActiveView(), 1001);
+    QApplication::processEvents();
+    int row = 0;
+    for (auto _ : state) {
+        figures->SelectOnly(row);
+        QApplication::processEvents();
+        row = (row + 1) % figures->GetItemCount();
+    }
+}
+BENCHMARK(BM_SelectFigureWithItsPicture)->Unit(benchmark::kMillisecond);
 
 // "Rückgängig" (Arg 0) or "Wiederholen" (Arg 1) of one "Figur +1": the slot put back under the locks,
 // the tables brought along and the series view filled anew, with its paint.

@@ -1,6 +1,7 @@
 #include "CGroupListCtrl.h"
 
 #include "GroupRowDelegate.h"
+#include "PaperPalette.h"
 #include "interchange/ListenAusgabe.h"
 #include "model/CellMarks.h"
 
@@ -9,6 +10,8 @@
 namespace vitrino {
 
 CGroupListCtrl::CGroupListCtrl(QWidget* parent) : CReportListCtrl(parent) {
+    // Its rows are painted white, so the rest of the list, its header and scroll bars are paper too.
+    UsePaperPalette(*this);
     ReportView()->setItemDelegate(new GroupRowDelegate(ReportView()));
     SetSortHeader(false);
 }

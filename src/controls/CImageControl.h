@@ -7,7 +7,10 @@
 
 namespace vitrino {
 
-// Shows one picture, centred, reduced in proportion to fit and never enlarged, on white.
+// Shows one picture, centred, reduced in proportion to fit and never enlarged, on white. The picture is
+// decoded at the size it is shown on the control's screen (its pixels, not its points) and decoded
+// anew when that size changes, so it is sharp at any device pixel ratio and a large photo is never
+// held whole.
 class CImageControl : public QWidget {
     Q_OBJECT
 
@@ -26,7 +29,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The room the picture has on the screen, in its pixels.
+    QSize ScreenPixels() const;
+    void Decode();
+
+    std::string m_path;
     QImage m_picture;
+    QSize m_fullSize;  // the whole picture as shown
+    QSize m_decodedIn; // the screen pixels m_picture was decoded for
 };
 
 } // namespace vitrino

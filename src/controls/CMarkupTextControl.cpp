@@ -1,5 +1,6 @@
 #include "CMarkupTextControl.h"
 
+#include "PaperPalette.h"
 #include "ResourceImages.h"
 #include "desktop/BrowserLauncher.h"
 
@@ -11,12 +12,11 @@
 #include <algorithm>
 
 namespace vitrino {
-namespace {
-
-} // namespace
 
 CMarkupTextControl::CMarkupTextControl(QWidget* parent)
     : QAbstractScrollArea(parent), m_fonts(MarkupFonts::Design()) {
+    // The panel paints its words dark on white, so its scroll bar is paper too.
+    UsePaperPalette(*this);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -121,7 +121,7 @@ const MarkupLink* CMarkupTextControl::LinkAt(const QPoint& viewportPoint) const 
 
 void CMarkupTextControl::mouseMoveEvent(QMouseEvent* event) {
     if (LinkAt(event->position().toPoint()))
-        viewport()->setCursor(LinkCursor());
+        viewport()->setCursor(LinkCursor(devicePixelRatio()));
     else
         viewport()->unsetCursor();
     QAbstractScrollArea::mouseMoveEvent(event);
@@ -134,7 +134,7 @@ void CMarkupTextControl::mousePressEvent(QMouseEvent* event) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    viewport()->setCursor(LinkCursor());
+    viewport()->setCursor(LinkCursor(devicePixelRatio()));
     const std::string target = link->target;
     OpenLinkInBrowser(target);
 }

@@ -6,7 +6,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace vitrino {
+namespace {
+
+// Black or white, whichever stands out more from the ground: black on the light slices, white on the
+// dark blue and red ones. Above this relative luminance black has the greater contrast (WCAG 2).
+QColor TextColourOn(const QColor& ground) {
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * linear(ground.redF()) + 0.7152 * linear(ground.greenF()) + 0.0722 * linear(ground.blueF());
+    constexpr double kEqualContrast = 0.179;
+    return luminance > kEqualContrast ? Qt::black : Qt::white;
+}
+
+} // namespace
 
 CPieChart::CPieChart(QWidget* parent)
     : QWidget(parent), m_colours{QColor(0, 224, 0),    QColor(224, 0, 0),     QColor(0, 0, 224),
@@ -55,6 +72,7 @@ void CPieChart::paintEvent(QPaintEvent*) {
         painter.setPen(outline);
         painter.setBrush(FillColour(layout.discSlice));
         painter.drawEllipse(layout.square);
+        painter.setPen(TextColourOn(FillColour(layout.discSlice)));
         painter.drawText(layout.square, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("100%"));
     } else {
         // Qt counts angles counter-clockwise in sixteenths of a degree; the slices run clockwise.
@@ -69,7 +87,7 @@ void CPieChart::paintEvent(QPaintEvent*) {
             m_shownLabels[static_cast<std::size_t>(slice.index)] = slice.labelRect;
             if (slice.labelRect.isEmpty())
                 continue; // no room for it
-            painter.setPen(Qt::black);
+            painter.setPen(TextColourOn(slice.inSlice ? FillColour(slice.index) : QColor(Qt::white)));
             painter.drawText(slice.labelRect,
                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                              slice.percent);

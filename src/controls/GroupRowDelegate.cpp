@@ -35,10 +35,10 @@ void GroupRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
     QColor background = group ? GroupBandColour() : QColor(255, 255, 255);
     QColor text = MarkTextColour(cell.mark);
+    // The selection's own text colour for every cell: a green or red mark would be lost on it.
     if (selected) {
         background = option.palette.color(QPalette::Highlight);
-        if (cell.mark == CellMark::Plain || group)
-            text = option.palette.color(QPalette::HighlightedText);
+        text = option.palette.color(QPalette::HighlightedText);
     }
 
     painter->fillRect(option.rect, background);

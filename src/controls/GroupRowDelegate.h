@@ -5,7 +5,8 @@
 namespace vitrino {
 
 // Draws the cells of a group list: group rows as a band with bold text, marked cells in their
-// colour, every text with a blank before and after, the row image blended when selected.
+// colour, every text with a blank before and after; a selected row in the selection's colours, its
+// image blended.
 class GroupRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

@@ -112,9 +112,10 @@ bool PlaceLabels(PieLayout& layout, const QRect& room, const QFontMetrics& metri
         const QPoint anchor = PiePoint(layout.centre, slice.start + slice.share / 2, 2 * layout.radius / 3);
         const QRect inside(anchor.x() - size.width() / 2, anchor.y() - size.height() / 2, size.width(),
                            size.height());
-        if (Wedge(layout, slice).contains(QRectF(inside.adjusted(-1, -1, 1, 1))))
+        if (Wedge(layout, slice).contains(QRectF(inside.adjusted(-1, -1, 1, 1)))) {
             SetLabel(slice, inside, anchor);
-        else
+            slice.inSlice = true;
+        } else
             outside.push_back(&slice);
     }
     for (PieSliceLayout* slice : outside) {

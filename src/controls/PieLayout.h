@@ -25,6 +25,7 @@ struct PieSliceLayout {
     QString percent; // "25%"
     QRect labelRect; // where the percentage is drawn: inside its slice or outside the rim; empty
                      // when there is no room for it
+    bool inSlice = false; // the label lies on the slice's colour, not beside the pie
     QRect hitRect;   // the click area around it; empty with the label
 };
 

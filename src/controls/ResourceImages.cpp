@@ -1,30 +1,20 @@
 #include "ResourceImages.h"
 
+#include "qt/RatioPixmap.h"
 #include "res/ToolbarResources.h"
 
 #include <QBitmap>
-#include <QString>
 
 namespace vitrino {
 namespace {
 
 constexpr qreal kDoubleRatio = 2.0;
 
-QString BitmapPath(int id, const char* suffix) {
-    return QString::fromLatin1(kBitmapResourcePrefix) + QString::number(id) + QLatin1String(suffix);
-}
-
 } // namespace
 
 QPixmap LoadBitmapResource(int id, qreal ratio) {
-    if (ratio > 1.0) {
-        QPixmap sharp(BitmapPath(id, "@2x.png"));
-        if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(kDoubleRatio);
-            return sharp;
-        }
-    }
-    return QPixmap(BitmapPath(id, ".png"));
+    return LoadPixmapForRatio(
+        QString::fromLatin1(kBitmapResourcePrefix) + QString::number(id) + QLatin1String(".png"), ratio);
 }
 
 std::vector<QPixmap> LoadImageStrip(int id, QSize imageSize, QColor transparent, qreal ratio) {
@@ -54,8 +44,9 @@ std::vector<QIcon> LoadIconStrip(int id, QSize imageSize, QColor transparent) {
     return icons;
 }
 
-QCursor LinkCursor() {
-    const QPixmap hand(QStringLiteral(":/res/cursor156.png"));
+QCursor LinkCursor(qreal ratio) {
+    // The hot spot is the finger tip, in the cursor's 1× pixels whatever drawing is taken.
+    const QPixmap hand = LoadPixmapForRatio(QStringLiteral(":/res/cursor156.png"), ratio);
     return hand.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(hand, 6, 1);
 }
 

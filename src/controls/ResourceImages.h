@@ -22,7 +22,7 @@ std::vector<QPixmap> LoadImageStrip(int id, QSize imageSize, QColor transparent,
 // The strip's images as icons that hold the 1× and the 2× drawing, so each screen gets its own.
 std::vector<QIcon> LoadIconStrip(int id, QSize imageSize, QColor transparent);
 
-// The pointing hand over links (cursor resource 156).
-QCursor LinkCursor();
+// The pointing hand over links (cursor resource 156) for a screen of the device pixel ratio.
+QCursor LinkCursor(qreal ratio);
 
 } // namespace vitrino

@@ -15,7 +15,7 @@ inline QColor GroupBandColour() {
 inline QColor MarkTextColour(CellMark mark) {
     switch (mark) {
     case CellMark::Green:
-        return {0, 144, 32};
+        return {0, 128, 0}; // dark enough for the contrast text needs on white
     case CellMark::Red:
         return {192, 0, 0};
     case CellMark::Plain:

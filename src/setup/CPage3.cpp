@@ -3,13 +3,13 @@
 #include "DesktopShortcuts.h"
 #include "PageWidgets.h"
 #include "platform/Messages.h"
+#include "qt/RatioPixmap.h"
 #include "res/MessageStyles.h"
 #include "res/StringTable.h"
 #include "startup/InstallationRecord.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QVBoxLayout>
 #include <QWizard>
 
@@ -25,7 +25,7 @@ CPage3::CPage3(const SetupContext& context, const std::string& installed, QWidge
     column->addWidget(TextLabel(StringId::InstallationFertig, kFertig, this));
     column->addSpacing(12);
     auto* startSymbol = new QLabel(this);
-    startSymbol->setPixmap(QPixmap(QStringLiteral(":/setup/bitmap131.png")));
+    startSymbol->setPixmap(LoadPixmapForRatio(QStringLiteral(":/setup/bitmap131.png"), devicePixelRatio()));
     column->addWidget(startSymbol, 0, Qt::AlignHCenter);
     column->addStretch(1);
 }

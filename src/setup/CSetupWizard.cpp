@@ -4,22 +4,20 @@
 #include "CPage1.h"
 #include "CPage3.h"
 #include "PageWidgets.h"
+#include "qt/RatioPixmap.h"
 
 #include <QIcon>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPixmap>
 
 namespace vitrino {
 namespace {
 
-// The band beside the pages, as tall as the wizard: the program's icon on a gradient of the
-// collection's colours.
+// The band beside the pages, as tall as the wizard: the showcase (the wizard's watermark) on a
+// gradient of the collection's colours.
 class SidePanel final : public QWidget {
 public:
-    explicit SidePanel(QWidget* parent) : QWidget(parent), m_icon(QStringLiteral(":/setup/icon128.png")) {
-        setFixedWidth(164);
-    }
+    explicit SidePanel(QWidget* parent) : QWidget(parent) { setFixedWidth(164); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -28,11 +26,10 @@ protected:
         gradient.setColorAt(0, QColor(0x1f, 0x4e, 0x8c));
         gradient.setColorAt(1, QColor(0xf2, 0xa9, 0x00));
         painter.fillRect(rect(), gradient);
-        painter.drawPixmap((width() - m_icon.width()) / 2, 40, m_icon);
+        const QPixmap watermark =
+            LoadPixmapForRatio(QStringLiteral(":/setup/bitmap1004.png"), devicePixelRatio());
+        painter.drawPixmap(QPointF((width() - watermark.deviceIndependentSize().width()) / 2, 40), watermark);
     }
-
-private:
-    QPixmap m_icon;
 };
 
 } // namespace

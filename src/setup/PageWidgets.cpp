@@ -25,8 +25,12 @@ QLabel* TextLabel(StringId text, int controlId, QWidget* parent) {
 QHBoxLayout* IconRow(QWidget* page) {
     auto* row = new QHBoxLayout(page);
     auto* icon = new QLabel(page);
-    icon->setPixmap(QPixmap(QStringLiteral(":/setup/icon128.png"))
-                        .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Reduced for the page's screen, so that it stays sharp at every device pixel ratio.
+    const qreal ratio = page->devicePixelRatio();
+    QPixmap shown = QPixmap(QStringLiteral(":/setup/icon128.png"))
+                        .scaled(QSize(48, 48) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    icon->setPixmap(shown);
     icon->setAlignment(Qt::AlignTop);
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addSpacing(12);

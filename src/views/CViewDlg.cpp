@@ -3,6 +3,7 @@
 #include "DialogBuilder.h"
 #include "IconSizeChoice.h"
 #include "controls/CCaptionBar.h"
+#include "controls/PaperPalette.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -12,7 +13,9 @@
 
 namespace vitrino {
 
-CViewDlg::CViewDlg(const ViewResources& resources, ViewHost& host) : m_resources(resources), m_host(host) {}
+CViewDlg::CViewDlg(const ViewResources& resources, ViewHost& host) : m_resources(resources), m_host(host) {
+    UsePaperPalette(*this);
+}
 
 CViewDlg::~CViewDlg() = default;
 
@@ -122,7 +125,7 @@ QWidget* CViewDlg::GetDlgItem(int controlId) const {
 
 void CViewDlg::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), palette().window());
 }
 
 } // namespace vitrino

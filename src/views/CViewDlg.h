@@ -45,9 +45,10 @@ public:
     virtual void RequestCommandUpdate() = 0;
 };
 
-// The base of the five views: a child window built from its dialog template, painted white, whose
-// controls keep their relative position and size when it is resized. Caption bars keep their height;
-// the rest of the height is shared in proportion, so nothing opens a gap under a caption bar.
+// The base of the five views: a child window built from its dialog template, white paper with dark
+// texts whatever the desktop's theme (its controls take that palette), whose controls keep their
+// relative position and size when it is resized. Caption bars keep their height; the rest of the
+// height is shared in proportion, so nothing opens a gap under a caption bar.
 class CViewDlg : public QWidget, public CommandTarget {
     Q_OBJECT
 public:

@@ -1,13 +1,12 @@
 #include "Thumbnails.h"
 
+#include "controls/PictureDecoding.h"
 #include "controls/PictureFitting.h"
 #include "model/PictureName.h"
 #include "platform/Messages.h"
-#include "qt/QtText.h"
 #include "res/MessageStyles.h"
 #include "text/TextCodec.h"
 
-#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -18,29 +17,6 @@
 #include <unordered_set>
 
 namespace vitrino {
-namespace {
-
-bool TurnsSideways(QImageIOHandler::Transformations transformation) {
-    return transformation.testFlag(QImageIOHandler::TransformationRotate90);
-}
-
-// Decodes the picture reduced to fit size × size; null when the file cannot be read. The reader scales
-// before it turns a picture by its orientation tag, so the scaled size is asked for unturned.
-QImage ReadFitted(const std::string& path, int size) {
-    QImageReader reader(PathToQString(path));
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (stored.isValid()) {
-        const bool sideways = TurnsSideways(reader.transformation());
-        const QSize shown = sideways ? stored.transposed() : stored;
-        const QSize fitted = FitPicture({size, size}, shown).size();
-        if (!fitted.isEmpty() && fitted != shown)
-            reader.setScaledSize(sideways ? fitted.transposed() : fitted);
-    }
-    return reader.read();
-}
-
-} // namespace
 
 Thumbnail MakeThumbnail(const std::string& path, int size, qreal ratio) {
     const int pixels = qRound(size * ratio);
@@ -48,7 +24,7 @@ Thumbnail MakeThumbnail(const std::string& path, int size, qreal ratio) {
     if (icon.isNull())
         return {{}, ThumbnailFault::Bitmap};
     icon.fill(Qt::white);
-    const QImage picture = ReadFitted(path, pixels);
+    const QImage picture = DecodePictureToFit(path, {pixels, pixels}).image;
     if (picture.isNull())
         return {{}, ThumbnailFault::Picture};
     QPainter painter(&icon);

@@ -86,8 +86,8 @@ TEST(GroupHeader, DrawsTheEtchedRuleRightOfItsText) {
     header.SetWindowText("Datensicherung");
     test::ShowAndSettle(header);
     const QImage shot = test::Screenshot(header);
-    EXPECT_EQ(shot.pixelColor(290, 10 - 1), QColor(128, 128, 128));
-    EXPECT_EQ(shot.pixelColor(290, 10), QColor(255, 255, 255));
+    EXPECT_EQ(shot.pixel(290, 10 - 1), header.palette().color(QPalette::Mid).rgb());
+    EXPECT_EQ(shot.pixel(290, 10), header.palette().color(QPalette::Light).rgb());
 }
 
 TEST(TextField, SetTextIfChangedSetsOnlyADifferentText) {

@@ -1,12 +1,15 @@
 #include "controls/CImageControl.h"
+#include "controls/PictureDecoding.h"
 #include "controls/PictureFitting.h"
 #include "model/PictureName.h"
 #include "platform/BaseDirectory.h"
 #include "qt/QtText.h"
 #include "support/GuiTestHelpers.h"
+#include "support/PaintRecorder.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QImageWriter>
 #include <gtest/gtest.h>
 
 namespace vitrino {
@@ -133,6 +136,84 @@ TEST(PicturePaths, BaseDirectoryBeyondAsciiAndAWindows1252Name) {
     EXPECT_TRUE(control.LoadPicture(PicturePath("B\xE4r.png")));
     EXPECT_EQ(PathToQString("/anderswo/\xC5\x81ukasz"), QString::fromUtf8("/anderswo/\xC5\x81ukasz"));
     EXPECT_EQ(PathFromQString(QString::fromUtf8("/anderswo/\xC5\x81ukasz")), "/anderswo/\xC5\x81ukasz");
+}
+
+} // namespace
+} // namespace vitrino
+
+namespace vitrino {
+namespace {
+
+struct DecodeCase {
+    const char* label;
+    QSize stored;
+    QImageIOHandler::Transformation turn; // the orientation tag written with the picture
+    QSize box;
+    QSize decoded;  // the image's pixels
+    QSize fullSize; // the whole picture as shown
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class PictureDecoding : public ::testing::TestWithParam<DecodeCase> {};
+
+// The picture is decoded reduced to its place, never enlarged, and as its orientation tag turns it.
+TEST_P(PictureDecoding, GivesThePictureNoLargerThanItsPlace) {
+    const DecodeCase& c = GetParam();
+    test::TempDir folder;
+    const std::string path = folder.File("bild.jpg");
+    QImage picture(c.stored, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QImageWriter writer(QString::fromStdString(path), "jpeg");
+    writer.setTransformation(c.turn);
+    ASSERT_TRUE(writer.write(picture)) << writer.errorString().toStdString();
+
+    const DecodedPicture decoded = DecodePictureToFit(path, c.box);
+    EXPECT_EQ(decoded.image.size(), c.decoded);
+    EXPECT_EQ(decoded.fullSize, c.fullSize);
+}
+
+constexpr auto kAsStored = QImageIOHandler::TransformationNone;
+constexpr auto kTurned = QImageIOHandler::TransformationRotate90;
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, PictureDecoding,
+    ::testing::Values(
+        DecodeCase{"ReducedToItsPlace", {1200, 900}, kAsStored, {200, 200}, {200, 150}, {1200, 900}},
+        DecodeCase{"ForARatioOfTwo", {1200, 900}, kAsStored, {400, 400}, {400, 300}, {1200, 900}},
+        DecodeCase{"NeverEnlarged", {120, 90}, kAsStored, {400, 400}, {120, 90}, {120, 90}},
+        DecodeCase{"TurnedUpright", {1200, 600}, kTurned, {200, 200}, {100, 200}, {600, 1200}},
+        DecodeCase{"WholeWithoutAPlace", {300, 200}, kAsStored, {}, {300, 200}, {300, 200}}),
+    [](const ::testing::TestParamInfo<DecodeCase>& info) { return info.param.label; });
+
+TEST(PictureDecoding, AFileThatIsNoPictureGivesNone) {
+    test::TempDir folder;
+    test::WriteAllBytes(folder.File("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
+    for (const std::string& path : {folder.File("kaputt.jpg"), folder.File("fehlt.jpg")})
+        EXPECT_TRUE(DecodePictureToFit(path, {200, 200}).image.isNull()) << path;
+}
+
+// The control draws the photo from as many pixels as the screen shows, decoded anew when it grows.
+TEST(ImageControl, APhotoIsDecodedForItsPlaceAndAgainWhenResizedAtTheScreensRatio) {
+    test::TempDir folder;
+    const std::string path = folder.File("foto.jpg");
+    ASSERT_TRUE(test::WritePicture(path, {1200, 900}, "JPEG"));
+    CImageControl control;
+    control.resize(200, 200);
+    ASSERT_TRUE(control.LoadPicture(path));
+    const qreal ratio = test::ScaleFactorOfThisRun();
+    for (const int edge : {200, 400}) {
+        control.resize(edge, edge);
+        test::ShowAndSettle(control);
+        ASSERT_EQ(control.devicePixelRatio(), ratio);
+        const test::Drawing drawing = test::RecordDrawing(control);
+        ASSERT_EQ(drawing.pictures.size(), 1u) << edge;
+        const QSizeF shown = QSizeF(edge, edge * 3 / 4) * ratio;
+        EXPECT_EQ(drawing.pictures[0].sourcePixels, shown) << edge;
+        EXPECT_EQ(drawing.pictures[0].area.size(), shown) << edge;
+    }
 }
 
 } // namespace

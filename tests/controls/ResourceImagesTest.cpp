@@ -107,3 +107,20 @@ TEST(IconStrip, EveryIconHoldsTheDrawingForEachRatio) {
 
 } // namespace
 } // namespace vitrino
+
+namespace vitrino {
+namespace {
+
+// The hand over links is drawn for the screen's ratio, takes the room of its 1× drawing and points
+// with its finger tip.
+TEST(LinkCursor, IsDrawnForTheRatioWithItsHotSpotAtTheFingerTip) {
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QCursor cursor = LinkCursor(ratio);
+        EXPECT_EQ(cursor.pixmap().devicePixelRatio(), ratio);
+        EXPECT_EQ(cursor.pixmap().deviceIndependentSize(), QSizeF(32, 32)) << ratio;
+        EXPECT_EQ(cursor.hotSpot(), QPoint(6, 1)) << ratio;
+    }
+}
+
+} // namespace
+} // namespace vitrino

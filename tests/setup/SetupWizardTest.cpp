@@ -10,6 +10,8 @@
 #include "platform/SystemCalls.h"
 #include "startup/DataVersion.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScreenChecks.h"
+#include "support/WidgetTestHelpers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -527,6 +529,64 @@ TEST_F(SetupUpdateTest, WithoutARegisteredInstallationNothingIsCopied) {
     EXPECT_EQ(RegistryUpdate(), 0);
     EXPECT_TRUE(m_started.empty());
 }
+
+// The wizard's pages as the collector reaches them.
+enum class WizardStep { Licence, Folder, Finish, Update };
+
+struct ShownPage {
+    const char* name;
+    WizardStep step;
+};
+
+void PrintTo(const ShownPage& page, std::ostream* out) {
+    *out << page.name;
+}
+
+class WizardOnScreenTest : public SetupWizardTest, public ::testing::WithParamInterface<ShownPage> {
+protected:
+    CSetupWizard& Reach() {
+        switch (GetParam().step) {
+        case WizardStep::Licence:
+            Open();
+            break;
+        case WizardStep::Folder:
+            Open();
+            QTest::keyClick(Item<QCheckBox>(CPage0::kEinverstanden), Qt::Key_Space);
+            Click(QWizard::NextButton);
+            break;
+        case WizardStep::Finish:
+            InstallInto(Target());
+            break;
+        case WizardStep::Update:
+            Open(true);
+            break;
+        }
+        ShowAndSettle(*m_wizard);
+        return *m_wizard;
+    }
+    QString ScreenshotName() const { return QStringLiteral("setup-") + QLatin1String(GetParam().name); }
+};
+
+TEST_P(WizardOnScreenTest, EveryTextIsReadableOnADarkDesktop) {
+    const ScopedApplicationPalette dark(DarkDesktopPalette());
+    CSetupWizard& wizard = Reach();
+    SaveScreenshotIfAsked(wizard, QStringLiteral("dunkel-") + ScreenshotName());
+    EXPECT_EQ(HardToReadTexts(wizard), std::vector<std::string>{});
+}
+
+TEST_P(WizardOnScreenTest, EveryPictureIsSharpAtTheScreensRatio) {
+    CSetupWizard& wizard = Reach();
+    ASSERT_EQ(wizard.devicePixelRatio(), ScaleFactorOfThisRun());
+    SaveScreenshotIfAsked(wizard, ScreenshotName());
+    EXPECT_EQ(BlurredOrOversizedPictures(wizard), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, WizardOnScreenTest,
+                         ::testing::Values(ShownPage{"Lizenz", WizardStep::Licence},
+                                           ShownPage{"Verzeichnis", WizardStep::Folder},
+                                           ShownPage{"Fertig", WizardStep::Finish},
+                                           ShownPage{"Update", WizardStep::Update}),
+                         [](const ::testing::TestParamInfo<ShownPage>& info) { return info.param.name; });
 
 TEST(SetupCommandLine, UpdateModeIsAnyCaseAnywhere) {
     const struct {

@@ -407,14 +407,15 @@ QImage ProgramIcon() {
 }
 
 // The finish page's picture: the start symbol on a desktop, with the pointer that double-clicks it.
-QImage StartSymbolOnDesktop() {
-    QImage image(160, 120, QImage::Format_RGB32);
+QImage StartSymbolOnDesktop(int scale) {
+    QImage image(QSize(160, 120) * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QLinearGradient desktop(0, 0, 0, 120);
     desktop.setColorAt(0, QColor(70, 120, 190));
     desktop.setColorAt(1, QColor(35, 75, 140));
-    p.fillRect(image.rect(), desktop);
+    p.fillRect(QRect(0, 0, 160, 120), desktop);
     p.save();
     p.translate(48, 12);
     p.scale(2, 2);
@@ -445,12 +446,28 @@ QImage StartSymbolOnDesktop() {
     return image;
 }
 
-// The pointing hand over links, hot spot at the finger tip (6, 1).
-QImage LinkCursor() {
-    QImage image(32, 32, QImage::Format_ARGB32);
+// Drawn antialiased at `scale` times the size, keeping the alpha channel for smooth edges over any
+// background.
+QImage Smooth(QSize size, int scale, const Drawing& drawing) {
+    QImage image(size * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    drawing(painter);
+    return image;
+}
+
+// The showcase above the gradient beside the setup's pages (the wizard's watermark).
+QImage WizardWatermark(int scale) {
+    return Smooth({128, 128}, scale, [](QPainter& p) {
+        p.scale(4, 4);
+        Showcase(p);
+    });
+}
+
+// The pointing hand over links, hot spot at the finger tip (6, 1).
+void PointingHand(QPainter& p) {
     QPainterPath hand;
     hand.moveTo(5, 2);
     hand.cubicTo(5, 0.5, 8, 0.5, 8, 2);
@@ -472,7 +489,10 @@ QImage LinkCursor() {
     p.drawLine(QPointF(11, 9), QPointF(11, 14));
     p.drawLine(QPointF(14, 9.5), QPointF(14, 14));
     p.drawLine(QPointF(8, 9), QPointF(8, 14));
-    return image;
+}
+
+QImage LinkCursor(int scale) {
+    return Smooth({32, 32}, scale, PointingHand);
 }
 
 struct Bitmap {
@@ -488,6 +508,8 @@ std::vector<Bitmap> Bitmaps() {
     bitmaps.push_back({130, StatusBusy});
     bitmaps.push_back({140, RecordImages});
     bitmaps.push_back({154, PanelPicture});
+    bitmaps.push_back({131, StartSymbolOnDesktop});
+    bitmaps.push_back({1004, WizardWatermark});
     return bitmaps;
 }
 
@@ -552,7 +574,7 @@ int main(int argc, char** argv) {
     }
     written &= Save(ProgramIcon(), folder, QStringLiteral("icon128.png"));
     written &= SaveDesktopIcons(folder);
-    written &= Save(LinkCursor(), folder, QStringLiteral("cursor156.png"));
-    written &= Save(StartSymbolOnDesktop(), folder, QStringLiteral("bitmap131.png"));
+    written &= Save(LinkCursor(1), folder, QStringLiteral("cursor156.png"));
+    written &= Save(LinkCursor(2), folder, QStringLiteral("cursor156@2x.png"));
     return written ? 0 : 1;
 }
