@@ -9,6 +9,7 @@
 #include "text/TextCodec.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -35,32 +36,39 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
 }
 
 // Lines written in text mode: every line feed becomes CR LF on disk. The pieces are gathered as they
-// come and the line feeds turned at the end, in one pass over the page rather than a search in each
-// of its many short pieces.
+// come and the line feeds turned at the end, in place, in one pass over the page rather than a search
+// in each of its many short pieces.
 class TextModeLines {
 public:
-    explicit TextModeLines(std::size_t expectedSize) { m_text.reserve(expectedSize); }
+    explicit TextModeLines(std::size_t expectedSize) { m_bytes.reserve(expectedSize); }
     TextModeLines& operator<<(std::string_view text) {
-        m_text.append(text);
+        m_bytes.append(text);
         return *this;
     }
     std::string TakeBytes() {
-        const std::string_view text = m_text;
-        std::string bytes;
-        bytes.reserve(text.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
-        for (std::size_t start = 0, lineFeed; start < text.size(); start = lineFeed + 1) {
-            lineFeed = text.find('\n', start);
-            bytes.append(text.substr(start, lineFeed - start));
-            if (lineFeed == std::string_view::npos)
+        std::size_t end = m_bytes.size();
+        const auto lineFeeds = static_cast<std::size_t>(std::count(m_bytes.begin(), m_bytes.end(), '\n'));
+        m_bytes.resize(end + lineFeeds);
+        // From the back, each line's bytes move up by the line feeds before them.
+        char* bytes = m_bytes.data();
+        std::size_t target = m_bytes.size();
+        while (end > 0) {
+            const void* lineFeed = memrchr(bytes, '\n', end);
+            const std::size_t start = lineFeed ? static_cast<const char*>(lineFeed) - bytes + 1 : 0;
+            target -= end - start;
+            std::memmove(bytes + target, bytes + start, end - start);
+            if (!lineFeed)
                 break;
-            bytes.append("\r\n");
+            target -= 2;
+            bytes[target] = '\r';
+            bytes[target + 1] = '\n';
+            end = start - 1;
         }
-        m_text.clear();
-        return bytes;
+        return std::move(m_bytes);
     }
 
 private:
-    std::string m_text;
+    std::string m_bytes;
 };
 
 // A text that goes into the page as text: "&", "<", ">" and '"' as entities.

@@ -134,6 +134,15 @@ TEST(ListenAusgabe, RowsShorterThanTheColumnsGetEmptyCells) {
     EXPECT_EQ(Text(liste), "A;B\r\nnur eins;\r\n");
 }
 
+// Every line feed, also one inside a cell, at its start, its end or next to another, becomes CR LF; a
+// carriage return stays as it is.
+TEST(ListenAusgabe, EveryLineFeedBecomesCarriageReturnLineFeed) {
+    ListenTabelle liste;
+    liste.spalten = {{"A", SpaltenAusrichtung::Links}, {"B", SpaltenAusrichtung::Links}};
+    liste.zeilen = {{{"\nvorn", "hinten\n"}, 1, ""}, {{"zwei\n\nmal", "schon\r\n"}, 2, ""}};
+    EXPECT_EQ(Text(liste), "A;B\r\n\r\nvorn;hinten\r\n\r\nzwei\r\n\r\nmal;schon\r\r\n\r\n");
+}
+
 std::string Csv(const ListenTabelle& liste, std::string_view gruppe = "Serie") {
     std::ostringstream out;
     WriteCsv(out, liste, gruppe);
