@@ -17,8 +17,8 @@ const QList<int> kImageRoles{Qt::DecorationRole};
 ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 ReportListModel::Cell ReportListModel::MakeCell(const std::string& text, int column) const {
-    return {text, MakeListSortKey(text, m_columns[static_cast<std::size_t>(column)].sortType),
-            ReadTotalTerm(text)};
+    const Column& owner = m_columns[static_cast<std::size_t>(column)];
+    return {text, owner.keyed ? MakeListSortKey(text, owner.sortType) : ListSortKey{}, ReadTotalTerm(text)};
 }
 
 void ReportListModel::ResizeRows(std::size_t columns) {
@@ -77,13 +77,16 @@ void ReportListModel::SetSortType(int column, int sortType) {
     if (!IsColumn(column) || m_columns[static_cast<std::size_t>(column)].sortType == sortType)
         return;
     m_columns[static_cast<std::size_t>(column)].sortType = sortType;
-    RekeyColumn(column);
+    m_columns[static_cast<std::size_t>(column)].keyed = false;
 }
 
-void ReportListModel::RekeyColumn(int column) {
-    const auto at = static_cast<std::size_t>(column);
+void ReportListModel::KeyColumn(std::size_t column) {
+    Column& owner = m_columns[column];
+    if (owner.keyed)
+        return;
     for (Row& row : m_rows)
-        row.cells[at].key = MakeListSortKey(row.cells[at].text, m_columns[at].sortType);
+        row.cells[column].key = MakeListSortKey(row.cells[column].text, owner.sortType);
+    owner.keyed = true;
 }
 
 void ReportListModel::BeginAppending() {
@@ -202,6 +205,7 @@ void ReportListModel::Sort(int column) {
     EndAppending();
     if (!IsColumn(column) || m_rows.empty())
         return;
+    KeyColumn(static_cast<std::size_t>(column));
     const int sortType = m_columns[static_cast<std::size_t>(column)].sortType;
     const std::vector<int> order = SortedOrder(static_cast<std::size_t>(column), sortType);
 

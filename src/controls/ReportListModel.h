@@ -15,9 +15,11 @@
 namespace vitrino {
 
 // The rows of a report list, shared by its report and icon views. A cell keeps its Windows-1252
-// text as set (marks included), the key its column sorts by and what it adds to a column total;
-// both are read from the text once, when it is set. A row carries an int as item data and an
-// image index.
+// text as set (marks included), the key its column sorts by and what it adds to a column total. The
+// total's term is read from the text when it is set; the keys of a column are made when it is first
+// sorted and then whenever a text is set, until its sort type changes, so that a fill of many rows
+// makes no key for a column that is never sorted. A row carries an int as item data and an image
+// index.
 class ReportListModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -84,13 +86,15 @@ private:
         std::optional<QString> title;
         std::optional<ColumnAlign> align;
         int sortType = kSortText;
+        bool keyed = false; // whether every cell of the column holds its key
     };
 
     bool IsRow(int row) const { return row >= 0 && row < static_cast<int>(m_rows.size()); }
     bool IsColumn(int column) const { return column >= 0 && column < static_cast<int>(m_columns.size()); }
     Cell MakeCell(const std::string& text, int column) const;
     void ResizeRows(std::size_t columns);
-    void RekeyColumn(int column);
+    // Makes the keys of the column's cells, unless they are made.
+    void KeyColumn(std::size_t column);
     // Row numbers in the order the column's keys put them.
     std::vector<int> SortedOrder(std::size_t column, int sortType) const;
     void MovePersistentIndexes(const std::vector<int>& newRowOf);

@@ -93,6 +93,14 @@ TEST(ModelSortKeys, FollowTheTextAndTheSortTypeOfTheirColumn) {
     late.Model().Sort(0);
     EXPECT_EQ(late.Texts(), (std::vector<std::string>{"10", "100", "9"}))
         << "new columns reset the sort types";
+
+    // Once a column is sorted, a text set or a row inserted gets its key at once.
+    OneColumnModel sorted(kSortNumber, {"3", "1"});
+    sorted.Model().Sort(0);
+    sorted.Model().SetText(0, 0, "4");
+    sorted.Model().InsertRow(2, "2");
+    sorted.Model().Sort(0);
+    EXPECT_EQ(sorted.Texts(), (std::vector<std::string>{"2", "3", "4"}));
 }
 
 TEST(ModelSortKeys, PersistentIndexesFollowTheirRows) {
