@@ -43,31 +43,34 @@ std::string SearchKey(std::string_view text) {
     return key;
 }
 
-bool MatchesSearch(const VitrinoObject& object, std::string_view searchKey) {
+SearchPattern::SearchPattern(std::string_view text)
+    : key(SearchKey(text)),
+      // A money text holds digits, "." and " " before its "EUR", which a lowered key never matches; a
+      // year holds digits and "-". A key of other characters is never looked for in them.
+      mayBeMoney(key.find_first_not_of("0123456789. ") == std::string::npos),
+      mayBeYear(key.find_first_not_of("0123456789-") == std::string::npos) {}
+
+bool MatchesSearch(const VitrinoObject& object, const SearchPattern& pattern) {
     if (object.Typ <= TypKategorie)
         return false;
-    auto holds = [searchKey](std::string_view text) {
-        return !text.empty() && text.find(searchKey) != std::string_view::npos;
+    auto holds = [&pattern](std::string_view text) {
+        return !text.empty() && text.find(pattern.key) != std::string_view::npos;
     };
-    // A money text holds digits, "." and " " before its "EUR", which a lowered key never matches; a
-    // year holds digits and "-". A key of other characters is not looked for in them, and a money
-    // text is looked at without its unit, which spares making a string for every object.
-    const bool mayBeMoney = searchKey.find_first_not_of("0123456789. ") == std::string_view::npos;
-    const bool mayBeYear = searchKey.find_first_not_of("0123456789-") == std::string_view::npos;
+    // A money text is looked at without its unit, which spares making a string for every object.
     MoneyBuffer money;
     return holds(SearchKey(object.GetName())) || (object.IsFigureItem() && holds(object.GetZubehoer())) ||
-           (mayBeMoney && object.Wert > 0 && holds(MoneyFigure(object.Wert, money))) ||
-           (mayBeYear && object.Typ == TypSerie && holds(std::to_string(object.Jahr))) ||
+           (pattern.mayBeMoney && object.Wert > 0 && holds(MoneyFigure(object.Wert, money))) ||
+           (pattern.mayBeYear && object.Typ == TypSerie && holds(std::to_string(object.Jahr))) ||
            holds(object.GetPicture());
 }
 
 bool SearchObjects(std::string_view text, const std::function<void(const VitrinoObject&)>& hit) {
     if (text.empty())
         return false;
-    const std::string key = SearchKey(text);
+    const SearchPattern pattern(text);
     VitrinoObject object;
     while (object.LoadNext(false))
-        if (MatchesSearch(object, key))
+        if (MatchesSearch(object, pattern))
             hit(object);
     return true;
 }

@@ -30,10 +30,18 @@ std::vector<VitrinoObject> ChildrenOf(std::int32_t parent);
 
 // A search text as the search compares it: in lower case.
 std::string SearchKey(std::string_view text);
+// A search text as a pass over many objects compares it: its key, and whether the key can occur in
+// a money text or a year at all, worked out once.
+struct SearchPattern {
+    explicit SearchPattern(std::string_view text);
+    std::string key;
+    bool mayBeMoney;
+    bool mayBeYear;
+};
 // Whether a series or figure item matches the search key: it occurs in the object's "Name" in lower
 // case, its "Zubehoer" (figure items), its "Wert" as money (when above 0), its "Jahr" (series) or its
 // "Picture". Only the name is lowered. Categories never match.
-bool MatchesSearch(const VitrinoObject& object, std::string_view searchKey);
+bool MatchesSearch(const VitrinoObject& object, const SearchPattern& pattern);
 
 // The search field holds at most this many characters; a longer text is not searched.
 inline constexpr std::size_t kMaxSearchTextLength = 100;
