@@ -1,12 +1,12 @@
 // The catalogue merge of a 20,000-entry package: into an empty data file, and again into the file
 // that holds it all already (refresh only).
+#include "LargeObjectFile.h"
 #include "SyntheticPaket.h"
 
 #include "interchange/NeueSerienWorker.h"
 #include "interchange/PaketReader.h"
 #include "interchange/PaketTabelle.h"
 #include "model/CObjektDatei.h"
-#include "platform/BaseDirectory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,14 +27,8 @@ public:
 // A base directory of its own with the package, made once per program run.
 void PrepareBaseDirectory() {
     static const bool prepared = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vitrino-bench-merge-XXXXXX").string();
-        const std::filesystem::path directory = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(directory / "daten");
+        const std::filesystem::path directory = vitrino::bench::MakeTemporaryBaseDirectory();
         std::filesystem::create_directories(directory / "paket");
-        std::filesystem::current_path(directory);
-        vitrino::ResetBaseDirectory();
-        g_objektDatei.Reset();
         return vitrino::bench::WriteSyntheticPaket(vitrino::DefaultPaketPath(), vitrino::bench::PaketShape{});
     }();
     if (!prepared)

@@ -9,6 +9,7 @@
 #include "platform/BaseDirectory.h"
 #include "platform/Messages.h"
 #include "views/CObjektListe.h"
+#include "views/ThumbnailCache.h"
 #include "views/Thumbnails.h"
 
 #include <QApplication>
@@ -91,12 +92,14 @@ private:
     CObjektListe* m_list = new CObjektListe;
 };
 
+// Each fill as the first of its pictures: no thumbnail kept from the one before.
 template <typename Fill> void MeasureFill(benchmark::State& state, Fill fill) {
     ListPage page;
     for (auto _ : state) {
         if (!fill(page.List()))
             state.SkipWithError("the list was not filled");
         state.PauseTiming();
+        vitrino::ProgramThumbnailCache().Clear();
         QApplication::processEvents();
         state.ResumeTiming();
     }

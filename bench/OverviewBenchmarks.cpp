@@ -16,6 +16,7 @@
 #include "views/CObjektListe.h"
 #include "views/DialogBuilder.h"
 #include "views/ObjektSpalten.h"
+#include "views/ThumbnailCache.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -23,9 +24,11 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -52,6 +55,8 @@ void MakeCollection() {
         for (int series = 0; series < kShape.series; ++series)
             std::ofstream(base / "bilder" / ("serie" + std::to_string(series + 1) + ".jpg"), std::ios::binary)
                 .write(bytes.constData(), bytes.size());
+        // As old as a collector's pictures: the thumbnails of younger ones are not kept.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
         return true;
     }();
     benchmark::DoNotOptimize(made);
@@ -69,27 +74,54 @@ void BM_StartToPaintedOverview(benchmark::State& state) {
         benchmark::DoNotOptimize(application.MainFrame()->grab());
         state.PauseTiming();
         application.MainFrame()->close();
+        vitrino::ProgramThumbnailCache().Clear(); // a program's start keeps none
         QApplication::processEvents();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartToPaintedOverview)->Unit(benchmark::kMillisecond);
 
-void BM_SwitchCategoryShown(benchmark::State& state) {
-    MakeCollection();
-    vitrino::CVitrinoApp application(g_argumentCount, g_arguments);
-    application.InitInstance();
-    vitrino::CMainFrame& frame = *application.MainFrame();
-    auto* icons = vitrino::DlgItem<vitrino::CObjektListe>(frame.ActiveView(), 1004);
-    int category = 0;
-    for (auto _ : state) {
-        icons->SelectOnly(category);
+// The overview of the started program; the category shown, the next of 20 each time.
+class Overview {
+public:
+    Overview() { m_application.InitInstance(); }
+    void ShowNextCategory() {
+        vitrino::CMainFrame& frame = *m_application.MainFrame();
+        vitrino::DlgItem<vitrino::CObjektListe>(frame.ActiveView(), 1004)->SelectOnly(m_category);
         frame.RouteCommand(kCommandShowCategory);
         benchmark::DoNotOptimize(frame.grab());
-        category = (category + 1) % kShape.categories;
+        m_category = (m_category + 1) % kShape.categories;
+    }
+
+private:
+    struct Collection {
+        Collection() { MakeCollection(); }
+    } m_collection; // before the program, which reads its settings
+    vitrino::CVitrinoApp m_application{g_argumentCount, g_arguments};
+    int m_category = 0;
+};
+
+// Each category shown for the first time: none of its thumbnails made before.
+void BM_SwitchCategoryShown(benchmark::State& state) {
+    Overview overview;
+    for (auto _ : state) {
+        overview.ShowNextCategory();
+        state.PauseTiming();
+        vitrino::ProgramThumbnailCache().Clear();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_SwitchCategoryShown)->Unit(benchmark::kMillisecond);
+
+// Back to a category shown before, its pictures unchanged: each of the 20 was shown once already.
+void BM_SwitchCategoryShownAgain(benchmark::State& state) {
+    Overview overview;
+    for (int category = 0; category < kShape.categories; ++category)
+        overview.ShowNextCategory();
+    for (auto _ : state)
+        overview.ShowNextCategory();
+}
+BENCHMARK(BM_SwitchCategoryShownAgain)->Unit(benchmark::kMillisecond);
 
 // The completeness column alone: its cells for the series of one category, as a fill of the series
 // list makes them (a tally lookup and the text each).

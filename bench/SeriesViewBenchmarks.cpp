@@ -14,6 +14,7 @@
 #include "views/CSerieView.h"
 #include "views/CSuchenDlg.h"
 #include "views/DialogBuilder.h"
+#include "views/ThumbnailCache.h"
 #include "views/ViewFactory.h"
 
 #include <QApplication>
@@ -102,6 +103,7 @@ void BM_OpenSeriesOfFortyFigures(benchmark::State& state) {
         benchmark::DoNotOptimize(frame->grab());
         state.PauseTiming();
         frame->SetView(vitrino::ViewNumber::Hauptmenue, -1);
+        vitrino::ProgramThumbnailCache().Clear(); // opened as for the first time
         QApplication::processEvents();
         state.ResumeTiming();
     }

@@ -1,8 +1,11 @@
 #include "Thumbnails.h"
 
+#include "ThumbnailCache.h"
+
 #include "controls/PictureDecoding.h"
 #include "controls/PictureFitting.h"
 #include "model/PictureName.h"
+#include "platform/FileIdentity.h"
 #include "platform/Messages.h"
 #include "res/MessageStyles.h"
 #include "text/TextCodec.h"
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -44,45 +48,61 @@ int ThumbnailList::IndexOf(const std::string& pictureName) {
 }
 
 void ThumbnailList::DecodeAhead(const std::vector<std::string>& pictureNames) {
-    std::vector<std::string> names;
+    struct Pending {
+        std::string name;
+        std::string path;
+        std::optional<FileIdentity> identity;
+        Thumbnail thumbnail;
+    };
+    std::vector<Pending> pending;
     std::unordered_set<std::string_view> listed;
-    for (const std::string& name : pictureNames)
-        if (!m_indexOf.contains(name) && !m_decodedAhead.contains(name) && listed.insert(name).second)
-            names.push_back(name);
-    std::vector<Thumbnail> thumbnails(names.size());
+    ThumbnailCache& cache = ProgramThumbnailCache();
+    for (const std::string& name : pictureNames) {
+        if (m_indexOf.contains(name) || m_decodedAhead.contains(name) || !listed.insert(name).second)
+            continue;
+        // A name that would lead out of "bilder/" is not opened: it fails like an unreadable picture.
+        if (!IsPlainFileName(name)) {
+            m_decodedAhead.emplace(name, Thumbnail{{}, ThumbnailFault::Picture});
+            continue;
+        }
+        std::string path = PicturePath(name);
+        const std::optional<FileIdentity> identity = SettledFileIdentity(path);
+        if (identity)
+            if (std::optional<QImage> kept = cache.Find(path, m_size, m_ratio, *identity)) {
+                m_decodedAhead.emplace(name, Thumbnail{std::move(*kept), ThumbnailFault::None});
+                continue;
+            }
+        pending.push_back({name, std::move(path), identity, {}});
+    }
     std::atomic<std::size_t> next = 0;
     const auto decodeTheRest = [&] {
-        for (std::size_t i = next++; i < names.size(); i = next++)
-            thumbnails[i] = Decode(names[i]);
+        for (std::size_t i = next++; i < pending.size(); i = next++)
+            pending[i].thumbnail = MakeThumbnail(pending[i].path, m_size, m_ratio);
     };
     {
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         std::vector<std::jthread> helpers;
         try {
-            while (helpers.size() + 1 < std::min(cores, names.size()))
+            while (helpers.size() + 1 < std::min(cores, pending.size()))
                 helpers.emplace_back(decodeTheRest);
         } catch (const std::system_error&) {
             // fewer threads: this one decodes what they would have
         }
         decodeTheRest();
     }
-    for (std::size_t i = 0; i < names.size(); ++i)
-        m_decodedAhead.emplace(std::move(names[i]), std::move(thumbnails[i]));
-}
-
-Thumbnail ThumbnailList::Decode(const std::string& pictureName) const {
-    // A name that would lead out of "bilder/" is not opened: it fails like an unreadable picture.
-    return IsPlainFileName(pictureName) ? MakeThumbnail(PicturePath(pictureName), m_size, m_ratio)
-                                        : Thumbnail{{}, ThumbnailFault::Picture};
+    for (Pending& decoded : pending) {
+        // The identity was taken before the decoding: a change in between makes it miss next time.
+        if (decoded.identity && decoded.thumbnail.fault == ThumbnailFault::None)
+            cache.Keep(decoded.path, m_size, m_ratio, *decoded.identity, decoded.thumbnail.image);
+        m_decodedAhead.emplace(std::move(decoded.name), std::move(decoded.thumbnail));
+    }
 }
 
 int ThumbnailList::Make(const std::string& pictureName) {
     const std::string path = PicturePath(pictureName);
-    Thumbnail thumbnail;
-    if (auto ahead = m_decodedAhead.extract(pictureName))
-        thumbnail = std::move(ahead.mapped());
-    else
-        thumbnail = Decode(pictureName);
+    if (!m_decodedAhead.contains(pictureName))
+        DecodeAhead({pictureName});
+    const Thumbnail thumbnail = std::move(m_decodedAhead.extract(pictureName).mapped());
     switch (thumbnail.fault) {
     case ThumbnailFault::Bitmap:
         ShowMessage(StringId::BitmapNichtErstellt);

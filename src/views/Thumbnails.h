@@ -23,7 +23,8 @@ struct Thumbnail {
 Thumbnail MakeThumbnail(const std::string& path, int size, qreal ratio);
 
 // The image list of one fill of an object list: one thumbnail per picture name of "bilder/", made on
-// its first request. A picture that cannot be shown gets its message once and no image.
+// its first request or taken from an earlier fill while its file is unchanged. A picture that cannot
+// be shown gets its message once and no image.
 class ThumbnailList {
 public:
     ThumbnailList(int size, qreal ratio) : m_size(size), m_ratio(ratio) {}
@@ -37,7 +38,6 @@ public:
 
 private:
     int Make(const std::string& pictureName);
-    Thumbnail Decode(const std::string& pictureName) const;
 
     int m_size;
     qreal m_ratio;

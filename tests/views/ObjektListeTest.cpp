@@ -8,6 +8,7 @@
 #include "text/TextCodec.h"
 #include "views/DialogBuilder.h"
 #include "views/ObjektSpalten.h"
+#include "views/ThumbnailCache.h"
 #include "views/Thumbnails.h"
 
 #include <QColor>
@@ -17,8 +18,10 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -543,6 +546,34 @@ TEST_F(ObjektListeTest, ThumbnailsDecodedAheadAreTheOnesMadeOneAtATime) {
     EXPECT_EQ(aheadImages, oneAtATimeImages);
     EXPECT_EQ(aheadMessages, oneAtATimeMessages);
     EXPECT_EQ(oneAtATimeMessages.size(), 7u) << "five broken, one missing, one leading out of bilder";
+}
+
+// A list shown again takes the thumbnails of its unchanged pictures from the fill before; a picture
+// changed since, or too young to tell a change within its file time's tick, is decoded anew.
+TEST_F(ObjektListeTest, ThumbnailsOfUnchangedPicturesAreKeptBetweenFills) {
+    ThumbnailCache& kept = ProgramThumbnailCache();
+    kept.Clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100)); // the fixture's pictures settle
+    ASSERT_TRUE(m_list.FillBySearch("."));                        // every object with a picture
+    const std::size_t bytes = kept.Bytes();
+    EXPECT_GT(bytes, 0u);
+    const QImage jaegerBefore = ThumbnailOf(jaeger);
+
+    // Another program puts a blue picture of the same size in the place of the red one.
+    QImage blue(400, 300, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(QString::fromStdString(Bild("neu.jpg")), "JPEG"));
+    std::filesystem::rename(Bild("neu.jpg"), Bild("hippos.jpg"));
+    m_messages.Clear();
+    ASSERT_TRUE(m_list.FillBySearch("."));
+    EXPECT_NE(ThumbnailOf(jaeger), jaegerBefore);
+    EXPECT_EQ(PictureArea(ThumbnailOf(jaeger)), PictureArea(jaegerBefore));
+    EXPECT_GE(QColor(ThumbnailOf(jaeger).pixel(8, 8)).blue(), 250) << "the new picture, not the kept one";
+    EXPECT_LE(kept.Bytes(), bytes) << "the young picture's thumbnail is not kept";
+    EXPECT_EQ(m_messages.Texts(),
+              (std::vector<std::string>{LoadFailure("fehlt.jpg"), LoadFailure("kaputt.jpg")}))
+        << "a picture that cannot be shown is reported with every fill";
+    ExpectRowImagesFollowEntries();
 }
 
 TEST_F(ObjektListeTest, APictureNameLeadingOutOfBilderIsNotOpened) {
