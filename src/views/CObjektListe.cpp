@@ -1,6 +1,5 @@
 #include "CObjektListe.h"
 
-#include "Thumbnails.h"
 #include "model/VitrinoObject.h"
 #include "platform/Messages.h"
 #include "res/MessageStyles.h"
@@ -70,11 +69,14 @@ void CObjektListe::SelectObjects(const std::function<bool(const VitrinoObject&)>
 void CObjektListe::ClearSelection() {
     m_table.Clear();
     m_selected.clear();
+    m_selectedThumbnails = std::make_unique<ThumbnailList>(ThumbnailSize(), devicePixelRatio());
 }
 
 void CObjektListe::Select(const VitrinoObject& object) {
     PutEntry(object, false);
     m_selected.push_back(object);
+    if (const std::string picture = object.GetPicture(); !picture.empty())
+        m_selectedThumbnails->DecodeInBackground(picture);
 }
 
 bool CObjektListe::ShowSelection(std::span<const ObjektSpalte> columns) {
@@ -85,6 +87,7 @@ bool CObjektListe::ShowSelection(std::span<const ObjektSpalte> columns) {
         SortRows();
     }
     m_selected = {};
+    m_selectedThumbnails.reset();
     return shown;
 }
 
@@ -130,21 +133,27 @@ void CObjektListe::FillImages(FailedPictures failed) {
         return entry.Belegt == 1 && !entry.GetName().empty() &&
                !(failed == FailedPictures::Skip && entry.Symbol < 0);
     };
-    ThumbnailList thumbnails(IsIconView() ? IconSize() : kSmallIconSize, devicePixelRatio());
+    std::unique_ptr<ThumbnailList> thumbnails = std::move(m_selectedThumbnails);
+    if (!thumbnails || !thumbnails->IsFor(ThumbnailSize(), devicePixelRatio()))
+        thumbnails = std::make_unique<ThumbnailList>(ThumbnailSize(), devicePixelRatio());
     CNameSatz entry;
     std::vector<std::string> pictures;
     for (int slot = 0; slot < m_table.GetCount(); ++slot)
         if (m_table.ReadAt(entry, slot) && wanted(entry))
             pictures.push_back(entry.GetName());
-    thumbnails.DecodeAhead(pictures);
+    thumbnails->DecodeAhead(pictures);
     for (int slot = 0; slot < m_table.GetCount(); ++slot) {
         if (!m_table.ReadAt(entry, slot) || entry.Belegt != 1)
             continue;
         // An entry whose picture was taken away keeps no thumbnail of the old one.
-        entry.Symbol = wanted(entry) ? thumbnails.IndexOf(entry.GetName()) : -1;
+        entry.Symbol = wanted(entry) ? thumbnails->IndexOf(entry.GetName()) : -1;
         m_table.WriteAt(entry);
     }
-    SetImages(thumbnails.TakeImages());
+    SetImages(thumbnails->TakeImages());
+}
+
+int CObjektListe::ThumbnailSize() const {
+    return IsIconView() ? IconSize() : kSmallIconSize;
 }
 
 void CObjektListe::FillRows() {

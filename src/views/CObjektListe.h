@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ObjektSpalten.h"
+#include "Thumbnails.h"
 #include "controls/CReportListCtrl.h"
 #include "model/ObjektAuswahl.h"
 #include "model/VitrinoObject.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -67,6 +69,8 @@ private:
     // again: a new icon size must not repeat their messages.
     enum class FailedPictures { TryAgain, Skip };
     void FillImages(FailedPictures failed);
+    // The size of the thumbnails the view shows, in logical pixels.
+    int ThumbnailSize() const;
     // The rows of the selected objects in the order the pass read them.
     void FillRows();
     // Writes the object's texts into row (-1: a new row at the end); returns the row.
@@ -81,6 +85,9 @@ private:
     // The objects of the last selection, kept from its pass until their rows are filled, so that a
     // fill reads the object file once.
     std::vector<VitrinoObject> m_selected;
+    // The thumbnails of the selection's pictures, decoding since the pass named them, until the fill
+    // takes them.
+    std::unique_ptr<ThumbnailList> m_selectedThumbnails;
     int m_kind = ArtKeine;
     std::vector<ObjektSpalte> m_columns; // the enabled columns, in order
 };

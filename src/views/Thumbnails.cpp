@@ -5,7 +5,6 @@
 #include "controls/PictureDecoding.h"
 #include "controls/PictureFitting.h"
 #include "model/PictureName.h"
-#include "platform/FileIdentity.h"
 #include "platform/Messages.h"
 #include "res/MessageStyles.h"
 #include "text/TextCodec.h"
@@ -13,9 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <atomic>
 #include <optional>
-#include <string_view>
 #include <system_error>
 #include <thread>
 #include <unordered_set>
@@ -47,61 +44,110 @@ int ThumbnailList::IndexOf(const std::string& pictureName) {
     return index;
 }
 
-void ThumbnailList::DecodeAhead(const std::vector<std::string>& pictureNames) {
-    struct Pending {
-        std::string name;
-        std::string path;
-        std::optional<FileIdentity> identity;
-        Thumbnail thumbnail;
-    };
-    std::vector<Pending> pending;
-    std::unordered_set<std::string_view> listed;
-    ThumbnailCache& cache = ProgramThumbnailCache();
-    for (const std::string& name : pictureNames) {
-        if (m_indexOf.contains(name) || m_decodedAhead.contains(name) || !listed.insert(name).second)
-            continue;
-        // A name that would lead out of "bilder/" is not opened: it fails like an unreadable picture.
-        if (!IsPlainFileName(name)) {
-            m_decodedAhead.emplace(name, Thumbnail{{}, ThumbnailFault::Picture});
-            continue;
-        }
-        std::string path = PicturePath(name);
-        const std::optional<FileIdentity> identity = SettledFileIdentity(path);
-        if (identity)
-            if (std::optional<QImage> kept = cache.Find(path, m_size, m_ratio, *identity)) {
-                m_decodedAhead.emplace(name, Thumbnail{std::move(*kept), ThumbnailFault::None});
-                continue;
-            }
-        pending.push_back({name, std::move(path), identity, {}});
-    }
-    std::atomic<std::size_t> next = 0;
-    const auto decodeTheRest = [&] {
-        for (std::size_t i = next++; i < pending.size(); i = next++)
-            pending[i].thumbnail = MakeThumbnail(pending[i].path, m_size, m_ratio);
-    };
+ThumbnailDecoder::~ThumbnailDecoder() {
+    const std::lock_guard lock(m_mutex);
+    m_nextJob = m_jobs.size();
+    m_closing = true;
+    m_added.notify_all();
+} // the helpers end with the job they have
+
+void ThumbnailDecoder::Add(std::string path) {
     {
-        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        std::vector<std::jthread> helpers;
-        try {
-            while (helpers.size() + 1 < std::min(cores, pending.size()))
-                helpers.emplace_back(decodeTheRest);
-        } catch (const std::system_error&) {
-            // fewer threads: this one decodes what they would have
+        const std::lock_guard lock(m_mutex);
+        m_jobs.push_back({std::move(path), {}});
+    }
+    m_added.notify_one();
+    if (!m_helpers.empty())
+        return;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    try {
+        while (m_helpers.size() + 1 < cores)
+            m_helpers.emplace_back([this] { DecodeWhileAny(true); });
+    } catch (const std::system_error&) {
+        // fewer threads: Finish decodes what they would have
+    }
+}
+
+std::vector<Thumbnail> ThumbnailDecoder::Finish() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closing = true;
+    }
+    m_added.notify_all();
+    DecodeWhileAny(false);
+    m_helpers.clear(); // joins them: every job is done
+    std::vector<Thumbnail> thumbnails;
+    thumbnails.reserve(m_jobs.size());
+    for (Job& job : m_jobs)
+        thumbnails.push_back(std::move(job.thumbnail));
+    m_jobs.clear();
+    m_nextJob = 0;
+    m_closing = false;
+    return thumbnails;
+}
+
+void ThumbnailDecoder::DecodeWhileAny(bool waitForMore) {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        if (waitForMore)
+            m_added.wait(lock, [this] { return m_closing || m_nextJob < m_jobs.size(); });
+        if (m_nextJob == m_jobs.size())
+            return;
+        Job& job = m_jobs[m_nextJob++];
+        lock.unlock();
+        job.thumbnail = MakeThumbnail(job.path, m_size, m_ratio);
+        lock.lock();
+    }
+}
+
+void ThumbnailList::DecodeInBackground(const std::string& pictureName) {
+    Request(pictureName);
+}
+
+void ThumbnailList::DecodeAhead(const std::vector<std::string>& pictureNames) {
+    for (const std::string& name : pictureNames)
+        Request(name);
+    TakeDecoded();
+}
+
+void ThumbnailList::Request(const std::string& pictureName) {
+    if (!m_requested.insert(pictureName).second)
+        return;
+    // A name that would lead out of "bilder/" is not opened: it fails like an unreadable picture.
+    if (!IsPlainFileName(pictureName)) {
+        m_decodedAhead.emplace(pictureName, Thumbnail{{}, ThumbnailFault::Picture});
+        return;
+    }
+    std::string path = PicturePath(pictureName);
+    std::optional<FileIdentity> identity = SettledFileIdentity(path);
+    if (identity)
+        if (std::optional<QImage> kept = ProgramThumbnailCache().Find(path, m_size, m_ratio, *identity)) {
+            m_decodedAhead.emplace(pictureName, Thumbnail{std::move(*kept), ThumbnailFault::None});
+            return;
         }
-        decodeTheRest();
-    }
-    for (Pending& decoded : pending) {
+    m_decoder.Add(path);
+    m_decoding.push_back({pictureName, std::move(path), identity});
+}
+
+void ThumbnailList::TakeDecoded() {
+    std::vector<Thumbnail> thumbnails = m_decoder.Finish();
+    for (std::size_t i = 0; i < thumbnails.size(); ++i) {
+        Requested& requested = m_decoding[i];
         // The identity was taken before the decoding: a change in between makes it miss next time.
-        if (decoded.identity && decoded.thumbnail.fault == ThumbnailFault::None)
-            cache.Keep(decoded.path, m_size, m_ratio, *decoded.identity, decoded.thumbnail.image);
-        m_decodedAhead.emplace(std::move(decoded.name), std::move(decoded.thumbnail));
+        if (requested.identity && thumbnails[i].fault == ThumbnailFault::None)
+            ProgramThumbnailCache().Keep(requested.path, m_size, m_ratio, *requested.identity,
+                                         thumbnails[i].image);
+        m_decodedAhead.emplace(std::move(requested.name), std::move(thumbnails[i]));
     }
+    m_decoding.clear();
 }
 
 int ThumbnailList::Make(const std::string& pictureName) {
     const std::string path = PicturePath(pictureName);
-    if (!m_decodedAhead.contains(pictureName))
-        DecodeAhead({pictureName});
+    if (!m_decodedAhead.contains(pictureName)) {
+        Request(pictureName);
+        TakeDecoded();
+    }
     const Thumbnail thumbnail = std::move(m_decodedAhead.extract(pictureName).mapped());
     switch (thumbnail.fault) {
     case ThumbnailFault::Bitmap:

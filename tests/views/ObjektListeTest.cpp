@@ -511,8 +511,9 @@ TEST_F(ObjektListeTest, FailedPicturesAreReportedOncePerFillAndTheListStillFills
     EXPECT_EQ(m_messages.Texts().size(), 2u) << "every fill reports again";
 }
 
-// Decoded ahead on all cores, the thumbnails and their messages are the ones made one at a time, in
-// the order they are asked for; nothing is reported before.
+// Decoded ahead on all cores, or beside the caller from the moment a name is known, the thumbnails and
+// their messages are the ones made one at a time, in the order they are asked for; nothing is reported
+// before.
 TEST_F(ObjektListeTest, ThumbnailsDecodedAheadAreTheOnesMadeOneAtATime) {
     std::vector<std::string> names;
     for (int i = 0; i < 24; ++i) {
@@ -525,13 +526,16 @@ TEST_F(ObjektListeTest, ThumbnailsDecodedAheadAreTheOnesMadeOneAtATime) {
     }
     names.insert(names.begin() + 7, {"fehlt.jpg", "../hippos.jpg", names.front()});
 
-    const auto make = [&](bool ahead) {
+    enum class Way { OneAtATime, Ahead, InBackground };
+    const auto make = [&](Way way) {
         m_messages.Clear();
         ThumbnailList thumbnails(32, 2.0);
-        if (ahead) {
+        if (way == Way::Ahead)
             thumbnails.DecodeAhead(names);
-            EXPECT_TRUE(m_messages.Texts().empty());
-        }
+        if (way == Way::InBackground)
+            for (const std::string& name : names)
+                thumbnails.DecodeInBackground(name);
+        EXPECT_TRUE(m_messages.Texts().empty());
         std::vector<int> indices;
         for (const std::string& name : names)
             indices.push_back(thumbnails.IndexOf(name));
@@ -540,12 +544,21 @@ TEST_F(ObjektListeTest, ThumbnailsDecodedAheadAreTheOnesMadeOneAtATime) {
             images.push_back(pixmap.toImage());
         return std::tuple(indices, images, m_messages.Texts());
     };
-    const auto [oneAtATime, oneAtATimeImages, oneAtATimeMessages] = make(false);
-    const auto [ahead, aheadImages, aheadMessages] = make(true);
-    EXPECT_EQ(ahead, oneAtATime);
-    EXPECT_EQ(aheadImages, oneAtATimeImages);
-    EXPECT_EQ(aheadMessages, oneAtATimeMessages);
+    const auto [oneAtATime, oneAtATimeImages, oneAtATimeMessages] = make(Way::OneAtATime);
+    for (const Way way : {Way::Ahead, Way::InBackground}) {
+        const auto [indices, images, messages] = make(way);
+        EXPECT_EQ(indices, oneAtATime);
+        EXPECT_EQ(images, oneAtATimeImages);
+        EXPECT_EQ(messages, oneAtATimeMessages);
+    }
     EXPECT_EQ(oneAtATimeMessages.size(), 7u) << "five broken, one missing, one leading out of bilder";
+
+    for (int left = 0; left < 3; ++left) {
+        ThumbnailList thumbnails(32, 2.0);
+        for (const std::string& name : names)
+            thumbnails.DecodeInBackground(name);
+    } // a list not taken (a fill that showed nothing) leaves its pictures undecoded and its helpers end
+    EXPECT_EQ(m_messages.Texts(), oneAtATimeMessages) << "nothing reported for a list not taken";
 }
 
 // A list shown again takes the thumbnails of its unchanged pictures from the fill before; a picture
