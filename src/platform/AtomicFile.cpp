@@ -120,6 +120,19 @@ void RemoveIfAbandoned(const std::string& path) {
     Sys().close(fd);
 }
 
+// Writes the contents in pieces and sets each piece but the last on its way to the disk as soon as it
+// is written, so that the flush at the end waits for the last piece rather than for the whole file.
+OsResult WriteAllWritingBackAhead(int fd, std::string_view contents) {
+    constexpr std::size_t kPiece = 4u << 20;
+    for (off_t start = 0; contents.size() > kPiece; start += kPiece) {
+        if (const OsResult written = WriteAll(fd, contents.substr(0, kPiece)); !written.Ok())
+            return written;
+        Sys().startWriteback(fd, start, kPiece); // only a head start: the flush reports what fails
+        contents.remove_prefix(kPiece);
+    }
+    return WriteAll(fd, contents);
+}
+
 // Permissions is empty where the target's own are kept.
 OsResult Replace(const std::string& path, std::string_view contents, Durability durability,
                  std::optional<mode_t> permissions) {
@@ -136,7 +149,7 @@ OsResult Replace(const std::string& path, std::string_view contents, Durability 
     const mode_t mode = permissions.value_or(static_cast<mode_t>(PermissionsFor(target)));
     int error = Sys().fchmod(fd, mode) == 0 ? 0 : errno;
     if (error == 0)
-        error = WriteAll(fd, contents).Error();
+        error = (flushed ? WriteAllWritingBackAhead(fd, contents) : WriteAll(fd, contents)).Error();
     if (error == 0 && flushed && Sys().fsync(fd) != 0)
         error = errno;
     if (error == 0 && Sys().rename(temporary.c_str(), target.c_str()) != 0)

@@ -28,6 +28,9 @@ constexpr SystemCalls kRealCalls = {
     ::unlink,
     ::syncfs,
     ::ftruncate,
+    [](int fd, off_t offset, off_t count) {
+        return ::sync_file_range(fd, offset, count, SYNC_FILE_RANGE_WRITE);
+    },
 };
 
 SystemCalls g_calls = kRealCalls;
@@ -73,6 +76,7 @@ constexpr SystemCalls kFaultyCalls = {
     kFaulty<SystemCall::Unlink, &SystemCalls::unlink>,
     kFaulty<SystemCall::Sync, &SystemCalls::syncfs>,
     kFaulty<SystemCall::Write, &SystemCalls::ftruncate>,
+    kFaulty<SystemCall::Sync, &SystemCalls::startWriteback>,
 };
 
 constexpr std::array<std::string_view, kSystemCallKinds> kNames = {"open",   "close",    "read",   "write",

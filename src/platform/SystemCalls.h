@@ -29,6 +29,8 @@ struct SystemCalls {
     int (*unlink)(const char* path);
     int (*syncfs)(int fd); // the whole file system of fd; counted as a sync
     int (*ftruncate)(int fd, off_t length); // counted as a write: it changes the file's contents
+    // Sets the written range on its way to the disk without waiting (sync_file_range); counted as a sync.
+    int (*startWriteback)(int fd, off_t offset, off_t count);
 };
 
 // The calls in use: the real ones unless a test replaced them.

@@ -153,6 +153,39 @@ TEST(AtomicFile, WritesThroughLinksIntoTheLinkedFile) {
     EXPECT_EQ(ReplaceFileContents(directory.File("schleife"), "x").Error(), ELOOP);
 }
 
+// A large file is set on its way to the disk piece by piece as it is written, so that the flush at
+// the end has little left to wait for; a piece that cannot start early costs nothing but time.
+TEST(AtomicFile, ALargeFileStartsItsWritebackPieceByPiece) {
+    TempDir directory;
+    const std::string file = directory.File("liste.html");
+    std::string contents(9 << 20, 'x'); // two pieces of 4 MiB and a rest
+    contents.back() = 'y';
+    {
+        const ScopedSystemCallFault counted;
+        ASSERT_EQ(ReplaceFileContents(file, contents).Error(), 0);
+        EXPECT_EQ(counted.Count(SystemCall::Sync), 2 + 2)
+            << "two head starts, the file's and its folder's flush";
+    }
+    EXPECT_EQ(ReadAllText(file), contents);
+    {
+        const ScopedSystemCallFault deferred;
+        ASSERT_EQ(ReplaceFileContents(file, "klein", Durability::Deferred).Error(), 0);
+        ASSERT_EQ(ReplaceFileContents(file, contents, Durability::Deferred).Error(), 0);
+        EXPECT_EQ(deferred.Count(SystemCall::Sync), 0) << "a deferred write leaves the disk alone";
+    }
+    for (const int nth : {1, 2}) {
+        const ScopedSystemCallFault failedHeadStart(SystemCall::Sync, nth, EIO);
+        contents.front() = static_cast<char>('0' + nth);
+        ASSERT_EQ(ReplaceFileContents(file, contents).Error(), 0) << nth;
+        EXPECT_TRUE(failedHeadStart.Fired());
+        EXPECT_EQ(ReadAllText(file), contents) << nth;
+    }
+    const ScopedSystemCallFault failedFlush(SystemCall::Sync, 1, EIO);
+    EXPECT_EQ(ReplaceFileContents(file, "neu").Error(), EIO)
+        << "a small file has no head start: its flush is the first";
+    EXPECT_EQ(ReadAllText(file), contents);
+}
+
 // Two programs that write settings at the same moment both keep all their keys.
 TEST(AtomicFile, SettingsWrittenByTwoProcessesAtOnceKeepEveryKey) {
     TempDir directory;
