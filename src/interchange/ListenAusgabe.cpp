@@ -9,7 +9,9 @@
 #include "text/TextCodec.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -36,16 +38,43 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
 }
 
 // Lines written in text mode: every line feed becomes CR LF on disk. The pieces are gathered as they
-// come and the line feeds turned at the end, in place, in one pass over the page rather than a search
-// in each of its many short pieces.
+// come and their line feeds turned in place, in one pass over many pieces rather than a search in
+// each: at the end when the bytes are held as a whole, or a block at a time when they go on to a file
+// as they are made, so that the disk writes one block while the next is made.
 class TextModeLines {
 public:
     explicit TextModeLines(std::size_t expectedSize) { m_bytes.reserve(expectedSize); }
+    explicit TextModeLines(FileReplacement& file) : m_file(&file), m_handOnAt(kBlock) {
+        m_bytes.reserve(kBlock + kBlock / 2);
+    }
+
     TextModeLines& operator<<(std::string_view text) {
         m_bytes.append(text);
+        if (m_bytes.size() >= m_handOnAt) [[unlikely]]
+            HandOn();
         return *this;
     }
+    // The bytes held as a whole.
     std::string TakeBytes() {
+        TurnLineFeeds();
+        return std::move(m_bytes);
+    }
+    // Hands the rest on to the file; the first failure of any block.
+    OsResult Finish() {
+        HandOn();
+        return m_result;
+    }
+
+private:
+    static constexpr std::size_t kBlock = FileReplacement::kWritebackPiece;
+
+    [[gnu::noinline]] void HandOn() {
+        TurnLineFeeds();
+        if (m_result.Ok())
+            m_result = m_file->Append(m_bytes);
+        m_bytes.clear();
+    }
+    void TurnLineFeeds() {
         std::size_t end = m_bytes.size();
         const auto lineFeeds = static_cast<std::size_t>(std::count(m_bytes.begin(), m_bytes.end(), '\n'));
         m_bytes.resize(end + lineFeeds);
@@ -64,11 +93,12 @@ public:
             bytes[target + 1] = '\n';
             end = start - 1;
         }
-        return std::move(m_bytes);
     }
 
-private:
     std::string m_bytes;
+    FileReplacement* m_file = nullptr;
+    std::size_t m_handOnAt = SIZE_MAX; // held as a whole: never
+    OsResult m_result;
 };
 
 // A text that goes into the page as text: "&", "<", ">" and '"' as entities.
@@ -168,8 +198,7 @@ std::size_t ExpectedSize(const ListenTabelle& liste, std::size_t perCell) {
     return size;
 }
 
-std::string HtmlBytes(std::string_view title, const ListenTabelle& liste) {
-    TextModeLines out(ExpectedSize(liste, kFont.size() + 48));
+void WriteHtmlPage(TextModeLines& out, std::string_view title, const ListenTabelle& liste) {
     const std::string columns = std::to_string(liste.spalten.size());
     out << "<html>\n<head>\n<title>\n" << Escaped{title} << "\n</title>\n</head>\n<body>\n<p align=center>\n";
     out << kFont << "<b>" << Escaped{title} << "</b></font></p>\n";
@@ -188,11 +217,11 @@ std::string HtmlBytes(std::string_view title, const ListenTabelle& liste) {
             WriteDataRow(out, liste, zeile);
     }
     out << "</table></p>\n</body>\n</html>\n";
-    return out.TakeBytes();
 }
 
-std::string TextBytes(const ListenTabelle& liste) {
-    TextModeLines out(ExpectedSize(liste, 1));
+constexpr std::size_t kHtmlPerCell = kFont.size() + 48;
+
+void WriteTextLines(TextModeLines& out, const ListenTabelle& liste) {
     std::vector<std::string> cells;
     for (const ListenSpalte& spalte : liste.spalten)
         cells.push_back(WithoutSemicolons(Cut(spalte.titel)));
@@ -202,7 +231,6 @@ std::string TextBytes(const ListenTabelle& liste) {
             cells[column] = TextCell(CellOf(zeile, column));
         WriteTextLine(out, cells);
     }
-    return out.TakeBytes();
 }
 
 // A text that goes into a CSV field: in quotes when it holds a separator, a quote or a line break.
@@ -259,22 +287,43 @@ enum class ListFileWrite { Written, Refused, Failed };
 
 // A list file replaces a regular file or makes a new one. A device, a pipe or a folder in its place
 // is refused with a message before it is opened: writing there would hang or replace the node.
-ListFileWrite ReplaceListFile(const std::string& path, std::string_view bytes) {
+ListFileWrite ReplaceListFile(const std::string& path,
+                              const std::function<OsResult(FileReplacement&)>& write) {
     if (!IsRegularOrMissing(path)) {
         ShowMessage(StringId::AusgabeKeineDatei, Cp1252FromUtf8(path));
         return ListFileWrite::Refused;
     }
-    return ReplaceWritableFileContents(path, bytes).Ok() ? ListFileWrite::Written : ListFileWrite::Failed;
+    FileReplacement file;
+    OsResult result = file.Begin(path, {.onlyIfWritable = true});
+    if (result.Ok())
+        result = write(file);
+    if (result.Ok())
+        result = file.Commit();
+    return result.Ok() ? ListFileWrite::Written : ListFileWrite::Failed;
+}
+
+// The same for lines written into the file as they are made.
+ListFileWrite ReplaceListFileAsMade(const std::string& path,
+                                    const std::function<void(TextModeLines&)>& make) {
+    return ReplaceListFile(path, [&make](FileReplacement& file) {
+        TextModeLines out(file);
+        make(out);
+        return out.Finish();
+    });
 }
 
 } // namespace
 
 void WriteHtml(std::ostream& out, std::string_view title, const ListenTabelle& liste) {
-    out << HtmlBytes(title, liste);
+    TextModeLines page(ExpectedSize(liste, kHtmlPerCell));
+    WriteHtmlPage(page, title, liste);
+    out << page.TakeBytes();
 }
 
 void WriteText(std::ostream& out, const ListenTabelle& liste) {
-    out << TextBytes(liste);
+    TextModeLines lines(ExpectedSize(liste, 1));
+    WriteTextLines(lines, liste);
+    out << lines.TakeBytes();
 }
 
 void WriteCsv(std::ostream& out, const ListenTabelle& liste, std::string_view gruppe) {
@@ -282,11 +331,13 @@ void WriteCsv(std::ostream& out, const ListenTabelle& liste, std::string_view gr
 }
 
 bool WriteHtml(const std::string& path, std::string_view title, const ListenTabelle& liste) {
-    return ReplaceListFile(path, HtmlBytes(title, liste)) == ListFileWrite::Written;
+    return ReplaceListFileAsMade(path, [&](TextModeLines& page) { WriteHtmlPage(page, title, liste); }) ==
+           ListFileWrite::Written;
 }
 
 bool WriteText(const std::string& path, const ListenTabelle& liste) {
-    return ReplaceListFile(path, TextBytes(liste)) == ListFileWrite::Written;
+    return ReplaceListFileAsMade(path, [&](TextModeLines& lines) { WriteTextLines(lines, liste); }) ==
+           ListFileWrite::Written;
 }
 
 bool WriteCsv(const std::string& path, const ListenTabelle& liste, std::string_view gruppe) {
@@ -294,7 +345,8 @@ bool WriteCsv(const std::string& path, const ListenTabelle& liste, std::string_v
 }
 
 bool WriteListFile(const std::string& path, std::string_view bytes) {
-    const ListFileWrite written = ReplaceListFile(path, bytes);
+    const ListFileWrite written =
+        ReplaceListFile(path, [bytes](FileReplacement& file) { return file.Append(bytes); });
     if (written == ListFileWrite::Failed)
         ShowMessage(StringId::DateiNichtGeschrieben, Cp1252FromUtf8(path));
     return written == ListFileWrite::Written;

@@ -120,76 +120,110 @@ void RemoveIfAbandoned(const std::string& path) {
     Sys().close(fd);
 }
 
-// Writes the contents in pieces and sets each piece but the last on its way to the disk as soon as it
-// is written, so that the flush at the end waits for the last piece rather than for the whole file.
-OsResult WriteAllWritingBackAhead(int fd, std::string_view contents) {
-    constexpr std::size_t kPiece = 4u << 20;
-    for (off_t start = 0; contents.size() > kPiece; start += kPiece) {
-        if (const OsResult written = WriteAll(fd, contents.substr(0, kPiece)); !written.Ok())
-            return written;
-        Sys().startWriteback(fd, start, kPiece); // only a head start: the flush reports what fails
-        contents.remove_prefix(kPiece);
-    }
-    return WriteAll(fd, contents);
+} // namespace
+
+FileReplacement::~FileReplacement() {
+    Abandon(0);
 }
 
-// Permissions is empty where the target's own are kept.
-OsResult Replace(const std::string& path, std::string_view contents, Durability durability,
-                 std::optional<mode_t> permissions) {
-    std::string target;
-    if (const OsResult followed = FollowLinks(path, target); !followed.Ok())
-        return followed;
-    if (!IsRegularOrMissing(target))
-        return OsResult(EINVAL);
-    const bool flushed = durability == Durability::Flushed;
-    std::string temporary;
-    const int fd = CreateTemporaryFile(target, temporary);
-    if (fd < 0)
-        return OsResult::LastError();
-    const mode_t mode = permissions.value_or(static_cast<mode_t>(PermissionsFor(target)));
-    int error = Sys().fchmod(fd, mode) == 0 ? 0 : errno;
-    if (error == 0)
-        error = (flushed ? WriteAllWritingBackAhead(fd, contents) : WriteAll(fd, contents)).Error();
-    if (error == 0 && flushed && Sys().fsync(fd) != 0)
-        error = errno;
-    if (error == 0 && Sys().rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0)
-        Sys().unlink(temporary.c_str());
-    // Closing gives the writer byte back, only once the file has its final name or is gone; once
-    // renamed, the new contents are in place whatever the close says.
-    Sys().close(fd);
-    if (error != 0)
-        return OsResult(error);
-    if (flushed)
-        SyncDirectoryOf(target);
+OsResult FileReplacement::Begin(const std::string& path, const ReplaceOptions& options) {
+    Abandon(0);
+    m_error = 0;
+    m_written = 0;
+    m_writtenBack = 0;
+    m_flushed = options.durability == Durability::Flushed;
+    if (const OsResult followed = FollowLinks(path, m_target); !followed.Ok())
+        return Fail(followed.Error());
+    if (!IsRegularOrMissing(m_target))
+        return Fail(EINVAL);
+    if (options.onlyIfWritable) {
+        // Non-blocking, so that a pipe put in place meanwhile cannot hold the open up.
+        const int fd = Sys().open(m_target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+        if (fd < 0 && errno != ENOENT)
+            return Fail(errno);
+        if (fd >= 0)
+            Sys().close(fd);
+    }
+    m_fd = CreateTemporaryFile(m_target, m_temporary);
+    if (m_fd < 0)
+        return Fail(errno);
+    const mode_t mode = options.permissions.value_or(static_cast<mode_t>(PermissionsFor(m_target)));
+    if (Sys().fchmod(m_fd, mode) != 0)
+        return Fail(errno);
     return {};
 }
 
-} // namespace
+OsResult FileReplacement::Append(std::string_view piece) {
+    if (m_fd < 0)
+        return OsResult(m_error != 0 ? m_error : EBADF);
+    while (!piece.empty()) {
+        const std::string_view part = piece.substr(0, kWritebackPiece);
+        if (const OsResult written = WriteAll(m_fd, part); !written.Ok())
+            return Fail(written.Error());
+        m_written += static_cast<off_t>(part.size());
+        piece.remove_prefix(part.size());
+        // A head start for the flush at the end, a whole piece at a time; what fails, the flush reports.
+        if (m_flushed && m_written - m_writtenBack >= static_cast<off_t>(kWritebackPiece)) {
+            Sys().startWriteback(m_fd, m_writtenBack, m_written - m_writtenBack);
+            m_writtenBack = m_written;
+        }
+    }
+    return {};
+}
+
+OsResult FileReplacement::Commit() {
+    if (m_fd < 0)
+        return OsResult(m_error != 0 ? m_error : EBADF);
+    if (m_flushed && Sys().fsync(m_fd) != 0)
+        return Fail(errno);
+    if (Sys().rename(m_temporary.c_str(), m_target.c_str()) != 0)
+        return Fail(errno);
+    // Closing gives the writer byte back, only once the file has its final name; once renamed, the
+    // new contents are in place whatever the close says.
+    Sys().close(m_fd);
+    m_fd = -1;
+    if (m_flushed)
+        SyncDirectoryOf(m_target);
+    return {};
+}
+
+OsResult FileReplacement::Fail(int error) {
+    Abandon(error);
+    return OsResult(error);
+}
+
+void FileReplacement::Abandon(int error) {
+    m_error = error;
+    if (m_fd < 0)
+        return;
+    Sys().unlink(m_temporary.c_str());
+    Sys().close(m_fd); // only once the file is gone: the writer byte keeps cleaners off until then
+    m_fd = -1;
+}
+
+OsResult ReplaceFileContents(const std::string& path, std::string_view contents,
+                             const ReplaceOptions& options) {
+    FileReplacement replacement;
+    OsResult result = replacement.Begin(path, options);
+    if (result.Ok())
+        result = replacement.Append(contents);
+    if (result.Ok())
+        result = replacement.Commit();
+    return result;
+}
 
 OsResult ReplaceFileContents(const std::string& path, std::string_view contents, Durability durability) {
-    return Replace(path, contents, durability, std::nullopt);
+    return ReplaceFileContents(path, contents, ReplaceOptions{.durability = durability});
 }
 
 OsResult ReplaceFileContents(const std::string& path, std::string_view contents, mode_t permissions,
                              Durability durability) {
-    return Replace(path, contents, durability, permissions);
+    return ReplaceFileContents(path, contents,
+                               ReplaceOptions{.durability = durability, .permissions = permissions});
 }
 
 OsResult ReplaceWritableFileContents(const std::string& path, std::string_view contents) {
-    std::string target;
-    if (const OsResult followed = FollowLinks(path, target); !followed.Ok())
-        return followed;
-    if (!IsRegularOrMissing(target))
-        return OsResult(EINVAL);
-    // Non-blocking, so that a pipe put in place meanwhile cannot hold the open up.
-    const int fd = Sys().open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
-    if (fd < 0 && errno != ENOENT)
-        return OsResult::LastError();
-    if (fd >= 0)
-        Sys().close(fd);
-    return ReplaceFileContents(target, contents);
+    return ReplaceFileContents(path, contents, ReplaceOptions{.onlyIfWritable = true});
 }
 
 void RemoveAbandonedTemporaryFiles(const std::string& directory) {

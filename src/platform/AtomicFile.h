@@ -2,6 +2,8 @@
 
 #include "OsResult.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -27,6 +29,47 @@ OsResult ReplaceFileContents(const std::string& path, std::string_view contents,
 // The same for a file the user chose to overwrite: one that may not be opened for writing (read-only)
 // is left alone and its errno returned, as a write in place would fail.
 OsResult ReplaceWritableFileContents(const std::string& path, std::string_view contents);
+
+struct ReplaceOptions {
+    Durability durability = Durability::Flushed;
+    std::optional<mode_t> permissions = std::nullopt; // none: those of the file replaced
+    bool onlyIfWritable = false;                      // as ReplaceWritableFileContents
+};
+OsResult ReplaceFileContents(const std::string& path, std::string_view contents,
+                             const ReplaceOptions& options);
+
+// The same replacement with the new contents written in pieces as they are made, for a file too large
+// to be held at once: Begin, Append each piece, Commit. Until Commit succeeds the target is as it
+// was; a replacement that failed, or is destroyed uncommitted, leaves no temporary file. A flushed
+// replacement sets each 4 MiB written on its way to the disk at once, so that the flush at the end
+// waits for the last piece rather than for the whole file.
+class FileReplacement {
+public:
+    static constexpr std::size_t kWritebackPiece = 4u << 20;
+
+    FileReplacement() = default;
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    OsResult Begin(const std::string& path, const ReplaceOptions& options = {});
+    // After a failure every later call fails with its errno.
+    OsResult Append(std::string_view piece);
+    OsResult Commit();
+
+private:
+    OsResult Fail(int error);
+    // Removes the temporary file, if any; error is what later calls fail with.
+    void Abandon(int error);
+
+    std::string m_target;
+    std::string m_temporary;
+    int m_fd = -1;
+    int m_error = 0;
+    bool m_flushed = true;
+    off_t m_written = 0;
+    off_t m_writtenBack = 0; // the bytes before it are on their way to the disk
+};
 
 // Removes the temporary files of the writes above that were left in directory by a writer that
 // ended before its rename (killed, or its computer switched off). A write still running, in this

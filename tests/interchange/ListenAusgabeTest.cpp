@@ -1,4 +1,6 @@
 #include "interchange/ListenAusgabe.h"
+#include "platform/AtomicFile.h"
+#include "platform/SystemCalls.h"
 #include "support/CsvReader.h"
 #include "support/TestSupport.h"
 #include "support/WriteRefusal.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <sstream>
 
 namespace vitrino::test {
@@ -235,6 +238,38 @@ TEST_F(ListenDatei, BothWritersReplaceTheFileWithTheBytesOfTheStream) {
     ASSERT_TRUE(WriteText(m_path, SmallList()));
     const std::vector<unsigned char> text = ReadAllBytes(m_path);
     EXPECT_EQ(std::string(text.begin(), text.end()), Text(SmallList()));
+    EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+// A list of more than two of the blocks the file is written in as they are made, with line feeds in
+// its cells, so that blocks end inside cells and between the CR and LF a line feed becomes.
+ListenTabelle LargeList() {
+    ListenTabelle liste;
+    liste.spalten = {{"Name", SpaltenAusrichtung::Links}, {"Wert", SpaltenAusrichtung::Rechts}};
+    for (int row = 0; row < 70'000; ++row)
+        liste.zeilen.push_back(
+            {{"Figur\n" + std::to_string(row) + std::string(row % 61, 'x'), "1.50\n"}, row, ""});
+    return liste;
+}
+
+TEST_F(ListenDatei, ALargeListIsWrittenAsItIsMadeWithTheBytesOfTheStream) {
+    const ListenTabelle liste = LargeList();
+    const std::string html = Html("Große Liste", liste);
+    ASSERT_GT(html.size(), 2 * FileReplacement::kWritebackPiece);
+    ASSERT_TRUE(WriteHtml(m_path, "Große Liste", liste));
+    EXPECT_TRUE(ReadAllText(m_path) == html) << "the page as the stream gives it";
+    ASSERT_TRUE(WriteText(m_path, liste));
+    EXPECT_TRUE(ReadAllText(m_path) == Text(liste));
+
+    // The disk fills while the second block is written: the file stays as it was, nothing is left.
+    {
+        const ScopedSystemCallFault full(SystemCall::Write, 2, ENOSPC);
+        EXPECT_FALSE(WriteHtml(m_path, "Große Liste", liste));
+        EXPECT_TRUE(full.Fired());
+    }
+    EXPECT_TRUE(ReadAllText(m_path) == Text(liste));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_directory.Path()), {}), 1)
+        << "no temporary file is left";
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 
