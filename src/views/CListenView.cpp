@@ -92,6 +92,12 @@ void CListenView::ChooseOptions() {
 void CListenView::BuildTables() {
     m_auswahl = WaehleListenFiguren(m_optionen);
     ThumbnailList thumbnails(kThumbnailSize, m_list->devicePixelRatio());
+    std::vector<std::string> pictures;
+    for (const ListenSerie& serie : m_auswahl)
+        for (const ListenFigur& figur : serie.figuren)
+            if (!figur.bild.empty())
+                pictures.push_back(figur.bild);
+    thumbnails.DecodeAhead(pictures);
     m_imageOf.clear();
     for (const ListenSerie& serie : m_auswahl)
         for (const ListenFigur& figur : serie.figuren)

@@ -3,7 +3,6 @@
 #include "DialogBuilder.h"
 #include "GroupListFiller.h"
 #include "ListFiles.h"
-#include "Thumbnails.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CMarkupTextControl.h"
@@ -56,13 +55,7 @@ void CStatistikView::ShowSeries(const ListenTabelle& liste) {
     auto* list = DlgItem<CGroupListCtrl>(this, 1001);
     auto* totals = DlgItem<CTotalsBar>(this, 1032);
     PrepareGroupList(*list, 1001, *totals, static_cast<int>(liste.spalten.size()));
-    ThumbnailList thumbnails(kThumbnailSize, list->devicePixelRatio());
-    std::vector<int> images;
-    images.reserve(liste.zeilen.size());
-    for (const ListenZeile& zeile : liste.zeilen)
-        images.push_back(zeile.bild.empty() ? -1 : thumbnails.IndexOf(zeile.bild));
-    list->SetImages(thumbnails.TakeImages());
-    FillGroupList(*list, *totals, liste, images);
+    FillGroupList(*list, *totals, liste, SetRowThumbnails(*list, liste, kThumbnailSize));
     list->SetColumnWidths(0, {"a", "XXXXX", "XXXXX", "XXXXX"});
 }
 

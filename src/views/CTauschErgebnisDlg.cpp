@@ -4,7 +4,6 @@
 #include "DialogBuilder.h"
 #include "GroupListFiller.h"
 #include "ListFiles.h"
-#include "Thumbnails.h"
 #include "controls/CCaptionBar.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CTotalsBar.h"
@@ -23,17 +22,6 @@ namespace {
 constexpr int kPageTemplate = 171;
 constexpr int kOutputMenu = 150; // the lists view's output commands
 constexpr int kThumbnailSize = 16;
-
-// The lists as the lists view shows them: a thumbnail per figure with a picture.
-std::vector<int> Thumbnails(CGroupListCtrl& list, const ListenTabelle& liste) {
-    ThumbnailList thumbnails(kThumbnailSize, list.devicePixelRatio());
-    std::vector<int> images;
-    images.reserve(liste.zeilen.size());
-    for (const ListenZeile& zeile : liste.zeilen)
-        images.push_back(zeile.bild.empty() ? -1 : thumbnails.IndexOf(zeile.bild));
-    list.SetImages(thumbnails.TakeImages());
-    return images;
-}
 
 } // namespace
 
@@ -97,7 +85,8 @@ CTauschErgebnisDlg::Page CTauschErgebnisDlg::MakePage(StringId welche,
     page.caption->SetBackgroundColour(kTitleBarColour);
     page.caption->SetWindowText(TauschTitel(listen, welche));
     PrepareGroupList(*page.list, 1001, *page.totals, static_cast<int>(liste.spalten.size()));
-    FillGroupList(*page.list, *page.totals, liste, Thumbnails(*page.list, liste));
+    // The lists as the lists view shows them: a thumbnail per figure with a picture.
+    FillGroupList(*page.list, *page.totals, liste, SetRowThumbnails(*page.list, liste, kThumbnailSize));
     page.list->AutoSizeColumns(-1);
     return page;
 }

@@ -1,5 +1,6 @@
 #include "GroupListFiller.h"
 
+#include "Thumbnails.h"
 #include "controls/CGroupListCtrl.h"
 #include "controls/CTotalsBar.h"
 
@@ -25,6 +26,21 @@ void PrepareGroupList(CGroupListCtrl& list, int controlId, CTotalsBar& totals, i
     list.SetSingleSelection(true);
     list.SetTotalsBar(&totals);
     list.SetColumnCount(columnCount);
+}
+
+std::vector<int> SetRowThumbnails(CGroupListCtrl& list, const ListenTabelle& liste, int size) {
+    ThumbnailList thumbnails(size, list.devicePixelRatio());
+    std::vector<std::string> pictures;
+    for (const ListenZeile& zeile : liste.zeilen)
+        if (!zeile.bild.empty())
+            pictures.push_back(zeile.bild);
+    thumbnails.DecodeAhead(pictures);
+    std::vector<int> images;
+    images.reserve(liste.zeilen.size());
+    for (const ListenZeile& zeile : liste.zeilen)
+        images.push_back(zeile.bild.empty() ? -1 : thumbnails.IndexOf(zeile.bild));
+    list.SetImages(thumbnails.TakeImages());
+    return images;
 }
 
 void FillGroupList(CGroupListCtrl& list, CTotalsBar& totals, const ListenTabelle& liste,

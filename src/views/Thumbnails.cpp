@@ -57,7 +57,8 @@ void ThumbnailDecoder::Add(std::string path) {
         m_jobs.push_back({std::move(path), {}});
     }
     m_added.notify_one();
-    if (!m_helpers.empty())
+    // A lone picture is decoded by Finish itself: a list that asks for one at a time starts no thread.
+    if (!m_helpers.empty() || m_jobs.size() - m_nextJob < 2)
         return;
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     try {

@@ -30,8 +30,8 @@ struct Thumbnail {
 // reduced size, not in full.
 Thumbnail MakeThumbnail(const std::string& path, int size, qreal ratio);
 
-// Decodes thumbnails on helper threads, one per further processor core, started with the first
-// picture, while the thread that adds the pictures goes on; Finish decodes the rest alongside them.
+// Decodes thumbnails on helper threads, one per further processor core, started once two pictures
+// wait, while the thread that adds the pictures goes on; Finish decodes the rest alongside them.
 class ThumbnailDecoder {
 public:
     ThumbnailDecoder(int size, qreal ratio) : m_size(size), m_ratio(ratio) {}
