@@ -224,6 +224,25 @@ void ReportListModel::Sort(int column) {
 }
 
 std::vector<int> ReportListModel::SortedOrder(std::size_t column, int sortType) const {
+    switch (sortType) {
+    case kSortText:
+        return SortedTextOrder(column);
+    case kSortNumber:
+    case kSortTime:
+    case kSortRatio:
+    case kSortDate:
+    case kSortBirthday:
+    case kSortNumberDescending:
+        return SortedValueOrder(column, sortType);
+    default: { // every key equal: the order stays
+        std::vector<int> order(m_rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        return order;
+    }
+    }
+}
+
+std::vector<int> ReportListModel::SortedTextOrder(std::size_t column) const {
     // The keys side by side, their texts packed in row order: comparing through the rows would
     // chase pointers to scattered cells on every step.
     std::size_t textBytes = 0;
@@ -244,9 +263,39 @@ std::vector<int> ReportListModel::SortedOrder(std::size_t column, int sortType) 
         entries.push_back({{std::string_view(texts).substr(start), key.value, key.valid},
                            static_cast<int>(entries.size())});
     }
-    std::stable_sort(entries.begin(), entries.end(), [sortType](const Entry& a, const Entry& b) {
-        return CompareListSortKeys(a.key, b.key, sortType) < 0;
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return CompareListSortKeys(a.key, b.key, kSortText) < 0;
     });
+    std::vector<int> order;
+    order.reserve(entries.size());
+    for (const Entry& entry : entries)
+        order.push_back(entry.row);
+    return order;
+}
+
+// A key of the other sort types is one value, and for dates whether it is valid: sorted as small plain
+// entries compared inline, in the order CompareListSortKeys gives.
+std::vector<int> ReportListModel::SortedValueOrder(std::size_t column, int sortType) const {
+    struct Entry {
+        double value;
+        bool invalid; // sorts after every valid one; the invalid ones keep their order
+        int row;
+    };
+    const bool dates = sortType == kSortDate || sortType == kSortBirthday;
+    std::vector<Entry> entries;
+    entries.reserve(m_rows.size());
+    for (const Row& row : m_rows) {
+        const ListSortKey& key = row.cells[column].key;
+        const bool invalid = dates && !key.valid;
+        entries.push_back({invalid ? 0.0 : key.value, invalid, static_cast<int>(entries.size())});
+    }
+    if (sortType == kSortNumberDescending)
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return b.value < a.value; });
+    else
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            return a.invalid != b.invalid ? b.invalid : a.value < b.value;
+        });
     std::vector<int> order;
     order.reserve(entries.size());
     for (const Entry& entry : entries)

@@ -97,6 +97,8 @@ private:
     void KeyColumn(std::size_t column);
     // Row numbers in the order the column's keys put them.
     std::vector<int> SortedOrder(std::size_t column, int sortType) const;
+    std::vector<int> SortedTextOrder(std::size_t column) const;
+    std::vector<int> SortedValueOrder(std::size_t column, int sortType) const;
     void MovePersistentIndexes(const std::vector<int>& newRowOf);
 
     // Whether the views know the row yet.

@@ -9,6 +9,8 @@
 #include <QPersistentModelIndex>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,48 @@ INSTANTIATE_TEST_SUITE_P(
                      {"2.50 EUR", "12.00 EUR", "2.5", "-3"},
                      {"12.00 EUR", "2.50 EUR", "2.5", "-3"}},
         SortedColumn{6, {"b", "a", "c"}, {"b", "a", "c"}}));
+
+// Many rows with many equal keys and invalid dates: the model's order is the stable order the keys'
+// comparison gives, for every sort type (an unknown one keeps the rows as they are).
+TEST(ModelSortOrder, IsTheStableOrderOfTheKeyComparison) {
+    const test::FixedClock clock{{15, 12, 2026}};
+    std::mt19937 random(1701);
+    const auto pick = [&random](int high) { return std::uniform_int_distribution(0, high)(random); };
+    for (const int type : std::initializer_list<int>{kSortText, kSortNumber, kSortDate, kSortTime,
+                                                     kSortBirthday, kSortNumberDescending, kSortRatio, 99}) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < 2'000; ++row) {
+            switch (pick(5)) {
+            case 0:
+                texts.push_back("");
+                break;
+            case 1:
+                texts.push_back("x" + std::to_string(pick(9)));
+                break;
+            case 2:
+                texts.push_back(std::to_string(pick(40)) + "." + std::to_string(pick(13)) + "." +
+                                std::to_string(1990 + pick(20)));
+                break;
+            case 3:
+                texts.push_back(std::to_string(pick(30)) + ":" + std::to_string(pick(70)));
+                break;
+            case 4:
+                texts.push_back(std::to_string(pick(9)) + " von " + std::to_string(pick(9)));
+                break;
+            default:
+                texts.push_back(std::to_string(pick(50) - 25) + "." + std::to_string(pick(99)) + " EUR");
+                break;
+            }
+        }
+        std::vector<std::string> expected = texts;
+        std::stable_sort(
+            expected.begin(), expected.end(),
+            [type](const std::string& a, const std::string& b) { return CompareListTexts(a, b, type) < 0; });
+        OneColumnModel column(type, texts);
+        column.Model().Sort(0);
+        EXPECT_EQ(column.Texts(), expected) << "type " << type;
+    }
+}
 
 TEST(ModelSortKeys, FollowTheTextAndTheSortTypeOfTheirColumn) {
     OneColumnModel column(kSortNumber, {"1", "2", "3"});
