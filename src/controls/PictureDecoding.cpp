@@ -1,6 +1,7 @@
 #include "PictureDecoding.h"
 
 #include "PictureFitting.h"
+#include "platform/FileCopy.h"
 #include "qt/QtText.h"
 
 #include <QImageReader>
@@ -8,6 +9,10 @@
 namespace vitrino {
 
 DecodedPicture DecodePictureToFit(const std::string& path, QSize box) {
+    // A pipe or a device in a picture's place is never opened: reading it would wait for a writer or
+    // never end.
+    if (!IsRegularFile(path))
+        return {};
     QImageReader reader(PathToQString(path));
     reader.setAutoTransform(true);
     const QSize stored = reader.size();

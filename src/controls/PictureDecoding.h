@@ -16,6 +16,7 @@ struct DecodedPicture {
 // Decodes the picture at path (as the file system spells it) reduced in proportion to fit box (in
 // pixels) when it is larger, never enlarged, and turned by its orientation tag; the reader reduces
 // while decoding, so a large photo costs no more than its thumbnail. An empty box decodes it whole.
+// Anything but a regular file (a link is followed) gives a null image, as an unreadable one does.
 DecodedPicture DecodePictureToFit(const std::string& path, QSize box);
 
 } // namespace vitrino

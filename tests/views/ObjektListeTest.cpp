@@ -21,6 +21,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -392,10 +393,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ThumbnailCase{"LargeAtOneAndAHalf", {1600, 1200}, "jpg", 32, 1.5, QRect(0, 6, 48, 36)}),
     [](const ::testing::TestParamInfo<ThumbnailCase>& info) { return info.param.label; });
 
-TEST(Thumbnail, MissingAndUndecodableFilesFailAsPictures) {
+// A pipe in a picture's place is not opened: the fill would wait for a writer for ever.
+TEST(Thumbnail, MissingUndecodableAndNoFilesFailAsPictures) {
     test::TempDir folder;
     test::WriteAllBytes(folder.File("kaputt.jpg"), {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F'});
-    for (const char* name : {"fehlt.jpg", "kaputt.jpg"}) {
+    ASSERT_EQ(::mkfifo(folder.File("r\xC3\xB6hre.jpg").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.Path() / "ordner.jpg");
+    for (const char* name : {"fehlt.jpg", "kaputt.jpg", "r\xC3\xB6hre.jpg", "ordner.jpg"}) {
         const Thumbnail thumbnail = MakeThumbnail(folder.File(name), 32, 2.0);
         EXPECT_EQ(thumbnail.fault, ThumbnailFault::Picture) << name;
         EXPECT_TRUE(thumbnail.image.isNull()) << name;
