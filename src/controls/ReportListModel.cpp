@@ -12,6 +12,15 @@ namespace {
 const QList<int> kTextRoles{Qt::DisplayRole, Qt::EditRole};
 const QList<int> kImageRoles{Qt::DecorationRole};
 
+// The rows of sorted entries, in their order.
+template <typename Entry> std::vector<int> RowsOf(const std::vector<Entry>& entries) {
+    std::vector<int> order;
+    order.reserve(entries.size());
+    for (const Entry& entry : entries)
+        order.push_back(entry.row);
+    return order;
+}
+
 } // namespace
 
 ReportListModel::ReportListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -266,11 +275,7 @@ std::vector<int> ReportListModel::SortedTextOrder(std::size_t column) const {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return CompareListSortKeys(a.key, b.key, kSortText) < 0;
     });
-    std::vector<int> order;
-    order.reserve(entries.size());
-    for (const Entry& entry : entries)
-        order.push_back(entry.row);
-    return order;
+    return RowsOf(entries);
 }
 
 // A key of the other sort types is one value, and for dates whether it is valid: sorted as small plain
@@ -296,11 +301,7 @@ std::vector<int> ReportListModel::SortedValueOrder(std::size_t column, int sortT
         std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
             return a.invalid != b.invalid ? b.invalid : a.value < b.value;
         });
-    std::vector<int> order;
-    order.reserve(entries.size());
-    for (const Entry& entry : entries)
-        order.push_back(entry.row);
-    return order;
+    return RowsOf(entries);
 }
 
 void ReportListModel::MovePersistentIndexes(const std::vector<int>& newRowOf) {
